@@ -1,0 +1,50 @@
+"""Reads catalogue.tsv, the list of the pictures that stand on the maps."""
+
+import re
+from dataclasses import dataclass
+from typing import Optional
+
+#: File pixels to a logical pixel of the game's screen.
+PIXEL_SCALE = 2
+_FIRST_SKIN_ID = 20000
+
+
+class ArtError(Exception):
+    """A fault in the art sources, worded for whoever has to mend it."""
+
+
+@dataclass(frozen=True)
+class Entry:
+    """One catalogued picture. `size` and `door` (x, width) are in file pixels."""
+
+    id: int
+    key: str
+    size: tuple
+    door: Optional[tuple]
+
+    @property
+    def file(self):
+        return f"{'png' if self.id < _FIRST_SKIN_ID else 'mutinpc'}/{self.id}.png"
+
+
+def _entry(fields):
+    number, key, width, height, door = fields[:5]
+    zone = [int(edge) * PIXEL_SCALE for edge in re.findall(r"\d+", door)]
+    size = (int(width) * PIXEL_SCALE, int(height) * PIXEL_SCALE)
+    return Entry(int(number), key, size, (zone[0], zone[1] - zone[0]) if zone else None)
+
+
+def read_catalogue(path):
+    """The entries by key. Blank lines, comments and the header line are skipped."""
+    entries = {}
+    lines = path.read_text(encoding="utf-8").splitlines() if path.exists() else []
+    for number, line in enumerate(lines, 1):
+        if not line.strip() or line.startswith(("#", "id\t")):
+            continue
+        try:
+            entry = _entry(line.split("\t"))
+        except (ValueError, IndexError) as error:
+            raise ArtError(f"{path}:{number}: bad row ({error})") from error
+        if entries.setdefault(entry.key, entry) is not entry:
+            raise ArtError(f"{path}:{number}: the key {entry.key} is taken")
+    return entries
