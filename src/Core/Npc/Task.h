@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+
+/// The slots of `task::temp_tasks_data`.
+namespace TempTask {
+constexpr int kVillainActive = 0;
+constexpr int kVillainsIssued = 1;
+constexpr int kVillainRegion = 2;
+constexpr int kVillainExp = 3;
+constexpr int kVillainPotential = 4;
+constexpr int kVillainSeconds = 5;  ///< Since the current villain was posted.
+
+// The three errands have five slots each, in the same order.
+constexpr int kErrandSlots = 5;
+constexpr int kFindPeopleTarget = 8;
+constexpr int kFindPeopleActive = 9;
+constexpr int kFindPeopleDone = 10;
+constexpr int kFindPeopleFinished = 11;  ///< The reward is waiting.
+constexpr int kFindPeopleReward = 12;
+constexpr int kFindItemTarget = 13;
+constexpr int kFindItemActive = 14;
+constexpr int kFindItemDone = 15;
+constexpr int kFindItemFinished = 16;
+constexpr int kFindItemReward = 17;
+constexpr int kKillTarget = 18;
+constexpr int kKillActive = 19;
+constexpr int kKillDone = 20;
+constexpr int kKillFinished = 21;
+constexpr int kKillReward = 22;
+
+constexpr int kChoreKind = 23;
+constexpr int kChoreActive = 24;
+
+constexpr int kStoneActive = 25;
+constexpr int kStonesIssued = 26;
+constexpr int kStoneExp = 27;
+constexpr int kStonePotential = 28;
+constexpr int kStoneSeconds = 29;  ///< Since the last stone errand was handed out.
+
+constexpr int kPlaySeconds = 30;    ///< Counted by the game tick since the program started.
+constexpr int kMinuteSeconds = 31;  ///< Within the current played minute.
+constexpr int kRegenSeconds = 33;   ///< Toward the next regeneration.
+constexpr int kVillainStrength = 34;
+constexpr int kCount = 40;
+}  // namespace TempTask
+
+/// Talk and quests. Their state lasts for a run of the program and is never saved.
+class task {
+public:
+    /// Forgets the wanted villain; called when the world is entered and on restart.
+    static void reset();
+
+    /// The talk entry of a character's menu.
+    static void Talk(int npc);
+    /// One of the remarks of a character with nothing to say.
+    static void CommonDialog();
+
+    /// Does the old woman's chore `kind`, if it is the one she asked for: a chant from dialog row `firstRow`, `cost`
+    /// HP.
+    static void OldWomanFinish(int kind, int firstRow, int cost);
+
+    /// Picks a map that hides no villain yet, notes it as taken, and writes its region to `region`.
+    static int genBadmanLoc(int* region);
+    /// Frees a map that `genBadmanLoc` handed out.
+    static void clearBadmanLoc(int mapId);
+
+    static std::array<int, TempTask::kCount> temp_tasks_data;
+    static int last_talk_npc_id;                 ///< -1 before the first talk; during a talk still the previous one.
+    static int bad_man_mapid;                    ///< Where the wanted villain stands; -1 for nowhere.
+    static std::array<int, 50> bad_man_skill;    ///< A count, then pairs of skill id and level.
+    static std::array<int, 8> bad_man_map_flag;  ///< The maps handed out by `genBadmanLoc`; 0 is a free entry.
+    static int t_gywReWardsTimes;                ///< Quest and video rewards so far, counted round from 0 to 50.
+    static int temp_skill61_task_state;          ///< The revenge quest's stage, 0-2.
+    static bool task_in_get_skill62;             ///< The wine monk's fight is under way.
+
+    /// The heading of every reward message.
+    static constexpr const char* award = "你被奖励了：\n";
+};
