@@ -1,0 +1,23 @@
+# Warnings, sanitizers and the tools that make rebuilds quick.
+option(GOOSERIDGE_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+
+# Contracted multiply-adds would change the game's single-precision results from one processor to the next.
+add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -ffp-contract=off)
+add_compile_definitions(GOOSERIDGE_VERSION="${PROJECT_VERSION}")
+
+if(GOOSERIDGE_SANITIZE)
+    set(sanitizers -fsanitize=address,undefined,float-cast-overflow)
+    add_compile_options(${sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(${sanitizers})
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()

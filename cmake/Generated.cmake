@@ -1,0 +1,32 @@
+# The two generators: content/ becomes C++ tables and named ids, art/ becomes the resource folder.
+set(generated_dir ${PROJECT_BINARY_DIR}/generated)
+set(python ${PYTHON} -B)
+
+if(EXISTS ${PROJECT_SOURCE_DIR}/tools/make_content.py)
+set(generated_sources ${generated_dir}/Content/Tables.cpp)
+set(generated_headers
+    ${generated_dir}/Content/Ids.h ${generated_dir}/Content/DialogIds.h ${generated_dir}/Content/MapIds.h)
+file(GLOB_RECURSE content_inputs CONFIGURE_DEPENDS content/* tools/contentgen/*.py art/catalogue.tsv)
+add_custom_command(OUTPUT ${generated_dir}/content.stamp
+    BYPRODUCTS ${generated_sources} ${generated_headers}
+    COMMAND ${python} ${PROJECT_SOURCE_DIR}/tools/make_content.py ${PROJECT_SOURCE_DIR}/content ${generated_dir}
+    COMMAND ${CMAKE_COMMAND} -E touch ${generated_dir}/content.stamp
+    DEPENDS tools/make_content.py ${content_inputs}
+    COMMENT "Compiling the content tables")
+add_custom_target(content DEPENDS ${generated_dir}/content.stamp)
+else()
+add_custom_target(content)
+endif()
+
+if(EXISTS ${PROJECT_SOURCE_DIR}/tools/make_resources.py)
+file(GLOB_RECURSE art_inputs CONFIGURE_DEPENDS art/*)
+list(FILTER art_inputs EXCLUDE REGEX "__pycache__")
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/resources.stamp
+    COMMAND ${python} ${PROJECT_SOURCE_DIR}/tools/make_resources.py ${PROJECT_SOURCE_DIR}/art ${PROJECT_BINARY_DIR}/res
+    COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/resources.stamp
+    DEPENDS tools/make_resources.py ${art_inputs}
+    COMMENT "Drawing the pictures")
+add_custom_target(resources DEPENDS ${PROJECT_BINARY_DIR}/resources.stamp)
+else()
+add_custom_target(resources)
+endif()

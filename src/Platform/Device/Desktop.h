@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+/// What the game asks of the desktop around its window. This base class is the desktop of a run without a window:
+/// it keeps a private clipboard, has no battery and opens nothing.
+class Desktop {
+public:
+    Desktop() = default;
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+    virtual ~Desktop() = default;
+
+    virtual std::string clipboard() const { return m_clipboard; }
+    virtual void setClipboard(const std::string& text) { m_clipboard = text; }
+
+    /// Hands an http, https or mailto address to the user's browser or mail program; false when nothing opened it.
+    virtual bool openLink(const std::string& /*address*/) { return false; }
+
+    /// Keeps the screen saver away, or lets it start again.
+    virtual void setKeepScreenOn(bool /*keepOn*/) {}
+
+    /// The battery's charge from 0 to 1; below 0 on a machine without one.
+    virtual float batteryLevel() const { return -1; }
+
+    /// Shows a short notice over everything for a few seconds.
+    void showToast(const std::string& text);
+
+    /// How far a line of text of that size reaches below its baseline.
+    float fontDescent(float size) const;
+
+private:
+    std::string m_clipboard;
+};
+
+/// The desktop of this run.
+Desktop& desktop();
+
+/// Makes `replacement` the desktop; null goes back to the windowless one.
+void setDesktop(Desktop* replacement);
+
+}  // namespace platform
