@@ -1,0 +1,35 @@
+"""The tables that other tables refer to."""
+
+from .table import index_by, keys_of, read_numbered
+
+MAP_COUNT = 175
+DIALOG_COUNT = 318
+
+
+class Catalogue:
+    """The rows of the NPCs, items, skills, sects and regions, and their ids by what other tables call them.
+
+    NPCs share names, so they go by their keys; everything else goes by its name.
+    """
+
+    def __init__(self, content_dir):
+        self.dir = content_dir
+        self.npcs = read_numbered(content_dir / "npcs.tsv", 382)
+        self.items = read_numbered(content_dir / "items.tsv", 330)
+        self.skills = read_numbered(content_dir / "skills.tsv", 76)
+        self.sects = read_numbered(content_dir / "sects.tsv", 12)
+        self.regions = read_numbered(content_dir / "regions.tsv", 15)
+        self.npc_ids = keys_of(self.npcs)
+        self.item_ids = index_by(self.items, "name")
+        self.skill_ids = index_by(self.skills, "name")
+        self.sect_ids = index_by(self.sects, "name")
+        self.region_ids = index_by(self.regions, "name")
+
+    def constants(self):
+        return {
+            "NpcId": self.npc_ids,
+            "ItemId": keys_of(self.items),
+            "SkillId": keys_of(self.skills),
+            "SectId": keys_of(self.sects),
+            "RegionId": keys_of(self.regions),
+        }

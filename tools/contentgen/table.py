@@ -1,0 +1,153 @@
+"""The two plain formats of content/: tab-separated tables and blank-separated word lists."""
+
+import re
+
+BLANK = "-"
+INT32_MAX = 2**31 - 1
+
+
+class ContentError(Exception):
+    """A fault in a content file, worded as a compiler would."""
+
+    def __init__(self, path, line, message):
+        super().__init__(f"{path}:{line}: error: {message}")
+
+
+class Row:
+    """One line of a table; every reader reports a bad cell with the row's file and line."""
+
+    def __init__(self, path, line, cells):
+        self.path = path
+        self.line = line
+        self.cells = cells
+
+    def fail(self, message):
+        raise ContentError(self.path, self.line, message)
+
+    def __getitem__(self, column):
+        if column not in self.cells:
+            self.fail(f"the table has no column '{column}'")
+        return self.cells[column]
+
+    def has(self, column):
+        """Whether the cell holds a value; a dash stands for none."""
+        return self[column] not in ("", BLANK)
+
+    def text(self, column):
+        """The cell with its `\\n` turned into line feeds."""
+        return self[column].replace("\\n", "\n")
+
+    def words(self, column):
+        return self[column].split() if self.has(column) else []
+
+    def number(self, word, what, low=-INT32_MAX, high=INT32_MAX):
+        """`word`, taken from this row, as an integer within the limits."""
+        if not re.fullmatch(r"-?[0-9]+", word):
+            self.fail(f"{what}: '{word}' is not a number")
+        if not low <= int(word) <= high:
+            self.fail(f"{what}: {word} is not within {low}..{high}")
+        return int(word)
+
+    def int(self, column, low=-INT32_MAX, high=INT32_MAX, blank=None):
+        """The cell as an integer; `blank`, when given, is the value of an empty cell."""
+        if blank is not None and not self.has(column):
+            return blank
+        return self.number(self[column], column, low, high)
+
+    def ints(self, column, low=-INT32_MAX, high=INT32_MAX):
+        return [self.number(word, column, low, high) for word in self.words(column)]
+
+    def look_up(self, word, what, values):
+        """What `word`, taken from this row, stands for in `values`."""
+        if word not in values:
+            self.fail(f"{what}: '{word}' is unknown")
+        return values[word]
+
+    def choice(self, column, values, blank=None):
+        """What the cell stands for in `values`; `blank`, when given, is the value of an empty cell."""
+        if blank is not None and not self.has(column):
+            return blank
+        return self.look_up(self[column], column, values)
+
+    def flag(self, column):
+        return self.choice(column, {"yes": 1}, blank=0)
+
+    def padded(self, column, values, size, filler):
+        """`values`, read from the column, filled up to `size` entries."""
+        if len(values) > size:
+            self.fail(f"{column}: more than {size} entries")
+        return values + [filler] * (size - len(values))
+
+
+def _lines(path):
+    """The numbered lines of a file, without comments and empty lines."""
+    try:
+        data = path.read_bytes()
+    except OSError as error:
+        raise ContentError(path, 1, error.strerror) from error
+    for number, raw in enumerate(data.splitlines(), start=1):
+        try:
+            line = raw.decode("utf-8")
+        except UnicodeDecodeError as error:
+            raise ContentError(path, number, "not UTF-8") from error
+        if line.strip() and not line.startswith("#"):
+            yield number, line
+
+
+def read_table(path):
+    """The rows under a table's header line."""
+    lines = _lines(path)
+    _, header = next(lines, (1, ""))
+    columns = header.split("\t")
+    rows = []
+    for number, line in lines:
+        cells = line.split("\t")
+        if len(cells) != len(columns):
+            raise ContentError(path, number, f"{len(cells)} cells under a header of {len(columns)}")
+        rows.append(Row(path, number, dict(zip(columns, cells))))
+    return rows
+
+
+def read_numbered(path, count):
+    """A table whose `id` column runs from 0 to `count` - 1."""
+    rows = read_table(path)
+    for index, row in enumerate(rows):
+        if row.int("id") != index:
+            row.fail(f"expected id {index}")
+    if len(rows) != count:
+        raise ContentError(path, rows[-1].line if rows else 1, f"{len(rows)} rows where {count} belong")
+    return rows
+
+
+def read_parallel(path, subjects):
+    """A table with a row for each of `subjects`, under the same id and name."""
+    rows = read_numbered(path, len(subjects))
+    for row, subject in zip(rows, subjects):
+        if row["name"] != subject["name"]:
+            row.fail(f"id {row['id']} is {subject['name']}, not {row['name']}")
+    return rows
+
+
+def read_words(path, count):
+    """The `count` words of a word list, each as a row with the one column `word`."""
+    words = [Row(path, number, {"word": word}) for number, line in _lines(path) for word in line.split()]
+    if len(words) != count:
+        raise ContentError(path, words[-1].line if words else 1, f"{len(words)} words where {count} belong")
+    return words
+
+
+def index_by(rows, column):
+    """The position of each row by its value in a column, which no two rows may share."""
+    positions = {}
+    for index, row in enumerate(rows):
+        if row.has(column) and positions.setdefault(row[column], index) != index:
+            row.fail(f"{column}: '{row[column]}' is used twice")
+    return positions
+
+
+def keys_of(rows):
+    """The ids by the `key` column, whose values become C++ names."""
+    for row in rows:
+        if row.has("key") and not re.fullmatch(r"[A-Z][A-Za-z0-9]*", row["key"]):
+            row.fail(f"key: '{row['key']}' is not in PascalCase")
+    return index_by(rows, "key")
