@@ -9,7 +9,11 @@ def generate(content_dir):
     try:
         from . import maps
 
-        map_ids = maps.load(content_dir).ids
+        world = maps.load(content_dir)
+        map_ids = {
+            space: {key.title().replace("_", ""): value for key, value in keys}
+            for space, keys in (("MapId", world.map_keys), ("ImageId", world.image_keys))
+        }
     except ImportError:
         map_ids = {}
     return {
