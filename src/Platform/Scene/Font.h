@@ -10,9 +10,6 @@ inline constexpr float kLinePitch = 1.2F;
 /// From the top of a line to its baseline, in ems.
 inline constexpr float kLineAscent = 0.93F;
 
-/// The characters of a UTF-8 text; every bad sequence becomes a replacement mark.
-std::u32string decodeForDisplay(std::string_view text);
-
 /// The unhinted advance of a character in ems: exactly 1 for a Chinese one, 0 for a control character.
 float glyphAdvance(char32_t character);
 

@@ -7,9 +7,8 @@
 
 namespace platform {
 
+class ColorLayer;
 class Label;
-class NineSlice;
-class Shape;
 
 /// A one-line text entry on a stretched picture, anchored at its centre. A touch gives it the focus; it can be the
 /// child of any node.
@@ -46,8 +45,8 @@ private:
 
     std::shared_ptr<Node> m_field;  ///< Clips the text to the inside of the box.
     std::shared_ptr<Label> m_label;
-    std::shared_ptr<Node> m_caret;
-    std::shared_ptr<Node> m_underline;
+    std::shared_ptr<ColorLayer> m_caret;
+    std::shared_ptr<ColorLayer> m_underline;
     std::u32string m_text;
     std::u32string m_composition;
     std::string m_placeholder;
