@@ -18,6 +18,8 @@ class Application;
 
 namespace drive {
 
+class TemporaryFolder;
+
 /// A check that did not hold, or a command that could not be carried out.
 class Failure : public std::runtime_error {
 public:
@@ -84,7 +86,9 @@ public:
     /// Both, and then 0.2 s pass.
     void touch(platform::Vec2 point);
     /// Touches the topmost label that contains the text.
-    void tap(const std::string& text);
+    void tap(const std::string& text) { touch(locate(text)); }
+    /// Where in the scene the topmost label that contains the text shows it.
+    platform::Vec2 locate(const std::string& text) const;
 
     /// The lines of text that a player can see, from the bottommost to the topmost.
     std::vector<std::string> visibleLines() const;
@@ -97,10 +101,9 @@ public:
 
 private:
     void runLine(const std::string& line);
-    void deliverReplies();
 
     Options m_options;
-    bool m_ownsHome = false;
+    std::unique_ptr<TemporaryFolder> m_temporaryHome;
     std::unique_ptr<Environment> m_environment;
     std::unique_ptr<platform::Application> m_application;
     std::map<std::string, Command> m_commands;

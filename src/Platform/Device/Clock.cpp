@@ -9,8 +9,8 @@ namespace {
 
 constexpr std::int64_t kMicrosPerSecond = 1'000'000;
 constexpr int kFirstTmYear = 1900;
-/// The stepped machine has been on for a while, as a real one has by the time a game starts.
-constexpr std::int64_t kSteppedUptimeAtStart = 1000 * kMicrosPerSecond;
+/// The stepped machine restarts at fixed moments this far apart, so its uptime runs on from one launch to the next.
+constexpr std::int64_t kSteppedRebootPeriod = 10'000'000 * kMicrosPerSecond;
 
 std::atomic<bool> stepped = false;
 std::atomic<std::int64_t> steppedStart = 0;
@@ -63,7 +63,8 @@ std::int64_t unixTimeMillis() {
 }
 
 double uptime() {
-    const std::int64_t micros = stepped ? kSteppedUptimeAtStart + steppedElapsed : systemMicros(CLOCK_BOOTTIME);
+    const std::int64_t micros =
+        stepped ? steppedStart % kSteppedRebootPeriod + steppedElapsed : systemMicros(CLOCK_BOOTTIME);
     return static_cast<double>(micros) / kMicrosPerSecond;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <vector>
 
 #include "Platform/Scene/Geometry.h"
@@ -17,7 +18,7 @@ struct PixelRect {
     int height = 0;
 
     bool empty() const { return width <= 0 || height <= 0; }
-    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+    friend auto operator<=>(const PixelRect&, const PixelRect&) = default;
 };
 
 /// Rounds each edge to the nearest pixel, so that rectangles that touch still do.

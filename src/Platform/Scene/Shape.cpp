@@ -18,7 +18,8 @@ Polygon circlePoints(Vec2 centre, float radius, int segments) {
     return points;
 }
 
-/// The rectangle that a line covers, anticlockwise like a circle's points, so that overlaps add up instead of cancelling.
+/// The rectangle that a line covers, anticlockwise like a circle's points, so that overlaps add up instead of
+/// cancelling.
 Polygon strokePoints(Vec2 from, Vec2 to, float width) {
     const Vec2 along = to - from;
     const float length = std::hypot(along.x, along.y);
@@ -49,7 +50,7 @@ void Shape::fillRect(const Rect& rect, Color color) {
 }
 
 void Shape::fillPolygon(Polygon points, Color color) {
-    addFigure({std::vector{std::move(points)}, color});
+    addFigure({std::vector<Polygon>{std::move(points)}, color});
 }
 
 void Shape::fillCircle(Vec2 centre, float radius, int segments, Color color) {

@@ -1,0 +1,218 @@
+#include "Platform/Sdl/Window.h"
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+#include "Platform/Device/Log.h"
+#include "Platform/Device/MainThread.h"
+#include "Platform/Scene/Application.h"
+#include "Platform/Scene/Director.h"
+#include "Platform/Scene/InputRouter.h"
+#include "Platform/Sdl/Fonts.h"
+#include "Platform/Sdl/Images.h"
+#include "Platform/Sdl/SdlCanvas.h"
+#include "Platform/Sdl/SdlDesktop.h"
+#include "Platform/Sdl/SdlInput.h"
+
+namespace platform {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+constexpr int kSmallestSide = 160;
+constexpr int kLargestSide = 8192;
+/// A stall, or a stopped process, never reaches the game as more than this.
+constexpr Seconds kLongestFrame{0.25F};
+/// SDL only notes a signal; the loop must wake to hear of it.
+constexpr std::chrono::milliseconds kBackgroundNap{250};
+
+/// SDL's video side, for as long as this object lives.
+class VideoSystem {
+public:
+    VideoSystem() {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        m_started = SDL_Init(SDL_INIT_VIDEO) == 0;
+    }
+    VideoSystem(const VideoSystem&) = delete;
+    VideoSystem& operator=(const VideoSystem&) = delete;
+    ~VideoSystem() { SDL_Quit(); }
+
+    /// Without a display SDL falls back on a driver that shows nothing, which only a user who names it can want.
+    bool hasDisplay() const {
+        if (!m_started) return false;
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        return (driver != "offscreen" && driver != "dummy") || SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    }
+
+private:
+    bool m_started;
+};
+
+WindowHandle openWindow(Size frameSize) {
+    constexpr float kShareOfDisplay = 0.92F;
+    SDL_Rect room{0, 0, kLargestSide, kLargestSide};
+    SDL_GetDisplayUsableBounds(0, &room);
+    const float scale = std::min({1.0F, kShareOfDisplay * static_cast<float>(room.w) / frameSize.width,
+                                  kShareOfDisplay * static_cast<float>(room.h) / frameSize.height});
+    WindowHandle window(
+        SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(frameSize.width * scale),
+                         static_cast<int>(frameSize.height * scale), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (window) SDL_SetWindowMinimumSize(window.get(), kSmallestSide, kSmallestSide);
+    return window;
+}
+
+class MainLoop {
+public:
+    MainLoop(Application& application, SDL_Window& window, SDL_Renderer& renderer)
+        : m_application(application), m_window(window), m_renderer(renderer), m_canvas(renderer) {
+        setWakeUp([] {
+            SDL_Event nudge{.type = SDL_USEREVENT};
+            SDL_PushEvent(&nudge);
+        });
+    }
+    MainLoop(const MainLoop&) = delete;
+    MainLoop& operator=(const MainLoop&) = delete;
+    ~MainLoop() { setWakeUp({}); }
+
+    void run() {
+        while (!m_director.isExitRequested()) {
+            runPostedTasks();
+            if (m_director.isAnimating() && SteadyClock::now() >= m_nextFrame) runFrame();
+            handleEvents();
+        }
+    }
+
+private:
+    void runFrame() {
+        const SteadyClock::time_point now = SteadyClock::now();
+        const auto interval = std::chrono::duration_cast<SteadyClock::duration>(Seconds(m_director.frameInterval()));
+        m_nextFrame = std::max(m_nextFrame + interval, now);
+        m_director.runFrame(std::min<Seconds>(now - std::exchange(m_lastFrame, now), kLongestFrame).count());
+        syncTextInput(m_window);
+        if (m_director.needsRedraw()) draw();
+    }
+
+    void draw() {
+        int width = 1;
+        int height = 1;
+        SDL_GetRendererOutputSize(&m_renderer, &width, &height);
+        m_director.render(m_canvas, {static_cast<float>(width), static_cast<float>(height)});
+        SDL_RenderPresent(&m_renderer);
+        m_director.markDrawn();
+        logDebug("frame drawn");
+    }
+
+    /// Sleeps until the next frame is due or something happens.
+    void handleEvents() {
+        using std::chrono::milliseconds;
+        const milliseconds untilFrame = std::chrono::ceil<milliseconds>(m_nextFrame - SteadyClock::now());
+        const milliseconds nap = m_director.isAnimating() ? std::max(untilFrame, milliseconds(0)) : kBackgroundNap;
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(nap.count())) == 0) return;
+        do {
+            handle(event);
+        } while (!m_director.isExitRequested() && SDL_PollEvent(&event) != 0);
+    }
+
+    void handle(const SDL_Event& event) {
+        if (event.type == SDL_QUIT) {
+            // Also when minimised: replies that came since may have changed what there is to save.
+            enterBackground();
+            m_director.requestExit();
+        } else if (event.type == SDL_WINDOWEVENT) {
+            handleWindowChange(event.window.event);
+        } else if (event.type == SDL_RENDER_DEVICE_RESET) {
+            m_canvas.forgetTextures();
+            m_director.invalidate();
+        } else {
+            routeInput(event, m_window);
+        }
+    }
+
+    void handleWindowChange(int change) {
+        switch (change) {
+            case SDL_WINDOWEVENT_MINIMIZED:
+                if (!m_inBackground) enterBackground();
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                if (m_inBackground) enterForeground();
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: m_director.input().releaseAll(); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                m_canvas.forgetTextures();
+                m_director.invalidate();
+                break;
+            case SDL_WINDOWEVENT_EXPOSED: m_director.invalidate(); break;
+            default: break;
+        }
+    }
+
+    void enterBackground() {
+        m_director.input().releaseAll();
+        m_inBackground = true;
+        m_application.applicationDidEnterBackground();
+    }
+
+    void enterForeground() {
+        m_inBackground = false;
+        m_lastFrame = m_nextFrame = SteadyClock::now();
+        m_application.applicationWillEnterForeground();
+        m_director.invalidate();
+    }
+
+    Application& m_application;
+    SDL_Window& m_window;
+    SDL_Renderer& m_renderer;
+    SdlCanvas m_canvas;
+    Director& m_director = Director::instance();
+    SteadyClock::time_point m_lastFrame = SteadyClock::now();
+    SteadyClock::time_point m_nextFrame = m_lastFrame;
+    bool m_inBackground = false;
+};
+
+/// Names the window and gives it its icon, once the application has set its title and its search path.
+void dress(SDL_Window& window) {
+    SDL_SetWindowTitle(&window, Director::instance().title().c_str());
+    if (const TexturePtr icon = loadTexture("icon.png")) SDL_SetWindowIcon(&window, surfaceOver(*icon).get());
+}
+
+}  // namespace
+
+std::optional<Size> parseWindowSize(std::string_view text) {
+    const std::vector<std::string> sides = split(text, "x");
+    if (sides.size() != 2) return std::nullopt;
+    const long long width = parseInteger(sides[0]).value_or(0);
+    const long long height = parseInteger(sides[1]).value_or(0);
+    if (std::min(width, height) < kSmallestSide || std::max(width, height) > kLargestSide) return std::nullopt;
+    return Size{static_cast<float>(width), static_cast<float>(height)};
+}
+
+bool runInWindow(Application& application, Size frameSize, std::string& error) {
+    const auto fail = [&](const std::string& reason) {
+        error = reason;
+        return false;
+    };
+    const VideoSystem video;
+    if (!video.hasDisplay()) return fail("There is no display to open the window on.");
+    if (!hasChineseFont()) return fail("No font with Chinese characters is installed; fonts-noto-cjk has one.");
+    const WindowHandle window = openWindow(frameSize);
+    const RendererHandle renderer(window ? SDL_CreateRenderer(window.get(), -1, 0) : nullptr);
+    if (!renderer) return fail(std::string("The window could not be opened: ") + SDL_GetError());
+
+    SdlDesktop desktop;
+    SDL_StopTextInput();
+    Director::instance().setFrameSize(frameSize);
+    if (!application.applicationDidFinishLaunching()) return fail("The game could not start.");
+    dress(*window);
+    MainLoop(application, *window, *renderer).run();
+    return true;
+}
+
+}  // namespace platform
