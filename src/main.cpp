@@ -10,7 +10,7 @@ namespace {
 
 /// Upright, unless the player chose the landscape layout in the settings.
 platform::Size preferredWindow() {
-    return GameCenter::OnlineGetInt("ha_inland", 0) != 0 ? platform::Size{1136, 640} : platform::Size{640, 1136};
+    return GameCenter::OnlineGetInt("ha_inland", 0) != 0 ? platform::Size{1136, 640} : platform::Size{640, 960};
 }
 
 int fail(const std::string& reason) {

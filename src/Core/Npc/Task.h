@@ -40,6 +40,7 @@ constexpr int kStoneSeconds = 29;  ///< Since the last stone errand was handed o
 
 constexpr int kPlaySeconds = 30;    ///< Counted by the game tick since the program started.
 constexpr int kMinuteSeconds = 31;  ///< Within the current played minute.
+constexpr int kFreeRunningSeconds = 32;
 constexpr int kRegenSeconds = 33;   ///< Toward the next regeneration.
 constexpr int kVillainStrength = 34;
 constexpr int kCount = 40;

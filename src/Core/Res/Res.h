@@ -88,7 +88,7 @@ public:
     static std::string imageFile(int id);
 
     /// The picture of an image id, or the fallback picture when it has none.
-    static std::shared_ptr<platform::Texture> loadimage(int id);
+    static std::shared_ptr<const platform::Texture> loadimage(int id);
 
     /// A resource file whole; "" when it is missing.
     std::string getFileString(const std::string& name) const;

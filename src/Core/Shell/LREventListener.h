@@ -18,7 +18,7 @@ public:
     /// The same for the keys in `mask` only; that goes for the refresh too.
     static int PushEventResponderAndMask(Responder fn, int mask, float step = 0);
     /// Opens a screen: pushes `fn`, then calls it with `Key::kFirstDraw`. Returns its id.
-    static int PushAndDraw(const Responder& fn, int mask = Key::kAny, float step = 0);
+    static int PushAndDraw(Responder fn, int mask = Key::kAny, float step = 0);
 
     /// Pops the top responder, unless it is the only one, and then calls it with -1.
     static bool PopEventResponder();

@@ -35,6 +35,8 @@ public:
     /// Calls the callback now, leaving its schedule alone; false when there is none.
     static bool runCallBack(int id);
     static bool hasCallBack(int id);
+    /// How many callbacks are registered; for leak checks.
+    static int count();
     /// Hands out the lowest free of the 128 reusable ids, until `RemoveCallBack` frees it; -1 when all are out.
     static int GetReuseId();
 };

@@ -18,3 +18,10 @@ constexpr To saturate(From value) {
         return std::cmp_less(value, kLowest) ? kLowest : static_cast<To>(value);
     }
 }
+
+/// Adds to a counter of 32 or 64 bits, stopping at its limits.
+template <std::signed_integral T>
+constexpr void addSaturating(T& counter, long long amount) {
+    if (__builtin_add_overflow(counter, amount, &counter))
+        counter = amount > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}

@@ -35,6 +35,10 @@ namespace UI {
 
 /// Row `i` of the dialog table.
 std::string readDialogText(int i);
+/// `count` rows of it from `first`.
+std::vector<std::string> readDialogTexts(int first, int count);
+/// The lines of `Video::SplitString`, but none for an empty text.
+std::vector<std::string> WrapText(const std::string& text, int width, float size);
 /// Shows `text` at the top, two lines a page, any key turning the page; `cont` receives 0 after the last.
 void DrawDialog(const std::string& text, Continuation cont = {});
 /// `DrawDialog` with row `i` of the dialog table, as it stands: no placeholder is replaced.

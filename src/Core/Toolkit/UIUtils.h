@@ -53,9 +53,9 @@ public:
     static constexpr int kCentred = -1;
 
     /// A menu over the map, `rows` high, its text `inset` from the left edge. Confirm goes to `UI::onMenuCallBack`
-    /// and cancel to `UI::onMenuExitCallBack`.
+    /// and cancel to `UI::onMenuExitCallBack`. A `greeting` stays in a talk box above it.
     static void ShowMenu(Indicator kind, int inset, std::vector<std::string> entries, int rows, int x, int y, int width,
-                         MenuType menuType, float fontSize = Video::SMALL_FONT_SIZE);
+                         MenuType menuType, float fontSize = Video::SMALL_FONT_SIZE, std::string greeting = {});
     /// A menu that reports to `cont`. Unless `closeOnConfirm`, it stays on the stack after a confirm.
     static void ShowCVMenu(Indicator kind, int inset, std::vector<std::string> entries, int rows, int x, int y,
                            int width, Choice cont, int initial = 0, bool closeOnConfirm = true);
@@ -88,6 +88,10 @@ public:
     static void EnterSameName(std::string title, std::string placeholder, std::function<void(std::string)> cont);
 
     /// `Video::ot_VideoRunNPCShowAnimate` and `Video::ot_VideoRunNPCHideAnimate`.
-    static void VideoRunNPCShowAnimate(const Video::Image& image, int x, int y, Continuation cont = {});
-    static void VideoRunNPCHideAnimate(const Video::Image& image, int x, int y, Continuation cont = {});
+    static void VideoRunNPCShowAnimate(const Video::Image& image, int x, int y, Continuation cont = {}) {
+        Video::ot_VideoRunNPCShowAnimate(image, x, y, std::move(cont));
+    }
+    static void VideoRunNPCHideAnimate(const Video::Image& image, int x, int y, Continuation cont = {}) {
+        Video::ot_VideoRunNPCHideAnimate(image, x, y, std::move(cont));
+    }
 };

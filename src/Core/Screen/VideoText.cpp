@@ -1,0 +1,67 @@
+#include <algorithm>
+
+#include "Core/Screen/Video.h"
+#include "Platform/Scene/Font.h"
+#include "Platform/Strings.h"
+
+float Video::VideoDrawString(const std::string& text, float x, float y, float size, float width) {
+    float right = 0;
+    for (const std::string& line : SplitString(text, static_cast<int>(width), size)) {
+        right = std::max(right, DrawText(line, x + 1, y, size));
+        y += static_cast<int>(size + 1);
+    }
+    return right;
+}
+
+float Video::VideoDrawStringSingleLine(const std::string& text, float x, float y, Font font) {
+    const int size = font == Font::kLarge ? LARGE_FONT_SIZE : font == Font::kMini ? MINI_FONT_SIZE : SMALL_FONT_SIZE;
+    return VideoDrawStringSingleLine(text, x, y, font == Font::kSmallInverse ? Ink::kBackground : Ink::kForeground, size,
+                                     Align::kLeft);
+}
+
+float Video::VideoDrawStringSingleLine(const std::string& text, float x, float y, std::uint32_t color, float size,
+                                       Align align) {
+    if (color > Ink::kForeground) colorBrush.color = colorOf(color);
+    Paint& brush = color == Ink::kBackground ? bgBrush : color == Ink::kForeground ? fgBrush : colorBrush;
+    brush.textSize = size;
+    return brush.drawText(text, x, y, align);
+}
+
+float Video::DrawFittedText(const std::string& text, float x, float y, float size, float room, std::uint32_t color) {
+    const float width = platform::textWidth(text, size);
+    const float fitted = width > room ? size * room / width : size;
+    return VideoDrawStringSingleLine(text, x, y + (size - fitted) * platform::kLinePitch / 2, color, fitted, Align::kLeft);
+}
+
+void Video::VideoDrawStringVertLine(const std::string& text, float x, float y, bool foreground, float size, Align align) {
+    Paint& brush = foreground ? fgBrush : bgBrush;
+    brush.textSize = size;
+    brush.drawVertText(text, x, y, align);
+}
+
+std::vector<std::string> Video::SplitString(const std::string& text, int maxWidth, float size) {
+    const std::u32string characters = platform::toCodePoints(text);
+    const std::u32string_view all = characters;
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    const auto endLine = [&](std::size_t end, std::size_t next) {
+        lines.push_back(platform::fromCodePoints(all.substr(start, end - start)));
+        start = next;
+    };
+    for (std::size_t i = 1; i < all.size(); ++i) {
+        if (all[i] == U'\n') {
+            endLine(i, i + 1);
+        } else if (i > start && platform::textWidth(all.substr(start, i - start), size) >= maxWidth) {
+            endLine(i - 1, i - 1);
+        }
+    }
+    endLine(all.size(), all.size());
+    return lines;
+}
+
+std::string Video::ToVertString(const std::string& text) {
+    if (!platform::isValidUtf8(text)) return {};
+    std::u32string column;
+    for (const char32_t character : platform::toCodePoints(text)) column += {character, U'\n'};
+    return platform::fromCodePoints(column);
+}

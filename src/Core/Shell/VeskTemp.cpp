@@ -1,0 +1,104 @@
+#include "Core/Shell/VeskTemp.h"
+
+#include <algorithm>
+
+#include "Core/Combat/Battle.h"
+#include "Core/Map/Map.h"
+#include "Core/Npc/Task.h"
+#include "Core/Player/DataSync.h"
+#include "Core/Player/Player.h"
+#include "Core/Player/Setting.h"
+#include "Core/Res/Ids.h"
+#include "Core/Res/NPC.h"
+#include "Core/Shell/Saturate.h"
+#include "Core/Shell/Vesk.h"
+#include "Ext/Town/Qixiazhen.h"
+#include "Ext/Underworld/YwdExt.h"
+#include "Online/Daily/ComExt.h"
+
+namespace {
+
+constexpr int kTick = VeskTemp::kTickSeconds;
+
+void countPlayedTime(Player& hero) {
+    constexpr int kMinute = 60;
+    auto& counters = task::temp_tasks_data;
+    for (const int slot :
+         {TempTask::kVillainSeconds, TempTask::kStoneSeconds, TempTask::kPlaySeconds, TempTask::kMinuteSeconds})
+        addSaturating(counters[slot], kTick);
+    addSaturating(VeskTemp::once_game_time, kTick);
+    if (counters[TempTask::kMinuteSeconds] < kMinute) return;
+    addSaturating(hero.played_time, 1);
+    counters[TempTask::kMinuteSeconds] -= kMinute;
+    Qixiazhen::Qianzhuang_calc_lixiin(kMinute);
+}
+
+void saveWhenDue() {
+    constexpr int kFirstSaveSeconds = 300;
+    addSaturating(Vesk::longNoSaveToFileTime, kTick);
+    if (Vesk::longNoSaveToFileTime >= kFirstSaveSeconds) Vesk::WriteSave();
+}
+
+/// The altars' lords and guards stay dead, and so does the villain; the two bandits among them return.
+void reviveNextNpc(KTLR::Map& map) {
+    constexpr int kFirstSkipped = 148;
+    constexpr int kLastSkipped = 179;
+    int& npc = VeskTemp::a;
+    if (npc >= kFirstSkipped && npc <= kLastSkipped) {
+        for (const int returning : {156, 157}) map.setNpcAlive(returning, true);
+        npc = kLastSkipped + 1;
+    }
+    if (map.isNpcDead(npc) && ComExt::AutoAlive_isNpc_can_alive(npc)) map.setNpcAlive(npc, true);
+    npc = (npc + 1) % NPC::kCount;
+}
+
+void updatePotentialRate(Player& hero) {
+    constexpr int kUsualBonus = 10;
+    constexpr int kHighestBonus = 20;
+    hero.potential_rate = Setting::getQianBei();
+    int& secondsLeft = hero.lasting_tasks[Lasting::kPotentialBonusSeconds];
+    if (secondsLeft <= 0) return;
+    secondsLeft = std::max(secondsLeft - kTick, 0);
+    const int bonus = hero.lasting_tasks[Lasting::kPotentialBonusRate];
+    hero.potential_rate = std::min({hero.potential_rate, bonus != 0 ? bonus : kUsualBonus, kHighestBonus});
+}
+
+void regenerate(Player& hero) {
+    constexpr int kBeyondDead = -1000;
+    hero.hp_full = hero.GetHPMax();
+    if (hero.food >= 1 && hero.water >= 1) {
+        const auto restore = [gain = hero.GetAptitude() / 10](int& value, int limit) {
+            if (value < limit) value = std::min(saturate(std::int64_t{value} + gain), limit);
+        };
+        if (hero.hp < kBeyondDead) hero.hp = 0;
+        restore(hero.hp, hero.hp_max);
+        restore(hero.hp_max, hero.hp_full);
+        restore(hero.fp, hero.fp_level);
+        restore(hero.mp, hero.mp_level);
+    }
+    if (hero.food > 0) --hero.food;
+    if (hero.water > 0) --hero.water;
+}
+
+}  // namespace
+
+void VeskTemp::TimerFunc() {
+    constexpr int kRegenerationSeconds = 16;
+    Player& hero = *Player::si();
+    countPlayedTime(hero);
+    if (!isBgTimeAdding) saveWhenDue();
+    addSaturating(task::temp_tasks_data[TempTask::kFreeRunningSeconds], kTick);
+
+    Qixiazhen::Duma_add_time(kTick);
+    Qixiazhen::YW_a_time(kTick);
+    Qixiazhen::WG_time_step(kTick);
+    YwdExt::TimeAdd(kTick);
+
+    for (int check = 0; check < 2; ++check) reviveNextNpc(*Vesk::sMap);
+    updatePotentialRate(hero);
+
+    int& sinceRegeneration = task::temp_tasks_data[TempTask::kRegenSeconds];
+    if (Battle::sBattle != nullptr || (sinceRegeneration += kTick) < kRegenerationSeconds) return;
+    regenerate(hero);
+    sinceRegeneration = 0;
+}

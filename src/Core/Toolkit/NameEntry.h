@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace UI {
+
+struct NameQuestion {
+    std::string title;
+    float titleSize;
+    std::string placeholder;  ///< Also the answer when nothing is typed.
+    int maxLength;
+    float repeatStep;
+};
+
+/// Fills the screen with a triple frame under a title.
+void DrawTitledFrame(const std::string& title, float size);
+/// Asks for a name in an edit box; `cont` receives it fit for the save, and never empty.
+void AskName(NameQuestion question, std::function<void(std::string)> cont);
+
+}  // namespace UI
