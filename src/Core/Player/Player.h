@@ -99,6 +99,10 @@ public:
     static constexpr int kMaxSkillSlots = 128;
     static constexpr int kNpcCount = 382;
     static constexpr int kMinutesPerYear = 1440;
+    static constexpr int kDeepestPool = 90000;
+    static constexpr int kUsualBackgroundSeconds = 300;
+    /// What `Ud::kSaveStage` holds when no conversion is due.
+    static constexpr int kCurrentSaveStage = 2;
     /// The count that makes `movePackageToExtbox` move a whole stack.
     static constexpr int kWholeStack = -1;
     /// `CopyItemList` packs slot x this + item id.
@@ -142,7 +146,7 @@ public:
     /// Recomputes `meditation_add` from the hero cards held.
     void cacl_meditation_max_add();
 
-    // ---- Saving and loading (SaveString.cpp, SaveSlots.cpp) ----
+    // ---- Saving and loading (SaveString.cpp, SaveRepair.cpp, SaveSlots.cpp) ----
 
     /// A name without the separators of the save string. Every name passes through this when set.
     static std::string cleanName(std::string_view name);
@@ -168,24 +172,25 @@ public:
     /// The usable slots.
     std::span<BagSlot> bag();
     std::span<const BagSlot> bag() const;
+    BagSlot bagAt(int slot) const;
 
-    int package_getItemId(int slot) const;
-    int package_getItemCount(int slot) const;
-    int PackageItemCount(int slot) const;
-    int package_getItemQuality(int slot) const;
-    int package_getItemEnrichLv(int slot) const;
-    int package_getMaxEnrichLv(int slot) const;
-    bool package_isItemAssemble(int slot) const;
-    bool package_isItemLock(int slot) const;
-    void package_setItemId(int slot, int id);
-    void package_setItemCount(int slot, int count);
-    void package_setItemQuality(int slot, int quality);
-    void package_setItemEnrichLv(int slot, int level);
-    void package_setItemAssemble(int slot, bool on);
-    void package_setItemLock(int slot, bool on);
+    int package_getItemId(int slot) const { return bagAt(slot).id; }
+    int package_getItemCount(int slot) const { return bagAt(slot).count; }
+    int PackageItemCount(int slot) const { return bagAt(slot).count; }
+    int package_getItemQuality(int slot) const { return bagAt(slot).quality(); }
+    int package_getItemEnrichLv(int slot) const { return bagAt(slot).enrichLevel(); }
+    int package_getMaxEnrichLv(int slot) const { return maxEnrichLevel(bagAt(slot).quality()); }
+    bool package_isItemAssemble(int slot) const { return bagAt(slot).equipped(); }
+    bool package_isItemLock(int slot) const { return bagAt(slot).locked(); }
+    void package_setItemId(int slot, int id) { writableBagSlot(slot).id = id; }
+    void package_setItemCount(int slot, int count) { writableBagSlot(slot).count = count; }
+    void package_setItemQuality(int slot, int quality) { writableBagSlot(slot).setQuality(quality); }
+    void package_setItemEnrichLv(int slot, int level) { writableBagSlot(slot).setEnrichLevel(level); }
+    void package_setItemAssemble(int slot, bool on) { writableBagSlot(slot).setEquipped(on); }
+    void package_setItemLock(int slot, bool on) { writableBagSlot(slot).setLocked(on); }
 
     int package_emptyCount() const;
-    int getEmptyPackage() const;
+    int getEmptyPackage() const { return package_emptyCount(); }
     /// Pieces of that item in the bag, worn and locked ones included.
     int GetItemCount(int id) const;
     /// Whether the item is in one of the `ItemPlace`s.
@@ -193,14 +198,14 @@ public:
     /// A slot with at least `count` pieces, preferably one neither worn nor locked; -1 for none.
     int ExistItem(int id, int count) const;
     /// The slot that one more piece would go to; -1 when the bag is full.
-    int isPackageFull(int id) const;
+    int isPackageFull(int id) const { return isPackageFullWithOffQuality(id, 0); }
     int isPackageFullWithOffQuality(int id, int qualityOffset) const;
     /// 0 when all the pieces fit, else minus the number of those from the first that does not.
     int canGainItems(std::span<const ItemGain> pieces) const;
 
     /// Gains one piece; false when there is no room.
-    bool GainOneItem(int id);
-    bool GainOneItemWithOffQuality(int id, int qualityOffset);
+    bool GainOneItem(int id) { return GainOneItemWithOffQuality(id, 0); }
+    bool GainOneItemWithOffQuality(int id, int qualityOffset) { return indexWithGainOneItem(id, qualityOffset) >= 0; }
     /// Gains one piece and answers its slot; -1 when there is no room.
     int indexWithGainOneItem(int id, int qualityOffset);
 
@@ -222,18 +227,19 @@ public:
     /// The usable slots.
     std::span<BoxSlot> box();
     std::span<const BoxSlot> box() const;
+    BoxSlot boxAt(int slot) const;
 
-    int extbox_getItemId(int slot) const;
-    int extbox_getItemCount(int slot) const;
-    int extbox_getItemQuality(int slot) const;
-    int extbox_getItemEnrichLv(int slot) const;
-    int extbox_getMaxEnrichLv(int slot) const;
-    bool extbox_isItemLock(int slot) const;
-    void extbox_setItemId(int slot, int id);
-    void extbox_setItemCount(int slot, int count);
-    void extbox_setItemQuality(int slot, int quality);
-    void extbox_setItemEnrichLv(int slot, int level);
-    void extbox_setItemLock(int slot, bool on);
+    int extbox_getItemId(int slot) const { return boxAt(slot).id; }
+    int extbox_getItemCount(int slot) const { return boxAt(slot).count(); }
+    int extbox_getItemQuality(int slot) const { return boxAt(slot).quality(); }
+    int extbox_getItemEnrichLv(int slot) const { return boxAt(slot).enrichLevel(); }
+    int extbox_getMaxEnrichLv(int slot) const { return maxEnrichLevel(boxAt(slot).quality()); }
+    bool extbox_isItemLock(int slot) const { return boxAt(slot).locked(); }
+    void extbox_setItemId(int slot, int id) { writableBoxSlot(slot).id = id; }
+    void extbox_setItemCount(int slot, int count) { writableBoxSlot(slot).setCount(count); }
+    void extbox_setItemQuality(int slot, int quality) { writableBoxSlot(slot).setQuality(quality); }
+    void extbox_setItemEnrichLv(int slot, int level) { writableBoxSlot(slot).setEnrichLevel(level); }
+    void extbox_setItemLock(int slot, bool on) { writableBoxSlot(slot).setLocked(on); }
 
     int extbox_emptyCount() const;
     /// Stores one piece: 0, or -1 when there is no room.
@@ -244,7 +250,7 @@ public:
     /// 0 when they may not move, -1 when not all of them fitted.
     int movePackageToExtbox(int slot, int count, bool toBox);
 
-    // ---- Equipment (Equipment.cpp) ----
+    // ---- Equipment (Bag.cpp) ----
 
     /// An item's subtype; for armour, the place where it is worn.
     static int item_getItemSub(int id);
@@ -252,7 +258,7 @@ public:
     int enriched_equipItemLv(int place) const;
     /// Puts the worn weapon away and takes up the one in that bag slot.
     void EquipWeapon(int slot);
-    void UnEquipWeapon();
+    void UnEquipWeapon() { UnEquipArmor(Equip::kWeapon); }
     /// Wears the armour of that bag slot in `place`, in exchange for what was there.
     void EquipArmor(int place, int slot);
     void UnEquipArmor(int place);
@@ -283,7 +289,7 @@ public:
     /// Adds levels to every skill, within 1-1000.
     void addSkillLv(int levels);
 
-    // ---- Selected skills (SkillSelection.cpp); `type` is a `Selected` slot ----
+    // ---- Selected skills (Skills.cpp); `type` is a `Selected` slot ----
 
     /// The selected force skills, in the order of their bytes.
     std::vector<int> selectedForceSkills() const;
@@ -300,6 +306,8 @@ public:
 
     /// Rolls the progress that the slot's next level needs.
     void SetSkillUpgrate(int slot);
+    /// Gives the slot its next level outright.
+    void raiseSkill(int slot);
     /// One lesson from a teacher of that level.
     StudyResult StudySkill(int slot, int teacherLevel);
     /// Learns a skill and spends free progress on it: 0, or -1 when no slot is free.
@@ -320,7 +328,7 @@ public:
     /// The same for mana.
     MeditationResult Think();
 
-    // ---- Derived values (DerivedValues.cpp, WeaponSockets.cpp) ----
+    // ---- Derived values (DerivedValues.cpp) ----
 
     /// The four attributes with every bonus, 0-999.
     int GetForce() const;
@@ -350,6 +358,8 @@ public:
     int age() const;
     /// Years played, as far as they still make him stronger.
     int yearsOfGrowth() const;
+    /// The average of the selected force skills and half of the basic one.
+    int forceMastery() const;
     /// Open sockets of the self-made weapon.
     int getWeaponSolts() const;
     /// The `puren` slot of a random socket that suits a `SocketSearch`; 0 when none does.
@@ -469,4 +479,13 @@ public:
     int adult_age = 0;
     int meditation_add = 0;  ///< what the hero cards add to the limit of `fp_level`
     int salt_count = 0;      ///< salt eaten in this run
+
+private:
+    /// A slot outside the usable ones is a scrap that nobody reads.
+    BagSlot& writableBagSlot(int slot);
+    BoxSlot& writableBoxSlot(int slot);
+    void putOn(int place, int slot);
+    int skillSlotsWith(int baseSkills) const;
+    void repairLoaded();
+    std::string readBook(int slot);
 };

@@ -30,8 +30,8 @@ void rewardRating(Player& hero) {
     const std::int64_t sentAt = GameCenter::backforEvalet;
     if (sentAt < 1 || SafeStore::timeOfNow() - sentAt <= kSecondsToRate) return;
     if (sentAt - Setting::getInt("ratever", 0) <= kSecondsBetweenRewards) return;
-    if (hero.ExistItem(ItemId::RevivalPill, 1) >= 0 || hero.GetPlayerLevel() < kLowestLevel) return;
-    hero.GainOneItem(ItemId::RevivalPill);
+    if (hero.ExistItem(ItemId::MilitiaSuitHead, 1) >= 0 || hero.GetPlayerLevel() < kLowestLevel) return;
+    hero.GainOneItem(ItemId::MilitiaSuitHead);
     Setting::saveInt(saturate(sentAt), "ratever");
 }
 
@@ -103,6 +103,7 @@ void GameApp::showInbackgroudTimeTip(bool showAlways) {
     const int limit = chosenLimit >= 0 ? std::min(chosenLimit, Player::si()->bgmt) : Player::si()->bgmt;
     const int credited = std::min(away, limit);
     Vesk::AppBackgroudRunTime(credited);
-    street->showPopup("提示", platform::format("当前最长可后台%d分钟\n本次后台共%d分钟\n其中有效时间为%d分钟\n\n注：后台不消耗电量",
-                                             limit / kMinute, away / kMinute, credited / kMinute));
+    street->showPopup(
+        "提示", platform::format("当前最长可后台%d分钟\n本次后台共%d分钟\n其中有效时间为%d分钟\n\n注：后台不消耗电量",
+                                 limit / kMinute, away / kMinute, credited / kMinute));
 }

@@ -48,7 +48,7 @@ void enterWorld(Player& hero) {
     constexpr int kLastAltarWithMap = 7;
     if (hero.lasting_tasks[Lasting::kWeaponForged] == 1) VeskMain::SetWeapon(&hero);
     const int altar = hero.lasting_tasks[Lasting::kAltarStage];
-    if (altar >= 1 && altar <= kLastAltarWithMap) giveIfMissing(hero, ItemId::FirstAltarMap + altar);
+    if (altar >= 1 && altar <= kLastAltarWithMap) giveIfMissing(hero, ItemId::AzureDragonMap + altar);
     resetWorld(hero);
     if (!YwdExt::InitEnterYwd()) standAtStart();
     Input::inputstatus = 0;
@@ -135,12 +135,13 @@ void VeskMain::SetWeapon(Player* player) {
     const int grade = player->lasting_tasks[Lasting::kWeaponGrade];
     const int prefix = std::clamp(grade % 1000, 1, VeskData::GetWeaponFirstNameCount());
     const int suffix = std::clamp(grade / 1000, 0, VeskData::GetWeaponLastNameCount());
-    player->weapon_desc = suffix == 0 ? VeskData::weapon_first_name[prefix - 1] : VeskData::weapon_last_name[suffix - 1];
+    player->weapon_desc =
+        suffix == 0 ? VeskData::weapon_first_name[prefix - 1] : VeskData::weapon_last_name[suffix - 1];
 
-    Items::item_names[ItemId::OwnWeapon] = player->weapon_name;
-    ITEMATTRIB& row = Items::item_attribs[ItemId::OwnWeapon];
+    Items::item_names[ItemId::SelfMadeWeapon] = player->weapon_name;
+    ITEMATTRIB& row = Items::item_attribs[ItemId::SelfMadeWeapon];
     row.kind = ItemKind::kWeapon;
     row.subtype = std::clamp<int>(player->lasting_tasks[Lasting::kWeaponType], 0, WeaponType::kWhip);
     row.value = 5 * prefix + 25 * suffix;
-    giveIfMissing(*player, ItemId::OwnWeapon);
+    giveIfMissing(*player, ItemId::SelfMadeWeapon);
 }

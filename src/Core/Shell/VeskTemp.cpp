@@ -39,13 +39,13 @@ void saveWhenDue() {
     if (Vesk::longNoSaveToFileTime >= kFirstSaveSeconds) Vesk::WriteSave();
 }
 
-/// The altars' lords and guards stay dead, and so does the villain; the two bandits among them return.
+/// The altars' lords and guards stay dead, and so does the villain; the two townsfolk numbered among them return.
 void reviveNextNpc(KTLR::Map& map) {
-    constexpr int kFirstSkipped = 148;
-    constexpr int kLastSkipped = 179;
+    constexpr int kFirstSkipped = NpcId::AzureDragonLord;
+    constexpr int kLastSkipped = NpcId::Villain;
     int& npc = VeskTemp::a;
     if (npc >= kFirstSkipped && npc <= kLastSkipped) {
-        for (const int returning : {156, 157}) map.setNpcAlive(returning, true);
+        for (const int returning : {NpcId::Matchmaker, NpcId::OldSteward}) map.setNpcAlive(returning, true);
         npc = kLastSkipped + 1;
     }
     if (map.isNpcDead(npc) && ComExt::AutoAlive_isNpc_can_alive(npc)) map.setNpcAlive(npc, true);

@@ -1,0 +1,157 @@
+#include <algorithm>
+
+#include "Core/Player/Player.h"
+#include "Core/Res/Ids.h"
+#include "Core/Res/Items.h"
+#include "Core/Res/Res.h"
+#include "Core/Res/Skill.h"
+#include "Core/Res/VeskData.h"
+#include "Core/Shell/Saturate.h"
+#include "Platform/Device/Random.h"
+#include "Platform/Strings.h"
+
+namespace {
+
+constexpr int kFirstAge = 14;
+constexpr int kEmptySocket = 1;
+
+int gemBonus(const Player& hero, int socket) {
+    const int grade = std::min(hero.puren[socket], 6) - kEmptySocket;
+    if (hero.equips[Equip::kWeapon].id != ItemId::SelfMadeWeapon || hero.puren[socket] <= kEmptySocket) return 0;
+    return VeskData::weapon_solts_data[socket - Puren::kFirstSocket].by_grade[grade - 1];
+}
+
+int attribute(const Player& hero, int inborn, int baseSkill, int socket, int bonusSlot) {
+    const std::int64_t sum = inborn + hero.GetSkillLevel(baseSkill) / 10 + gemBonus(hero, socket) + hero.GetHouseAdd();
+    return std::clamp(saturate(sum + hero.puren[bonusSlot]), 0, 999);
+}
+
+int rate(int stepsPerSecond) {
+    return std::clamp(stepsPerSecond, 1, 60);
+}
+
+bool suits(const Player& hero, int search, int value) {
+    const int grade = hero.lasting_tasks[Lasting::kWeaponGrade];
+    const bool perfected = grade >= 1000 && grade % 1000 >= VeskData::GetWeaponFirstNameCount();
+    switch (search) {
+        case SocketSearch::kEmpty: return value == kEmptySocket;
+        case SocketSearch::kImprovable: return value >= kEmptySocket && value < (perfected ? 6 : 5);
+        case SocketSearch::kLocked: return value < kEmptySocket;
+        case SocketSearch::kAnyOpen: return value >= kEmptySocket;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+int Player::GetForce() const {
+    return attribute(*this, pre_force + force_bonus, SkillId::BasicFist, Puren::kForceSocket, Puren::kForceBonus);
+}
+int Player::GetAgility() const {
+    return attribute(*this, pre_agility + agility_bonus, SkillId::BasicLight, Puren::kAgilitySocket,
+                     Puren::kAgilityBonus);
+}
+int Player::GetSavvy() const {
+    return attribute(*this, pre_savvy + savvy_bonus, SkillId::Literacy, Puren::kSavvySocket, Puren::kSavvyBonus);
+}
+int Player::GetAptitude() const {
+    return attribute(*this, pre_aptitude + aptitude_bonus, SkillId::BasicForce, Puren::kAptitudeSocket,
+                     Puren::kAptitudeBonus);
+}
+
+int Player::GetHouseAdd() const {
+    const int level = puren[Puren::kVillaLevel];
+    return level <= 1 ? level : std::min(2 * (level - 1), 18);
+}
+
+int Player::age() const {
+    return kFirstAge + std::min(played_time / kMinutesPerYear, 486);
+}
+int Player::yearsOfGrowth() const {
+    return std::min(played_time / kMinutesPerYear, 136);
+}
+int Player::forceMastery() const {
+    return GetSkillLevel(SkillId::BasicForce) / 2 + get_select_skill_level(Selected::kForce);
+}
+
+int Player::GetHPMax() const {
+    return saturate(std::int64_t{lasting_tasks[Lasting::kHpBonus]} + fp_level / 4 + yearsOfGrowth() * 20 +
+                    GetSkillLevel(SkillId::RedLotusDoctrine) + 100);
+}
+
+int Player::GetPlayerLevel() const {
+    const auto share = [&](int type, int baseSkill) {
+        return 2 * get_select_skill_level(type) / 3 + GetSkillLevel(baseSkill) / 3;
+    };
+    const auto rowOf = [&](int type, const auto& table) {
+        return select_skills[type] != kNoSkill ? table.at(select_skills[type]) : -1;
+    };
+    const int weapon = equips[Equip::kWeapon].id;
+    const int weaponType = Items::item_attribs[weapon].subtype;
+    int sum = share(Selected::kForce, SkillId::BasicForce) + share(Selected::kLight, SkillId::BasicLight);
+    if (weapon == 0) {
+        sum += share(Selected::kFist, SkillId::BasicFist);
+    } else if (rowOf(Selected::kWeapon, Skill::skill_weapon_type) == weaponType) {
+        sum += share(Selected::kWeapon, Skill::weapon_to_base_skill.at(weaponType));
+    }
+    const bool parrySuits =
+        rowOf(Selected::kParry, Skill::skill_type) == (weapon == 0 ? SkillType::kFist : SkillType::kWeapon);
+    sum += parrySuits ? share(Selected::kParry, SkillId::BasicParry) : GetSkillLevel(SkillId::BasicParry) / 3;
+    return std::max(std::min(sum / 4, VeskData::level_max), 0);
+}
+
+int Player::GetAttackLevel() const {
+    const int weapon = equips[Equip::kWeapon].id;
+    return std::clamp((GetForce() - 10 + (weapon != 0 ? Items::item_attribs[weapon].value : 0) + fp_plus) / 25, 0, 9);
+}
+
+int Player::GetFPSpeed() const {
+    return rate(forceMastery() / 10 + GetAptitude() / 5);
+}
+int Player::GetMPSpeed() const {
+    return rate((GetSkillLevel(SkillId::BasicSpell) / 2 + get_select_skill_level(Selected::kSpell)) / 10 +
+                GetSavvy() / 5);
+}
+int Player::GetStudySpeed() const {
+    return rate(GetSavvy() / 2);
+}
+int Player::GetPracticeSpeed(int slot) const {
+    return rate(forceMastery() / 5 + GetSkillLevel(practiceBaseSkill(skills.at(slot).id)) / 5);
+}
+int Player::GetClassID() const {
+    return class_id >= 0 && class_id <= VeskData::ct_class ? class_id : 0;
+}
+
+std::string Player::GetConsortName(const std::string& spouseName) const {
+    const bool woman = (sex & 1) != 0;
+    if (consort_name.empty()) return Res::message(woman ? Message::kUnmarriedWoman : Message::kUnmarriedMan);
+    return platform::format(Res::message(woman ? Message::kHusbandIs : Message::kWifeIs), spouseName);
+}
+
+int Player::SetFaceLevel() const {
+    const int trained = GetSkillLevel(SkillId::Youthfulness) / 15 + GetSkillLevel(SkillId::Ninjutsu) / 15 -
+                        GetSkillLevel(SkillId::SpiderHand) / 50;
+    return std::clamp(face_level + trained + puren[Puren::kLooksCare] / 100 + pre_savvy - pre_force, 0, 13);
+}
+
+GameDate Player::getDate() const {
+    constexpr int kMinutesPerMonth = 120;
+    constexpr int kMinutesPerDay = 4;
+    return {played_time / kMinutesPerYear + kFirstAge, played_time % kMinutesPerYear / kMinutesPerMonth + 1,
+            played_time % kMinutesPerMonth / kMinutesPerDay, played_time / kMinutesPerDay};
+}
+
+int Player::getWeaponSolts() const {
+    return static_cast<int>(std::ranges::count_if(std::span(puren).subspan(Puren::kFirstSocket, Puren::kSocketCount),
+                                                  [](int value) { return value > 0; }));
+}
+
+int Player::getWeaponSoltid(int search) const {
+    constexpr int kPasses = 4;
+    int toSkip = platform::randomBelow(search == SocketSearch::kLocked ? Puren::kSocketCount : kPasses);
+    for (int step = 0; step < kPasses * Puren::kSocketCount; ++step) {
+        const int socket = Puren::kFirstSocket + step % Puren::kSocketCount;
+        if (suits(*this, search, puren[socket]) && toSkip-- == 0) return socket;
+    }
+    return 0;
+}

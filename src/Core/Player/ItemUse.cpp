@@ -1,0 +1,161 @@
+#include <algorithm>
+
+#include "Core/Combat/Battle.h"
+#include "Core/Combat/MoveIds.h"
+#include "Core/Combat/SuitExt.h"
+#include "Core/Combat/UiBattle.h"
+#include "Core/Player/Player.h"
+#include "Core/Res/Ids.h"
+#include "Core/Res/Items.h"
+#include "Core/Res/VeskData.h"
+#include "Core/Shell/LREventListener.h"
+#include "Core/Shell/Saturate.h"
+#include "Core/Shell/Vesk.h"
+#include "Ext/Town/Qixiazhen.h"
+#include "Ext/Underworld/YwdExt.h"
+
+namespace {
+
+void drinkInBattle(Player& hero, int slot, Battle& battle) {
+    constexpr int kDrinkingRow = 140;
+    if (battle.drunkenness < 0) return;
+    battle.doMagic46Drinkwine(Battle::kHero);
+    hero.packageItemUseOnce(slot);
+    LREventListener::setEnable(false);
+    Vesk::VeskDelay(0.05F, [held = battle.shared_from_this()](int) {
+        if (!held->isCurrent()) return;
+        LREventListener::PopEventResponderContainToId(uibattle::mainEventResponderId);
+        LREventListener::setEnable(false);
+        held->b(1, kDrinkingRow);
+        held->onceGetBattleLog();
+        held->endTurn();
+    });
+}
+
+/// The more salt he has eaten, the less it dries him.
+float saltEffect(int eaten) {
+    return eaten < 10 ? 1 : eaten < 30 ? 0.75F : eaten < 70 ? 0.5F : 0.3F;
+}
+
+std::string eat(Player& hero, int slot, int id, const ITEMATTRIB& row) {
+    if (Battle::sBattle) {
+        if (row.subtype == FoodType::kWine) drinkInBattle(hero, slot, *Battle::sBattle);
+        return {};
+    }
+    if (id != ItemId::Salt && hero.food >= 30 * hero.pre_force + 150) return "你再也吃不下任何东西了";
+    const int water = id == ItemId::Salt ? static_cast<int>(row.water() * saltEffect(++hero.salt_count)) : row.water();
+    hero.food = std::max(hero.food + row.food(), 0);
+    hero.water = std::max(hero.water + water, 0);
+    hero.fp_level += std::max(row.forceGain(), 0);
+    if (id == ItemId::WhiteTofu && hero.played_time < 2 * Player::kMinutesPerYear) hero.puren[Puren::kLooksCare] += 2;
+    hero.packageItemUseOnce(slot);
+    return {};
+}
+
+/// False when there is nothing for this medicine to heal.
+bool heal(const ITEMATTRIB& row, int& hp, int& limit, int full) {
+    const bool restoresHp = row.subtype == MedicineType::kFullHeal;
+    if (limit == full && (!restoresHp || hp == full)) return false;
+    limit = std::min(limit + row.value, full);
+    if (restoresHp) hp = std::min(hp + row.value, full);
+    return true;
+}
+
+std::string healInBattle(Player& hero, int slot, int id, Battle& battle) {
+    constexpr int kMostGinseng = 10;
+    if (id == ItemId::SnowGinseng && battle.ginsengEaten >= kMostGinseng) return "一次战斗吃11次雪山参会死人的";
+    int hp = battle.getHp(Battle::kHero);
+    int limit = battle.getHp(Battle::kHero, Bat::kHpLimit);
+    if (!heal(Items::item_attribs[id], hp, limit, battle.getHp(Battle::kHero, Bat::kHpMax))) return {};
+    for (const auto& [pool, value] : {std::pair{Bat::kHpLimit, limit}, std::pair{Bat::kHp, hp}}) {
+        battle.setHp(Battle::kHero, pool, value);
+        // A change of equipment earlier in the turn would otherwise put the old value back.
+        if (battle.stackB_find(Battle::kHero, pool) != StepFrame::kNoChange)
+            battle.stack_fighterdate_set(Battle::kHero, pool, value);
+    }
+    if (id == ItemId::SnowGinseng) ++battle.ginsengEaten;
+    hero.packageItemUseOnce(slot);
+    return {};
+}
+
+/// The older he is, the less a pill ages him.
+void grow(Player& hero, int minutes) {
+    constexpr int kFractions = 10000;
+    const int years = hero.age() - 14;
+    const float gain = years < 4 ? minutes : 2.0F * minutes / years;
+    int& fraction = hero.ud[Ud::kGrowthFraction];
+    addSaturating(fraction, static_cast<int>((gain - static_cast<int>(gain)) * kFractions));
+    addSaturating(hero.played_time, static_cast<int>(gain) + std::max(fraction, 0) / kFractions);
+    fraction %= kFractions;
+}
+
+std::string takeMedicine(Player& hero, int slot, int id, const ITEMATTRIB& row) {
+    constexpr int kMostForcePills = 10000;
+    const bool heals = row.subtype == MedicineType::kSalve || row.subtype == MedicineType::kFullHeal;
+    if (row.subtype == MedicineType::kRevival) return "你现在不需要使用还魂丹";
+    if (Battle::sBattle) return heals ? healInBattle(hero, slot, id, *Battle::sBattle) : "";
+    if (row.subtype == MedicineType::kForgetSkill || (heals && !heal(row, hero.hp, hero.hp_max, hero.hp_full)))
+        return {};
+    if (row.subtype == MedicineType::kGrowthPill) grow(hero, row.value);
+    if (row.subtype == MedicineType::kForcePill && hero.lasting_tasks[Lasting::kForcePillsTaken] < kMostForcePills) {
+        hero.fp_level += row.value;
+        ++hero.lasting_tasks[Lasting::kForcePillsTaken];
+    }
+    hero.packageItemUseOnce(slot);
+    return {};
+}
+
+std::string refusalToWear(const Player& hero, int slot, int id) {
+    const auto mastered = [&](int skill) { return hero.GetSkillLevel(skill) >= 120; };
+    if (id == ItemId::ThousandDeviceBox &&
+        !(mastered(SkillId::ColdStarThrow) && mastered(SkillId::HundredTurnsStep) && mastered(SkillId::IngenuityForce)))
+        return "勤学唐门武功，方能掌控这件奇兵。";
+    if (hero.bagAt(slot).equipped() || !Items::item_attribs[id].isSuitPiece()) return {};
+    const int sect = SuitExt::suit_need_classId(SuitExt::suit_id_withItemId(id));
+    if (sect < 0 || sect == hero.class_id) return {};
+    return "此物品只有" + VeskData::class_name.at(sect) + (sect != SectId::None ? "弟子" : "") + "才可以装备";
+}
+
+std::string wear(Player& hero, int slot, int id, const ITEMATTRIB& row) {
+    if (std::string refusal = refusalToWear(hero, slot, id); !refusal.empty()) return refusal;
+    const bool worn = hero.bagAt(slot).equipped();
+    if (row.kind == ItemKind::kWeapon) {
+        worn ? hero.UnEquipWeapon() : hero.EquipWeapon(slot);
+    } else {
+        worn ? hero.UnEquipArmor(row.slot()) : hero.EquipArmor(row.slot(), slot);
+    }
+    if (Battle::sBattle) Battle::sBattle->CopyPlayerEquips();
+    return {};
+}
+
+std::string useSpecial(Player& hero, int slot, int id, const ITEMATTRIB& row) {
+    if (id == ItemId::SectBadge || row.subtype == GoodsType::kVoucher) return SuitExt::UseItem(slot);
+    if (id == ItemId::CardAlbum) {
+        Vesk::VeskDelay(0.01F, [](int) { Qixiazhen::XDJ_show_cardbook(); });
+    } else if (id == ItemId::SearchWarrant || (row.subtype == GoodsType::kFragment && row.fragmentPiece() == 0)) {
+        Qixiazhen::Boss_use_package(slot);
+    } else if (id == ItemId::MengPoSoup) {
+        YwdExt::UseItem(slot);
+    } else if (row.subtype == GoodsType::kInvitation && !Battle::sBattle) {
+        hero.doJoinWulin(2);
+    } else if (row.subtype == GoodsType::kCardPack) {
+        Qixiazhen::XDJ_use_package(slot);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string Player::UseItem(int slot) {
+    const int id = bagAt(slot).id;
+    if (id == 0) return {};
+    last_package_index = slot;
+    const ITEMATTRIB& row = Items::item_attribs[id];
+    switch (row.kind) {
+        case ItemKind::kFood: return eat(*this, slot, id, row);
+        case ItemKind::kMedicine: return takeMedicine(*this, slot, id, row);
+        case ItemKind::kBook: return Battle::sBattle ? "" : readBook(slot);
+        case ItemKind::kOther: return useSpecial(*this, slot, id, row);
+        default: return wear(*this, slot, id, row);
+    }
+}

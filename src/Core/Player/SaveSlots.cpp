@@ -1,0 +1,60 @@
+#include <limits>
+#include <memory>
+
+#include "Core/Player/DataSync.h"
+#include "Core/Player/Player.h"
+#include "Core/Player/SafeStore.h"
+#include "Core/Player/Setting.h"
+#include "Core/Res/Ids.h"
+#include "Core/Res/Skill.h"
+#include "Core/Shell/Vesk.h"
+#include "Online/UserConfig.h"
+
+bool Player::Save() const {
+    if (key > build && DataSync::online_getInt("notsv_errbud", 1) != 0) return false;
+    return Setting::save(toSaveString(), Setting::kCurrentSlot);
+}
+
+bool Player::load() {
+    constexpr std::size_t kLongestMark = 5;
+    const std::string legacy = Setting::get(Setting::kLegacySlot);
+    if (Setting::get(Setting::kCurrentSlot).empty() && legacy.size() > kLongestMark) {
+        Setting::save(legacy, Setting::kCurrentSlot);
+        Setting::save("O", Setting::kLegacySlot);
+        Setting::saveSafe("tmpSv", legacy);
+    }
+    return loadStr(Setting::get(Setting::kCurrentSlot));
+}
+
+bool Player::Clean() {
+    return Setting::save("D", Setting::kCurrentSlot);
+}
+
+void Player::checkVersion() const {
+    constexpr int kLastOldTestBuild = 149;
+    if (!DataSync::isXianshang() && key > kLastOldTestBuild) return;
+    if (key > build) Setting::showChangeToNew(1);
+}
+
+bool Player::copyConsortSkill(std::vector<int>& list, int& count) {
+    constexpr int kExpForAllSkills = 3'000'000;
+    const std::string text = Setting::get(Setting::kSpouseSlot);
+    if (text.empty()) return false;
+    const auto spouse = std::make_unique<Player>();
+    spouse->loadStr(text);
+    si()->puren[Puren::kSpouseSprite] = spouse->meImgOff() + 1;
+    const int firstWithheld = si()->exp < kExpForAllSkills ? SkillId::ImmortalForce : Skill::ct_skill;
+    list = {0};
+    for (const SkillSlot& skill : spouse->skills)
+        if (skill.id < firstWithheld) list.insert(list.end(), {skill.id, skill.level});
+    list[0] = count = static_cast<int>(list.size() / 2);
+    return true;
+}
+
+bool DataSync::saveAllData() {
+    const bool trusted = SafeStore::isTimeOnline() || online_getInt("qzhi_bgtime", 1) == 0;
+    Vesk::intoBackgroudTime = trusted ? SafeStore::secondsOfNow() : std::numeric_limits<int>::max();
+    UserConfig::getInstance().saveToFile();
+    const bool heroKept = !Vesk::isCreating && Player::si()->Save();
+    return SafeStore::saveToFile({{"ibgt", std::to_string(Vesk::intoBackgroudTime)}}) && heroKept;
+}
