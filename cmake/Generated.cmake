@@ -26,7 +26,9 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/resources.stamp
     COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/resources.stamp
     DEPENDS tools/make_resources.py ${art_inputs}
     COMMENT "Drawing the pictures")
-add_custom_target(resources DEPENDS ${PROJECT_BINARY_DIR}/resources.stamp)
+file(GLOB help_pages CONFIGURE_DEPENDS cloud/help/*.html)
+add_custom_target(resources DEPENDS ${PROJECT_BINARY_DIR}/resources.stamp ${help_pages}
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/cloud/help ${PROJECT_BINARY_DIR}/res/help)
 else()
 add_custom_target(resources)
 endif()

@@ -44,7 +44,6 @@ public:
     static std::string urlEncode(const std::string& text);
     static std::string urlDecode(const std::string& text);
 
-private:
-    /// The callbacks of the pending requests, by their tags.
-    static inline std::map<std::string, Callback> vskCloudCompleteList;
+    /// Decodes the body of a reply, plain or enciphered, and hands it to the callback.
+    static void readReply(const std::string& body, const Callback& callback);
 };

@@ -19,12 +19,12 @@ public:
     using TextMap = std::map<std::string, std::string>;
 
     Json() = default;
-    Json(bool value) : type_(Type::kBool), integer_(value ? 1 : 0) {}
-    Json(int value) : type_(Type::kInteger), integer_(value) {}
-    Json(std::int64_t value) : type_(Type::kInteger), integer_(value) {}
-    Json(double value) : type_(Type::kReal), real_(value) {}
-    Json(const char* value) : type_(Type::kText), text_(value) {}
-    Json(std::string value) : type_(Type::kText), text_(std::move(value)) {}
+    Json(bool value) : m_type(Type::kBool), m_integer(value ? 1 : 0) {}
+    Json(int value) : m_type(Type::kInteger), m_integer(value) {}
+    Json(std::int64_t value) : m_type(Type::kInteger), m_integer(value) {}
+    Json(double value) : m_type(Type::kReal), m_real(value) {}
+    Json(const char* value) : m_type(Type::kText), m_text(value) {}
+    Json(std::string value) : m_type(Type::kText), m_text(std::move(value)) {}
     Json(Array elements);
     Json(Object members);
 
@@ -35,22 +35,22 @@ public:
     /// The compact text of the value; UTF-8 is not escaped.
     std::string write() const;
 
-    bool isNull() const { return type_ == Type::kNull; }
-    bool isBool() const { return type_ == Type::kBool; }
-    bool isInteger() const { return type_ == Type::kInteger; }
-    bool isReal() const { return type_ == Type::kReal; }
-    bool isText() const { return type_ == Type::kText; }
-    bool isArray() const { return type_ == Type::kArray; }
-    bool isObject() const { return type_ == Type::kObject; }
+    bool isNull() const { return m_type == Type::kNull; }
+    bool isBool() const { return m_type == Type::kBool; }
+    bool isInteger() const { return m_type == Type::kInteger; }
+    bool isReal() const { return m_type == Type::kReal; }
+    bool isText() const { return m_type == Type::kText; }
+    bool isArray() const { return m_type == Type::kArray; }
+    bool isObject() const { return m_type == Type::kObject; }
 
     /// Whether this is an object with that member.
     bool has(std::string_view name) const;
     /// The member of that name, or null.
     const Json& operator[](std::string_view name) const;
     /// An array's elements; none for anything else.
-    const Array& elements() const { return elements_; }
+    const Array& elements() const { return m_elements; }
     /// An object's members; none for anything else.
-    const Object& members() const { return members_; }
+    const Object& members() const { return m_members; }
     /// Those of an object's members that are texts.
     TextMap textMembers() const;
 
@@ -68,12 +68,12 @@ public:
 private:
     enum class Type : std::uint8_t { kNull, kBool, kInteger, kReal, kText, kArray, kObject };
 
-    Type type_ = Type::kNull;
-    std::int64_t integer_ = 0;
-    double real_ = 0;
-    std::string text_;
-    Array elements_;
-    Object members_;
+    Type m_type = Type::kNull;
+    std::int64_t m_integer = 0;
+    double m_real = 0;
+    std::string m_text;
+    Array m_elements;
+    Object m_members;
 };
 
 }  // namespace platform

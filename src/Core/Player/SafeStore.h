@@ -12,8 +12,8 @@ public:
 
     /// Reads the stored entries over those in memory; a missing or unreadable store changes nothing.
     static void loadFromFile();
-    /// Writes every entry to the disk; false when that failed.
-    static bool saveToFile();
+    /// Writes every entry to the disk, in one step with the given entries of the plain store; false when that failed.
+    static bool saveToFile(std::map<std::string, std::string> plainEntries = {});
 
     static std::int64_t getIntForKey(const std::string& key, std::int64_t defaultValue);
     static void setIntWithKey(const std::string& key, std::int64_t value);

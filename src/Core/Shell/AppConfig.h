@@ -14,10 +14,10 @@ struct AppConfig {
     /// A page that begins with the Unix time and a blank.
     std::string timePage = "time";
     std::string helpPage = "help/index.html";
-    std::string feedbackPage = "help/feedback.html";
-    std::string ratingPage = "help/rating.html";
+    std::string feedbackPage;
+    std::string ratingPage;
     /// Where a newer version is to be had.
-    std::string downloadPage = "help/download.html";
+    std::string downloadPage = "help/index.html";
 
     /// The start of the links that open the players' chat program, such as "chat://"; empty when there is none.
     std::string messengerScheme;

@@ -25,6 +25,8 @@ public:
 
     /// The service running inside this process; null when the game uses another, or none.
     static cloud::Service* builtInService();
+    /// Tells the player if the store was found damaged; for when there is a scene to tell him on.
+    static void reportDamage();
 
     Environment(const Environment&) = delete;
     Environment& operator=(const Environment&) = delete;
@@ -36,5 +38,5 @@ private:
 
     Environment();
 
-    std::unique_ptr<Holdings> holdings_;
+    std::unique_ptr<Holdings> m_holdings;
 };

@@ -9,8 +9,10 @@
 #include "Core/Toolkit/UI.h"
 #include "Platform/Strings.h"
 
-void UI::DrawLikeDead(std::vector<std::string> texts, Continuation cont, bool normal, int size, float interval, bool runNow) {
-    auto step = [texts = std::move(texts), cont = std::move(cont), normal, size, next = std::size_t{0}](float seconds) mutable {
+void UI::DrawLikeDead(std::vector<std::string> texts, Continuation cont, bool normal, int size, float interval,
+                      bool runNow) {
+    auto step = [texts = std::move(texts), cont = std::move(cont), normal, size,
+                 next = std::size_t{0}](float seconds) mutable {
         if (seconds < 0) return;
         LREventListener::setEnable(next == texts.size());
         if (next < texts.size()) return ShowDialog2(texts[next++], normal, size);
@@ -29,7 +31,9 @@ std::vector<std::string> UI::readDialogTexts(int first, int count) {
 
 void UI::DrawDead() {
     constexpr int kDeathTexts = 11;
-    DrawLikeDead(readDialogTexts(DialogId::DeathFirst, kDeathTexts), [](int) { KTLR::Map::si()->arriveAt(MapId::PinganStreet); }, false, 12, 1.5F, false);
+    DrawLikeDead(
+        readDialogTexts(DialogId::DeathDarkness, kDeathTexts),
+        [](int) { KTLR::Map::si()->arriveAt(MapId::PinganStreet); }, false, 12, 1.5F, false);
 }
 
 void UI::BattleWin(int money, const std::vector<Spoil>& items, Continuation cont) {
@@ -39,5 +43,6 @@ void UI::BattleWin(int money, const std::vector<Spoil>& items, Continuation cont
         if (spoil.item == 0) break;
         list += " " + Items::item_names.at(spoil.item) + (spoil.count > 1 ? platform::format("x%d", spoil.count) : "");
     }
-    DialogBx(platform::format(Res::message(Message::kVictory), money, list), TITLE_X, SYSTEM_MENU_Y, std::move(cont), Key::kConfirmOrCancel);
+    DialogBx(platform::format(Res::message(Message::kVictory), money, list), TITLE_X, SYSTEM_MENU_Y, std::move(cont),
+             Key::kConfirmOrCancel);
 }

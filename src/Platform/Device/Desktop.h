@@ -16,7 +16,7 @@ public:
     virtual std::string clipboard() const { return m_clipboard; }
     virtual void setClipboard(const std::string& text) { m_clipboard = text; }
 
-    /// Hands an http, https or mailto address to the user's browser or mail program; false when nothing opened it.
+    /// Hands an address from the settings to the user's browser, mail or chat program; false when nothing opened it.
     virtual bool openLink(const std::string& /*address*/) { return false; }
 
     /// Keeps the screen saver away, or lets it start again.

@@ -20,18 +20,18 @@ std::map<int, Observer>& observers() {
 
 }  // namespace
 
-Subscription::Subscription(Subscription&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
+Subscription::Subscription(Subscription&& other) noexcept : m_id(std::exchange(other.m_id, 0)) {}
 
 Subscription& Subscription::operator=(Subscription&& other) noexcept {
-    const int id = std::exchange(other.id_, 0);
+    const int id = std::exchange(other.m_id, 0);
     cancel();
-    id_ = id;
+    m_id = id;
     return *this;
 }
 
 void Subscription::cancel() {
     // Extracted, not erased: the observer's captures may cancel further subscriptions as they are destroyed.
-    if (id_ != 0) observers().extract(std::exchange(id_, 0));
+    if (m_id != 0) observers().extract(std::exchange(m_id, 0));
 }
 
 Subscription observe(std::string_view name, std::function<void(const std::string&)> observer) {

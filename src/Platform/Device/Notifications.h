@@ -11,7 +11,7 @@ namespace platform {
 class Subscription {
 public:
     Subscription() = default;
-    explicit Subscription(int id) : id_(id) {}
+    explicit Subscription(int id) : m_id(id) {}
     Subscription(Subscription&& other) noexcept;
     Subscription& operator=(Subscription&& other) noexcept;
     ~Subscription() { cancel(); }
@@ -20,7 +20,7 @@ public:
     void cancel();
 
 private:
-    int id_ = 0;
+    int m_id = 0;
 };
 
 /// Calls `observer` with the payload of every notification called `name`.

@@ -15,7 +15,7 @@ void SdlDesktop::setClipboard(const std::string& text) {
 
 bool SdlDesktop::openLink(const std::string& address) {
     const bool isLink =
-        address.starts_with("http://") || address.starts_with("https://") || address.starts_with("mailto:");
+        address.starts_with("mailto:") || (address.find("://") != std::string::npos && !address.starts_with("file:"));
     return isLink && SDL_OpenURL(address.c_str()) == 0;
 }
 

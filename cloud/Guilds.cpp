@@ -1,0 +1,89 @@
+#include <limits>
+
+#include "cloud/Request.h"
+
+namespace cloud {
+namespace {
+
+constexpr int kFounderRank = 9;
+constexpr int kMostMembers = 50;
+constexpr int kAnyId = std::numeric_limits<int>::max();
+
+void writeMemberValues(const Request& request, const Json& accountId) {
+    request.db.run(
+        "UPDATE members SET age = ?, sex = ?, level = ? WHERE account = ?",
+        {request.number("age", 0, 999), request.number("sex", 0, 99), request.number("level", 0, 9999), accountId});
+}
+
+void addMember(const Request& request, const Json& guildId, int rank) {
+    const Json account = request.account();
+    require(request.db.row("SELECT 1 FROM members WHERE account = ?", {account["id"]}).isNull(),
+            "你已经在一个公会中了，请重新登录");
+    request.db.run("INSERT INTO members (account, guild, rank) VALUES (?, ?, ?)", {account["id"], guildId, rank});
+    writeMemberValues(request, account["id"]);
+}
+
+}  // namespace
+
+Json listGuilds(const Request& request) {
+    const int size = request.number("pagesize", 1, 100);
+    const int skipped = request.number("page", 0, 100000) * size;
+    const Json& fields = request.fields;
+    if (!fields.has("groupid")) {
+        return request.db.rows(R"(
+            SELECT g.id, g.name, g.brief AS bref, count(*) AS hasin FROM guilds g JOIN members m ON m.guild = g.id
+            GROUP BY g.id HAVING hasin >= ? ORDER BY hasin DESC, g.id LIMIT ? OFFSET ?)",
+                               {fields["hasinmin"].toInt(), size, skipped});
+    }
+    return request.db.rows(
+        R"(
+        SELECT a.id AS userid, a.name, m.age, m.sex, m.rank * 10000 + m.level AS level
+        FROM members m JOIN accounts a ON a.id = m.account
+        WHERE m.guild = ?1 AND (?2 < 0 OR m.sex = ?2) AND m.age >= ?3
+        ORDER BY m.rank DESC, m.level DESC, a.id LIMIT ?4 OFFSET ?5)",
+        {fields["groupid"].toInt(), fields["sex"].toInt(-1), fields["agemin"].toInt(), size, skipped});
+}
+
+Json foundGuild(const Request& request) {
+    const std::string name = request.text("name", 1, 16, "公会名称");
+    require(request.db.row("SELECT 1 FROM guilds WHERE name = ?", {name}).isNull(), "这个公会名称已经有人用了");
+    Json guild = request.db.row("INSERT INTO guilds (name, brief) VALUES (?, ?) RETURNING id",
+                                {name, request.text("bref", 0, 128, "公会简介")});
+    addMember(request, guild["id"], kFounderRank);
+    return guild;
+}
+
+Json joinGuild(const Request& request) {
+    const int guild = request.number("groupid", 1, kAnyId);
+    const int members = request.db.row("SELECT count(*) AS n FROM members WHERE guild = ?", {guild})["n"].toInt();
+    require(members > 0, "这个公会已经解散了");
+    require(members < kMostMembers, "这个公会已经满员了");
+    addMember(request, guild, 0);
+    return Json::Object{{"groupid", guild}, {"confim", 0}};
+}
+
+Json quitGuild(const Request& request) {
+    const Json account = request.account();
+    if (!request.db
+             .row("SELECT 1 FROM members WHERE account = ? AND guild = ?",
+                  {account["id"], request.number("groupid", 0, kAnyId)})
+             .isNull())
+        removeMember(request.db, account["id"]);
+    return done();
+}
+
+Json updateMember(const Request& request) {
+    writeMemberValues(request, request.account()["id"]);
+    return done();
+}
+
+void removeMember(Database& db, const Json& accountId) {
+    const Json gone = db.row("DELETE FROM members WHERE account = ? RETURNING guild, rank", {accountId});
+    if (gone["rank"].toInt() != kFounderRank) return;
+    const Json heir =
+        db.row("SELECT account FROM members WHERE guild = ? ORDER BY level DESC, account", {gone["guild"]});
+    if (heir.isNull()) return db.run("DELETE FROM guilds WHERE id = ?", {gone["guild"]});
+    db.run("UPDATE members SET rank = ? WHERE account = ?", {kFounderRank, heir["account"]});
+}
+
+}  // namespace cloud

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "cloud/Service.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace cloud {
+
+struct ServerOptions {
+    std::filesystem::path database;
+    platform::EnvelopeKeys keys;
+    std::string host = "127.0.0.1";
+    int port = 0;  ///< 0 takes a free one.
+    int threads = 16;
+};
+
+/// The service behind HTTP, on threads of its own for as long as this object lives.
+class Server {
+public:
+    /// Null, with a sentence in `error`, when the database or the port cannot be had.
+    static std::unique_ptr<Server> start(const ServerOptions& options, std::string& error);
+
+    explicit Server(const ServerOptions& options);
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+    ~Server();
+
+    /// The base address, ending in "/".
+    const std::string& address() const { return m_address; }
+    Service& service() { return m_service; }
+
+private:
+    void addRoutes();
+    bool listen(const ServerOptions& options);
+
+    Service m_service;
+    std::unique_ptr<httplib::Server> m_http;
+    std::string m_address;
+    std::jthread m_listener;
+};
+
+}  // namespace cloud

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "Platform/Net/Envelope.h"
+#include "cloud/Database.h"
+
+namespace cloud {
+
+/// A mail from the operator.
+struct Mail {
+    std::string title;
+    /// Counts by item id or reward kind; without any the mail is a notice.
+    std::map<int, int> attachments;
+    /// A visitor id or an account id; empty for everybody.
+    std::string to;
+    int days = 7;
+};
+
+/// The community service without its network: bodies of requests in, bodies of replies out. Safe on any thread.
+class Service {
+public:
+    static constexpr std::size_t kLargestRequest = 512 << 10;
+
+    /// Opens or creates the database; throws a `DatabaseError` when it cannot.
+    explicit Service(const std::filesystem::path& database, platform::EnvelopeKeys keys = {});
+
+    /// Answers a form that carries one enciphered command.
+    std::string answerCommand(std::string_view form);
+    /// Answers an update check with the time, the lowest version and the parameters.
+    std::string answerUpdateCheck();
+    /// The plain reply that refuses a request.
+    static std::string refusal(const std::string& desc);
+
+    /// An empty value goes back to the service's default.
+    void setParameter(const std::string& name, const std::string& value);
+    void sendMail(const Mail& mail);
+
+private:
+    std::mutex m_mutex;
+    Database m_database;
+    platform::EnvelopeKeys m_keys;
+};
+
+}  // namespace cloud

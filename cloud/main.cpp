@@ -1,0 +1,76 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <iostream>
+
+#include "Platform/Strings.h"
+#include "cloud/Server.h"
+
+namespace {
+
+int fail(const std::string& reason) {
+    std::cerr << "gooseridge-cloud: " << reason << '\n';
+    return 1;
+}
+
+int serve(cloud::ServerOptions options, const std::string& listen) {
+    constexpr int kHighestPort = 65535;
+    const std::size_t colon = listen.rfind(':');
+    const long long port = platform::parseInteger(listen.substr(colon + 1)).value_or(-1);
+    if (colon == std::string::npos || port < 0 || port > kHighestPort) return fail("--listen wants HOST:PORT");
+    options.host = listen.substr(0, colon);
+    options.port = static_cast<int>(port);
+
+    sigset_t stopping;
+    sigemptyset(&stopping);
+    for (const int signal : {SIGINT, SIGTERM}) sigaddset(&stopping, signal);
+    pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
+    std::string error;
+    const auto server = cloud::Server::start(options, error);
+    if (!server) return fail(error);
+    std::cout << server->address() << std::endl;
+    int received = 0;
+    return sigwait(&stopping, &received);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    cloud::ServerOptions options;
+    CLI::App flags("The community service of GooseRidge. See docs/cloud.md.");
+    flags.require_subcommand(1);
+    const auto addCommand = [&](const char* name, const char* purpose) {
+        CLI::App* command = flags.add_subcommand(name, purpose);
+        command->add_option("--db", options.database, "The database")->type_name("FILE")->required();
+        return command;
+    };
+
+    std::string listen = "127.0.0.1:0";
+    CLI::App* serving = addCommand("serve", "Runs the service and prints its address");
+    serving->add_option("--listen", listen, "Where to listen; a free port on loopback by default")
+        ->type_name("HOST:PORT");
+    serving->add_option("--request-key", options.keys.request, "The players' \"requestKey\" setting")
+        ->envname("GOOSERIDGE_REQUEST_KEY");
+    serving->add_option("--reply-key", options.keys.reply, "The players' \"replyKey\" setting")
+        ->envname("GOOSERIDGE_REPLY_KEY");
+
+    cloud::Mail mail;
+    CLI::App* mailing = addCommand("mail", "Sends a mail");
+    mailing->add_option("--title", mail.title, "Its text")->required();
+    mailing->add_option("--to", mail.to, "A visitor id or an account id; everybody by default");
+    mailing->add_option("--attach", mail.attachments, "An item id or reward kind, and how many")->type_name("ID COUNT");
+    mailing->add_option("--days", mail.days, "How long it lasts")->check(CLI::Range(1, 3650));
+
+    std::string name;
+    std::string value;
+    CLI::App* setting = addCommand("param", "Sets an online parameter");
+    setting->add_option("name", name)->required();
+    setting->add_option("value", value, "Without one the parameter goes back to its default");
+    CLI11_PARSE(flags, argc, argv);
+
+    if (*serving) return serve(options, listen);
+    cloud::Service service(options.database);
+    *mailing ? service.sendMail(mail) : service.setParameter(name, value);
+    return 0;
+} catch (const std::exception& error) {
+    return fail(error.what());
+}

@@ -1,0 +1,105 @@
+#include "Core/Shell/Environment.h"
+
+#include <fcntl.h>
+#include <cstdlib>
+
+#include "Core/Shell/AppConfig.h"
+#include "Online/Online.h"
+#include "Online/VskCloud.h"
+#include "Platform/Net/Http.h"
+#include "Platform/Storage/Files.h"
+#include "Platform/Storage/KeyValueStore.h"
+#include "cloud/Server.h"
+
+namespace fs = std::filesystem;
+using platform::KeyValueStore;
+
+struct Environment::Holdings {
+    std::optional<platform::FileDescriptor> lock;
+    std::optional<KeyValueStore> store;
+    std::unique_ptr<cloud::Server> server;
+};
+
+namespace {
+
+cloud::Service* g_builtInService = nullptr;
+
+fs::path defaultHome() {
+    const auto variable = [](const char* name) {
+        return fs::path(std::getenv(name) != nullptr ? std::getenv(name) : "");
+    };
+    const fs::path data = variable("XDG_DATA_HOME");
+    return (data.is_absolute() ? data : variable("HOME") / ".local/share") / "gooseridge";
+}
+
+/// Each of these answers what is wrong; empty when nothing is.
+std::string readSettings(const fs::path& home, const std::string& cloudFlag) {
+    const fs::path file = home / "settings.json";
+    std::string fault;
+    const std::optional<AppConfig> config = AppConfig::parse(platform::readFile(file.string()).value_or("{}"), fault);
+    if (!config) return file.string() + ": " + fault;
+    AppConfig::current() = *config;
+    std::string& cloud = AppConfig::current().cloud;
+    if (!cloudFlag.empty()) cloud = cloudFlag;
+    if (cloud.empty() || cloud == "off" || cloud.starts_with("http://") || cloud.starts_with("https://")) return {};
+    return (cloudFlag.empty() ? file.string() + ": \"cloud\"" : "--cloud") +
+           " must be an http or https address, or \"off\"";
+}
+
+std::string chooseService(const fs::path& home, std::unique_ptr<cloud::Server>& server) {
+    const AppConfig& config = AppConfig::current();
+    if (!config.cloud.empty()) {
+        VskCloud::baseUrl = config.cloud == "off" ? "" : config.cloud + (config.cloud.ends_with('/') ? "" : "/");
+        return {};
+    }
+    std::string fault;
+    server = cloud::Server::start(
+        {.database = home / "cloud.db", .keys = {config.requestKey, config.replyKey}, .threads = 2}, fault);
+    if (!server) return fault;
+    VskCloud::baseUrl = server->address();
+    g_builtInService = &server->service();
+    return {};
+}
+
+}  // namespace
+
+Environment::Environment() : m_holdings(std::make_unique<Holdings>()) {}
+
+Environment::~Environment() {
+    platform::shutDownHttp();
+    g_builtInService = nullptr;
+    KeyValueStore::current = nullptr;
+}
+
+std::unique_ptr<Environment> Environment::open(const LaunchOptions& options, std::string& error) {
+    std::error_code ignored;
+    const fs::path home = fs::absolute(options.home.empty() ? defaultHome() : options.home, ignored);
+    fs::create_directories(home, ignored);
+    std::unique_ptr<Environment> environment(new Environment);
+    Holdings& held = *environment->m_holdings;
+    if (!held.lock.emplace(home / "lock", O_RDWR | O_CREAT).isOpen()) {
+        error = "The home folder " + home.string() + " cannot be written.";
+    } else if (!held.lock->lock()) {
+        error =
+            "Another game is already running on " + home.string() + ". Close it, or choose another folder with --home.";
+    } else {
+        error = readSettings(home, options.cloud);
+    }
+    if (error.empty()) error = chooseService(home, held.server);
+    if (!error.empty()) return nullptr;
+    KeyValueStore::current = &held.store.emplace(home / "store");
+    return environment;
+}
+
+cloud::Service* Environment::builtInService() {
+    return g_builtInService;
+}
+
+void Environment::reportDamage() {
+    const KeyValueStore::Recovery recovery = KeyValueStore::current->recovery();
+    if (recovery == KeyValueStore::Recovery::kNone) return;
+    const std::string outcome =
+        recovery == KeyValueStore::Recovery::kUsedPreviousCopy ? "已读取上一份完好的存档。" : "没有找到完好的备份。";
+    Online::showAlert("存档损坏", "存档文件已损坏，" + outcome + "损坏的文件已改名，仍留在存档目录中。", "知道了",
+                      nullptr);
+}

@@ -1,0 +1,89 @@
+#include <algorithm>
+
+#include "Core/Player/DataSync.h"
+#include "Online/Command.h"
+#include "Platform/Device/Notifications.h"
+#include "Platform/Strings.h"
+
+using platform::Json;
+using platform::leadingInteger;
+
+namespace {
+
+std::vector<StoredMail>& storedMails() {
+    return UserConfig::getInstance()._mails;
+}
+
+Json parsed(const std::string& text) {
+    return Json::parse(text).value_or(Json());
+}
+
+void takeEntry(const Json& entry) {
+    constexpr int kLastMailType = 10;
+    constexpr int kMessageType = 20;
+    const int type = entry["type"].toInt();
+    const int id = entry["id"].toInt();
+    if (type == kMessageType) {
+        const Json letter = entry["award"].isText() ? parsed(entry["award"].toText()) : entry["award"];
+        Online::handleMessage({letter["from"].toText(), letter["fname"].toText(), letter["msg"].toText(),
+                               letter["sub"].toText(), 0, UserConfig::unixtime(entry["cttime"].toText())});
+    } else if (type <= kLastMailType && std::ranges::none_of(storedMails(), [id](StoredMail& mail) {
+                   return leadingInteger(mail["id"]) == id;
+               })) {
+        StoredMail& mail = storedMails().emplace_back(entry.textMembers());
+        mail["id"] = std::to_string(id);
+        mail["type"] = std::to_string(type);
+    }
+}
+
+MailUnit unitOf(StoredMail& mail) {
+    MailUnit unit{leadingInteger(mail["id"]),           mail["title"],
+                  leadingInteger(mail["type"]),         {},
+                  UserConfig::unixtime(mail["cttime"]), UserConfig::unixtime(mail["eptime"])};
+    const Json attachments = parsed(mail["award"]);
+    for (const Json& attachment : attachments.elements())
+        unit.award.emplace(attachment["id"].toInt(), attachment["num"].toInt());
+    return unit;
+}
+
+void afterFetch(bool fetch, const VskCloud::MailsCallback& next) {
+    fetch ? VskCloud::getMailsInBackgroud(next) : next(storedMails(), std::nullopt);
+}
+
+}  // namespace
+
+std::string MailUnit::getShortTitleStr() const {
+    constexpr int kLongest = 20;
+    return platform::isValidUtf8(title) ? platform::firstCharacters(title, kLongest) : "???";
+}
+
+void VskCloud::getMailsInBackgroud(MailsCallback callback) {
+    sendCommand("getmail", {{"uid", DataSync::local_visiterId()}},
+                [callback = std::move(callback)](const Json& reply, const Failure& failure) {
+                    std::ranges::for_each(reply["data"].elements(), takeEntry);
+                    if (callback) callback(storedMails(), failure);
+                    platform::postNotification(kMailNotification);
+                });
+}
+
+void Online::getMailsCount(bool refresh, MailCountCallback done) {
+    if (!done) return;
+    afterFetch(refresh, [done = std::move(done)](const auto&, const VskCloud::Failure& failure) {
+        const auto unread = std::ranges::count_if(
+            storedMails(), [](StoredMail& mail) { return leadingInteger(mail["type"]) > MailUnit::kOpened; });
+        done(!failure, static_cast<int>(unread), failure.value_or(""));
+    });
+}
+
+void Online::getMails(bool refresh, MailsCallback done) {
+    afterFetch(refresh, [done = std::move(done)](const auto&, const auto&) {
+        allMails.clear();
+        for (StoredMail& mail : storedMails())
+            if (leadingInteger(mail["type"]) >= MailUnit::kOpened) allMails.push_back(unitOf(mail));
+        if (done) done(allMails, "");
+    });
+}
+
+void Online::setMailReaded(int id, bool deleted) {
+    UserConfig::getInstance().setMailReaded(id, deleted);
+}

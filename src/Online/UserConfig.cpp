@@ -1,0 +1,105 @@
+#include "Online/UserConfig.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "Core/Player/DataSync.h"
+#include "Core/Player/SafeStore.h"
+#include "Core/Player/Setting.h"
+#include "Core/Shell/AppConfig.h"
+#include "Core/Shell/Saturate.h"
+#include "Platform/Ciphers.h"
+#include "Platform/Device/Clock.h"
+#include "Platform/Device/Notifications.h"
+#include "Platform/Json.h"
+#include "Platform/Strings.h"
+
+using platform::Json;
+
+namespace {
+
+const char* entryName() {
+    return DataSync::isXianshang() ? "cquc" : "enuc";
+}
+
+/// Calls `visit(key, field)` for "k1" to "k19".
+void forEachPlainField(UserConfig& c, auto visit) {
+    int number = 0;
+    const auto each = [&](auto&... fields) { (visit("k" + std::to_string(++number), fields), ...); };
+    each(c._lastRegistTime, c._groupName, c._groupBref, c._groupHasin, c._groupConfim, c._groupId, c._autoLogin,
+         c._userId, c._email, c._dvid, c._reserved11, c._lastMarrirTime, c._consortName, c._reserved14, c._reserved15,
+         c._userName, c._lastLoginTime, c._lastJoinGroupTime, c._reserved19);
+}
+
+void read(const Json& value, int& field) {
+    field = value.toInt();
+}
+void read(const Json& value, bool& field) {
+    field = value.toBool();
+}
+void read(const Json& value, std::string& field) {
+    field = value.toText();
+}
+
+}  // namespace
+
+UserConfig& UserConfig::getInstance() {
+    static UserConfig config = [] {
+        UserConfig loaded;
+        loaded.load();
+        return loaded;
+    }();
+    return config;
+}
+
+int UserConfig::unixtime(const std::string& date) {
+    platform::CalendarTime time;
+    const int found = std::sscanf(date.c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &time.year, &time.month, &time.day,
+                                  &time.hour, &time.minute, &time.second);
+    return found == 6 ? saturate(platform::fromLocalCalendar(time)) : 0;
+}
+
+void UserConfig::load() {
+    const std::string cipher = platform::decodeBase64(Setting::getSafe(entryName())).value_or("");
+    const Json blob = Json::parse(platform::DES_ECB_Decrypt(cipher, AppConfig::current().configKey)).value_or(Json());
+    if (!blob.isObject()) return;
+    forEachPlainField(*this, [&](const std::string& key, auto& field) { read(blob[key], field); });
+    for (const Json& mail : blob["k20"].elements()) _mails.push_back(mail.textMembers());
+    for (const Json& mark : blob["k21"].elements())
+        if (mark.isText()) _marks.push_back(mark.toText());
+    _onlineParams = blob["k22"].textMembers();
+}
+
+void UserConfig::saveToFile() {
+    checkMails();
+    Json::Object blob;
+    forEachPlainField(*this, [&](const std::string& key, const auto& field) { blob.emplace_back(key, field); });
+    Json::Array mails;
+    for (const StoredMail& mail : _mails) mails.push_back(Json::fromTexts(mail));
+    if (!_mails.empty()) blob.emplace_back("k20", std::move(mails));
+    if (!_marks.empty()) blob.emplace_back("k21", Json::Array(_marks.begin(), _marks.end()));
+    if (!_onlineParams.empty()) blob.emplace_back("k22", Json::fromTexts(_onlineParams));
+    Setting::saveSafe(entryName(), platform::encodeBase64(platform::DES_ECB_Encrypt(Json(std::move(blob)).write(),
+                                                                                    AppConfig::current().configKey)));
+}
+
+void UserConfig::checkMails() {
+    std::erase_if(_mails, [](StoredMail& mail) { return SafeStore::secondsOfNow() >= unixtime(mail["eptime"]); });
+    platform::postNotification(kMailNotification);
+}
+
+void UserConfig::setMailReaded(int id, bool deleted) {
+    for (StoredMail& mail : _mails)
+        if (platform::leadingInteger(mail["id"]) == id) mail["type"] = deleted ? "-1" : "0";
+    platform::postNotification(kMailNotification);
+}
+
+void UserConfig::addMarkUsed(const std::string& first, const std::string& second) {
+    constexpr std::size_t kMostMarks = 20;
+    _marks.push_back(first + second);
+    if (_marks.size() > kMostMarks) _marks.erase(_marks.begin());
+}
+
+bool UserConfig::hasMark(const std::string& first, const std::string& second) const {
+    return std::ranges::count(_marks, first + second) > 0;
+}

@@ -1,0 +1,138 @@
+#include "Platform/Storage/KeyValueStore.h"
+
+#include <fcntl.h>
+#include <openssl/sha.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "Platform/Storage/Files.h"
+#include "Platform/Strings.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+namespace {
+
+// The file is this line, a SHA-256 of the rest, and each key and value as its length, a line feed and its bytes.
+constexpr std::string_view kMagic = "GooseRidge store 1\n";
+
+std::string checksum(std::string_view bytes) {
+    std::string digest(SHA256_DIGEST_LENGTH, '\0');
+    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+           reinterpret_cast<unsigned char*>(digest.data()));
+    return digest;
+}
+
+std::optional<std::string> takeField(std::string_view& bytes) {
+    const std::size_t lineEnd = bytes.find('\n');
+    const long long length = parseInteger(bytes.substr(0, lineEnd)).value_or(-1);
+    if (lineEnd == std::string_view::npos || length < 0 || static_cast<std::size_t>(length) >= bytes.size() - lineEnd)
+        return std::nullopt;
+    std::string field(bytes.substr(lineEnd + 1, length));
+    bytes.remove_prefix(lineEnd + 1 + length);
+    return field;
+}
+
+fs::path withSuffix(fs::path file, const std::string& suffix) {
+    return file += suffix;
+}
+
+void setAside(const fs::path& file) {
+    std::error_code ignored;
+    int number = 1;
+    while (fs::exists(withSuffix(file, format(".damaged-%d", number)), ignored)) ++number;
+    fs::rename(file, withSuffix(file, format(".damaged-%d", number)), ignored);
+}
+
+}  // namespace
+
+FileDescriptor::FileDescriptor(const fs::path& path, int flags)
+    : m_number(open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
+
+FileDescriptor::~FileDescriptor() {
+    if (isOpen()) close(m_number);
+}
+
+bool FileDescriptor::write(std::string_view bytes) const {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(m_number, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+bool FileDescriptor::sync() const {
+    return fsync(m_number) == 0;
+}
+bool FileDescriptor::lock() const {
+    return flock(m_number, LOCK_EX | LOCK_NB) == 0;
+}
+
+KeyValueStore::KeyValueStore(fs::path file) : m_file(std::move(file)) {
+    if (loadFrom(m_file)) return;
+    const bool damaged = m_recovery != Recovery::kNone;
+    // A file that is merely missing was between its two renames; its previous copy is what it last held.
+    if (loadFrom(withSuffix(m_file, ".previous")) && damaged) m_recovery = Recovery::kUsedPreviousCopy;
+}
+
+bool KeyValueStore::loadFrom(const fs::path& file) {
+    std::error_code ignored;
+    if (!fs::exists(file, ignored)) return false;
+    if (std::optional<Entries> entries = decode(readFile(fs::absolute(file, ignored).string()).value_or(""))) {
+        m_entries = std::move(*entries);
+        return true;
+    }
+    setAside(file);
+    m_recovery = Recovery::kLostEverything;
+    return false;
+}
+
+std::optional<std::string> KeyValueStore::get(const std::string& key) const {
+    const auto found = m_entries.find(key);
+    return found != m_entries.end() ? std::optional(found->second) : std::nullopt;
+}
+
+bool KeyValueStore::put(const Entries& changes) {
+    for (const auto& [key, value] : changes) m_entries[key] = value;
+    return save();
+}
+
+bool KeyValueStore::save() const {
+    const auto may = [this](Step step) { return !sabotage || !sabotage(step); };
+    const auto moveFile = [](const fs::path& from, const fs::path& to) {
+        return std::rename(from.c_str(), to.c_str()) == 0;
+    };
+    const fs::path fresh = withSuffix(m_file, ".new");
+    const FileDescriptor file(fresh, O_WRONLY | O_CREAT | O_TRUNC);
+    return may(Step::kWrite) && file.write(encode(m_entries)) && may(Step::kSync) && file.sync() &&
+           may(Step::kKeepPrevious) && (moveFile(m_file, withSuffix(m_file, ".previous")) || errno == ENOENT) &&
+           may(Step::kRename) && moveFile(fresh, m_file) && may(Step::kSyncFolder) &&
+           FileDescriptor(m_file.parent_path(), O_RDONLY | O_DIRECTORY).sync();
+}
+
+std::string KeyValueStore::encode(const Entries& entries) {
+    std::string body;
+    for (const auto& [key, value] : entries)
+        for (const std::string* field : {&key, &value})
+            body.append(std::to_string(field->size())).append("\n").append(*field);
+    return std::string(kMagic) + checksum(body) + body;
+}
+
+std::optional<KeyValueStore::Entries> KeyValueStore::decode(std::string_view bytes) {
+    const std::size_t headLength = kMagic.size() + SHA256_DIGEST_LENGTH;
+    if (bytes.size() < headLength || !bytes.starts_with(std::string(kMagic) + checksum(bytes.substr(headLength))))
+        return std::nullopt;
+    bytes.remove_prefix(headLength);
+    Entries entries;
+    while (!bytes.empty()) {
+        const std::optional<std::string> key = takeField(bytes);
+        const std::optional<std::string> value = takeField(bytes);
+        if (!key || !value) return std::nullopt;
+        entries[*key] = *value;
+    }
+    return entries;
+}
+
+}  // namespace platform

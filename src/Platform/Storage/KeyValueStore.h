@@ -1,0 +1,68 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// Named byte strings in one checksummed file. Whenever the process dies, the file is wholly old or wholly new.
+class KeyValueStore {
+public:
+    using Entries = std::map<std::string, std::string>;
+
+    /// What loading had to do.
+    enum class Recovery { kNone, kUsedPreviousCopy, kLostEverything };
+    /// The steps of a save that can fail.
+    enum class Step { kWrite, kSync, kKeepPrevious, kRename, kSyncFolder };
+
+    /// Loads the file. A damaged one is set aside, never to be overwritten, and the previous copy is loaded.
+    explicit KeyValueStore(std::filesystem::path file);
+
+    /// The store of this run; whoever opens it sets this.
+    static inline KeyValueStore* current = nullptr;
+
+    Recovery recovery() const { return m_recovery; }
+    std::optional<std::string> get(const std::string& key) const;
+    /// Changes the entries together and writes the file; false when that failed.
+    bool put(const Entries& changes);
+
+    static std::string encode(const Entries& entries);
+    /// Nothing when the bytes are damaged.
+    static std::optional<Entries> decode(std::string_view bytes);
+
+    /// Asked before each step; true makes the step fail. For tests.
+    std::function<bool(Step)> sabotage;
+
+private:
+    /// False when the file is missing or damaged.
+    bool loadFrom(const std::filesystem::path& file);
+    bool save() const;
+
+    std::filesystem::path m_file;
+    Entries m_entries;
+    Recovery m_recovery = Recovery::kNone;
+};
+
+/// An open file, closed when this object goes.
+class FileDescriptor {
+public:
+    FileDescriptor(const std::filesystem::path& path, int flags);
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor();
+
+    bool isOpen() const { return m_number >= 0; }
+    bool write(std::string_view bytes) const;
+    bool sync() const;
+    /// Takes the file's lock until it is closed; false when another holds it.
+    bool lock() const;
+
+private:
+    int m_number;
+};
+
+}  // namespace platform
