@@ -1,5 +1,7 @@
 #include "cloud/Service.h"
 
+#include <functional>
+
 #include "Platform/Device/Clock.h"
 #include "Platform/Device/Log.h"
 #include "cloud/Request.h"

@@ -30,7 +30,7 @@ GHUnit rowAt(int row) {
 ValueMap withMemberValues(ValueMap fields) {
     const Player& hero = *Player::si();
     const int sex = hero.sex + (hero.married != 0 ? 2 : 0) + (hero.lasting_tasks[Lasting::kOwnsVilla] == 0 ? 10 : 0) +
-                    (hero.class_id == SectId::Maoshan ? kMaoshanMark : 0);
+                    (hero.class_id == SectId::kMaoshan ? kMaoshanMark : 0);
     fields.insert(fields.end(),
                   {{"userid", accountNumber()}, {"age", hero.age()}, {"sex", sex}, {"level", hero.GetPlayerLevel()}});
     return fields;

@@ -10,9 +10,9 @@ namespace {
 
 /// The spider's hand eats a spider at every level; false when it wants one and there is none.
 bool feedSpider(Player& hero, int skill) {
-    if (skill != SkillId::SpiderHand) return true;
-    if (hero.GetItemCount(ItemId::MottledSpider) < 1) return false;
-    hero.LoseItem(ItemId::MottledSpider, 1);
+    if (skill != SkillId::kSpiderHand) return true;
+    if (hero.GetItemCount(ItemId::kMottledSpider) < 1) return false;
+    hero.LoseItem(ItemId::kMottledSpider, 1);
     return true;
 }
 
@@ -42,7 +42,7 @@ std::string studyBook(Player& hero, const ITEMATTRIB& book) {
     if (hero.exp < std::int64_t{book.bookExperience()} * 1000 / book.bookMaxLevel() * (skill.level + 1) / 1000)
         return "你的实战经验不足";
 
-    const int effort = std::max(10, static_cast<int>(1.5F * hero.GetSkillLevel(SkillId::Literacy)));
+    const int effort = std::max(10, static_cast<int>(1.5F * hero.GetSkillLevel(SkillId::kLiteracy)));
     if (book.subtype == BookType::kIngredientManual) {
         if (hero.potential < effort) return "你的潜能不足";
         hero.potential -= effort;
@@ -62,7 +62,7 @@ std::string studyBook(Player& hero, const ITEMATTRIB& book) {
 std::string Player::readBook(int slot) {
     const int id = bagAt(slot).id;
     const ITEMATTRIB& book = Items::item_attribs[id];
-    if (GetSkillLevel(SkillId::Literacy) <= 0) return "你还是个文盲!";
+    if (GetSkillLevel(SkillId::kLiteracy) <= 0) return "你还是个文盲!";
     if (hp < book.readingHpCost()) return "你现在太疲倦了,没法研读";
     if (book.subtype == BookType::kRune) return learnRune(*this, slot, id);
     if (book.subtype != BookType::kGeneralManual)

@@ -19,8 +19,8 @@ void Player::PlayerDead() {
 }
 
 void Player::PlayerDeadUseHuanhundan() {
-    if (!dead_pending || GetItemCount(ItemId::RevivalPill) < 1) return;
-    LoseItem(ItemId::RevivalPill, 1);
+    if (!dead_pending || GetItemCount(ItemId::kRevivalPill) < 1) return;
+    LoseItem(ItemId::kRevivalPill, 1);
     dead_pending = false;
     potential *= 2;
     money = money * 5 / 4;

@@ -17,7 +17,7 @@ constexpr int kEmptySocket = 1;
 
 int gemBonus(const Player& hero, int socket) {
     const int grade = std::min(hero.puren[socket], 6) - kEmptySocket;
-    if (hero.equips[Equip::kWeapon].id != ItemId::SelfMadeWeapon || hero.puren[socket] <= kEmptySocket) return 0;
+    if (hero.equips[Equip::kWeapon].id != ItemId::kSelfMadeWeapon || hero.puren[socket] <= kEmptySocket) return 0;
     return VeskData::weapon_solts_data[socket - Puren::kFirstSocket].by_grade[grade - 1];
 }
 
@@ -45,17 +45,17 @@ bool suits(const Player& hero, int search, int value) {
 }  // namespace
 
 int Player::GetForce() const {
-    return attribute(*this, pre_force + force_bonus, SkillId::BasicFist, Puren::kForceSocket, Puren::kForceBonus);
+    return attribute(*this, pre_force + force_bonus, SkillId::kBasicFist, Puren::kForceSocket, Puren::kForceBonus);
 }
 int Player::GetAgility() const {
-    return attribute(*this, pre_agility + agility_bonus, SkillId::BasicLight, Puren::kAgilitySocket,
+    return attribute(*this, pre_agility + agility_bonus, SkillId::kBasicLight, Puren::kAgilitySocket,
                      Puren::kAgilityBonus);
 }
 int Player::GetSavvy() const {
-    return attribute(*this, pre_savvy + savvy_bonus, SkillId::Literacy, Puren::kSavvySocket, Puren::kSavvyBonus);
+    return attribute(*this, pre_savvy + savvy_bonus, SkillId::kLiteracy, Puren::kSavvySocket, Puren::kSavvyBonus);
 }
 int Player::GetAptitude() const {
-    return attribute(*this, pre_aptitude + aptitude_bonus, SkillId::BasicForce, Puren::kAptitudeSocket,
+    return attribute(*this, pre_aptitude + aptitude_bonus, SkillId::kBasicForce, Puren::kAptitudeSocket,
                      Puren::kAptitudeBonus);
 }
 
@@ -71,12 +71,12 @@ int Player::yearsOfGrowth() const {
     return std::min(played_time / kMinutesPerYear, 136);
 }
 int Player::forceMastery() const {
-    return GetSkillLevel(SkillId::BasicForce) / 2 + get_select_skill_level(Selected::kForce);
+    return GetSkillLevel(SkillId::kBasicForce) / 2 + get_select_skill_level(Selected::kForce);
 }
 
 int Player::GetHPMax() const {
     return saturate(std::int64_t{lasting_tasks[Lasting::kHpBonus]} + fp_level / 4 + yearsOfGrowth() * 20 +
-                    GetSkillLevel(SkillId::RedLotusDoctrine) + 100);
+                    GetSkillLevel(SkillId::kRedLotusDoctrine) + 100);
 }
 
 int Player::GetPlayerLevel() const {
@@ -88,15 +88,15 @@ int Player::GetPlayerLevel() const {
     };
     const int weapon = equips[Equip::kWeapon].id;
     const int weaponType = Items::item_attribs[weapon].subtype;
-    int sum = share(Selected::kForce, SkillId::BasicForce) + share(Selected::kLight, SkillId::BasicLight);
+    int sum = share(Selected::kForce, SkillId::kBasicForce) + share(Selected::kLight, SkillId::kBasicLight);
     if (weapon == 0) {
-        sum += share(Selected::kFist, SkillId::BasicFist);
+        sum += share(Selected::kFist, SkillId::kBasicFist);
     } else if (rowOf(Selected::kWeapon, Skill::skill_weapon_type) == weaponType) {
         sum += share(Selected::kWeapon, Skill::weapon_to_base_skill.at(weaponType));
     }
     const bool parrySuits =
         rowOf(Selected::kParry, Skill::skill_type) == (weapon == 0 ? SkillType::kFist : SkillType::kWeapon);
-    sum += parrySuits ? share(Selected::kParry, SkillId::BasicParry) : GetSkillLevel(SkillId::BasicParry) / 3;
+    sum += parrySuits ? share(Selected::kParry, SkillId::kBasicParry) : GetSkillLevel(SkillId::kBasicParry) / 3;
     return std::max(std::min(sum / 4, VeskData::level_max), 0);
 }
 
@@ -109,7 +109,7 @@ int Player::GetFPSpeed() const {
     return rate(forceMastery() / 10 + GetAptitude() / 5);
 }
 int Player::GetMPSpeed() const {
-    return rate((GetSkillLevel(SkillId::BasicSpell) / 2 + get_select_skill_level(Selected::kSpell)) / 10 +
+    return rate((GetSkillLevel(SkillId::kBasicSpell) / 2 + get_select_skill_level(Selected::kSpell)) / 10 +
                 GetSavvy() / 5);
 }
 int Player::GetStudySpeed() const {
@@ -129,8 +129,8 @@ std::string Player::GetConsortName(const std::string& spouseName) const {
 }
 
 int Player::SetFaceLevel() const {
-    const int trained = GetSkillLevel(SkillId::Youthfulness) / 15 + GetSkillLevel(SkillId::Ninjutsu) / 15 -
-                        GetSkillLevel(SkillId::SpiderHand) / 50;
+    const int trained = GetSkillLevel(SkillId::kYouthfulness) / 15 + GetSkillLevel(SkillId::kNinjutsu) / 15 -
+                        GetSkillLevel(SkillId::kSpiderHand) / 50;
     return std::clamp(face_level + trained + puren[Puren::kLooksCare] / 100 + pre_savvy - pre_force, 0, 13);
 }
 

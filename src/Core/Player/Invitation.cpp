@@ -12,7 +12,7 @@ constexpr int kInvited = 1;
 constexpr int kArrived = 2;
 
 bool countsAsGoods(const BagSlot& item) {
-    return !item.empty() && item.id != ItemId::SelfMadeWeapon && !item.equipped() &&
+    return !item.empty() && item.id != ItemId::kSelfMadeWeapon && !item.equipped() &&
            !Items::item_attribs[item.id].isGemPriced();
 }
 
@@ -26,7 +26,7 @@ void sailToIsland() {
                       "”，踏步登船。两位船夫砍断捆在码头上的绳子，载你向西南方向的一个小岛驶去。"},
                      [](int) {
                          LREventListener::PopEventResponderToId(Vesk::mainLRLisionId);
-                         Vesk::sMap->arriveAt(MapId::HeroIsland);
+                         Vesk::sMap->arriveAt(MapId::kHeroIsland);
                      });
 }
 
@@ -46,10 +46,10 @@ void Player::doJoinWulin(int stage) {
             if (countsAsGoods(item)) item = {};
         if (entry != 0) return;
         entry = kInvited;
-        GainOneItem(ItemId::Invitation);
+        GainOneItem(ItemId::kInvitation);
     } else if (stage == kArrived && entry != kArrived) {
         entry = kArrived;
-        LoseOneItem(ItemId::Invitation);
+        LoseOneItem(ItemId::kInvitation);
         sailToIsland();
     }
 }

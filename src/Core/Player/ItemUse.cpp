@@ -26,7 +26,7 @@ void drinkInBattle(Player& hero, int slot, Battle& battle) {
         if (!held->isCurrent()) return;
         LREventListener::PopEventResponderContainToId(uibattle::mainEventResponderId);
         LREventListener::setEnable(false);
-        held->b(1, kDrinkingRow);
+        held->b(LineKind::kSpecialMove, kDrinkingRow);
         held->onceGetBattleLog();
         held->endTurn();
     });
@@ -42,12 +42,12 @@ std::string eat(Player& hero, int slot, int id, const ITEMATTRIB& row) {
         if (row.subtype == FoodType::kWine) drinkInBattle(hero, slot, *Battle::sBattle);
         return {};
     }
-    if (id != ItemId::Salt && hero.food >= 30 * hero.pre_force + 150) return "你再也吃不下任何东西了";
-    const int water = id == ItemId::Salt ? static_cast<int>(row.water() * saltEffect(++hero.salt_count)) : row.water();
+    if (id != ItemId::kSalt && hero.food >= 30 * hero.pre_force + 150) return "你再也吃不下任何东西了";
+    const int water = id == ItemId::kSalt ? static_cast<int>(row.water() * saltEffect(++hero.salt_count)) : row.water();
     hero.food = std::max(hero.food + row.food(), 0);
     hero.water = std::max(hero.water + water, 0);
     hero.fp_level += std::max(row.forceGain(), 0);
-    if (id == ItemId::WhiteTofu && hero.played_time < 2 * Player::kMinutesPerYear) hero.puren[Puren::kLooksCare] += 2;
+    if (id == ItemId::kWhiteTofu && hero.played_time < 2 * Player::kMinutesPerYear) hero.puren[Puren::kLooksCare] += 2;
     hero.packageItemUseOnce(slot);
     return {};
 }
@@ -63,7 +63,7 @@ bool heal(const ITEMATTRIB& row, int& hp, int& limit, int full) {
 
 std::string healInBattle(Player& hero, int slot, int id, Battle& battle) {
     constexpr int kMostGinseng = 10;
-    if (id == ItemId::SnowGinseng && battle.ginsengEaten >= kMostGinseng) return "一次战斗吃11次雪山参会死人的";
+    if (id == ItemId::kSnowGinseng && battle.ginsengEaten >= kMostGinseng) return "一次战斗吃11次雪山参会死人的";
     int hp = battle.getHp(Battle::kHero);
     int limit = battle.getHp(Battle::kHero, Bat::kHpLimit);
     if (!heal(Items::item_attribs[id], hp, limit, battle.getHp(Battle::kHero, Bat::kHpMax))) return {};
@@ -73,7 +73,7 @@ std::string healInBattle(Player& hero, int slot, int id, Battle& battle) {
         if (battle.stackB_find(Battle::kHero, pool) != StepFrame::kNoChange)
             battle.stack_fighterdate_set(Battle::kHero, pool, value);
     }
-    if (id == ItemId::SnowGinseng) ++battle.ginsengEaten;
+    if (id == ItemId::kSnowGinseng) ++battle.ginsengEaten;
     hero.packageItemUseOnce(slot);
     return {};
 }
@@ -107,13 +107,14 @@ std::string takeMedicine(Player& hero, int slot, int id, const ITEMATTRIB& row) 
 
 std::string refusalToWear(const Player& hero, int slot, int id) {
     const auto mastered = [&](int skill) { return hero.GetSkillLevel(skill) >= 120; };
-    if (id == ItemId::ThousandDeviceBox &&
-        !(mastered(SkillId::ColdStarThrow) && mastered(SkillId::HundredTurnsStep) && mastered(SkillId::IngenuityForce)))
+    if (id == ItemId::kThousandDeviceBox &&
+        !(mastered(SkillId::kColdStarThrow) && mastered(SkillId::kHundredTurnsStep) &&
+          mastered(SkillId::kIngenuityForce)))
         return "勤学唐门武功，方能掌控这件奇兵。";
     if (hero.bagAt(slot).equipped() || !Items::item_attribs[id].isSuitPiece()) return {};
     const int sect = SuitExt::suit_need_classId(SuitExt::suit_id_withItemId(id));
     if (sect < 0 || sect == hero.class_id) return {};
-    return "此物品只有" + VeskData::class_name.at(sect) + (sect != SectId::None ? "弟子" : "") + "才可以装备";
+    return "此物品只有" + VeskData::class_name.at(sect) + (sect != SectId::kNone ? "弟子" : "") + "才可以装备";
 }
 
 std::string wear(Player& hero, int slot, int id, const ITEMATTRIB& row) {
@@ -129,12 +130,12 @@ std::string wear(Player& hero, int slot, int id, const ITEMATTRIB& row) {
 }
 
 std::string useSpecial(Player& hero, int slot, int id, const ITEMATTRIB& row) {
-    if (id == ItemId::SectBadge || row.subtype == GoodsType::kVoucher) return SuitExt::UseItem(slot);
-    if (id == ItemId::CardAlbum) {
+    if (id == ItemId::kSectBadge || row.subtype == GoodsType::kVoucher) return SuitExt::UseItem(slot);
+    if (id == ItemId::kCardAlbum) {
         Vesk::VeskDelay(0.01F, [](int) { Qixiazhen::XDJ_show_cardbook(); });
-    } else if (id == ItemId::SearchWarrant || (row.subtype == GoodsType::kFragment && row.fragmentPiece() == 0)) {
+    } else if (id == ItemId::kSearchWarrant || (row.subtype == GoodsType::kFragment && row.fragmentPiece() == 0)) {
         Qixiazhen::Boss_use_package(slot);
-    } else if (id == ItemId::MengPoSoup) {
+    } else if (id == ItemId::kMengPoSoup) {
         YwdExt::UseItem(slot);
     } else if (row.subtype == GoodsType::kInvitation && !Battle::sBattle) {
         hero.doJoinWulin(2);

@@ -9,12 +9,12 @@
 namespace {
 
 bool hasForceSkill(const Player& hero) {
-    return hero.get_selectNeigong_skillId() != kNoSkill && hero.GetSkillLevel(SkillId::BasicForce) > 0;
+    return hero.get_selectNeigong_skillId() != kNoSkill && hero.GetSkillLevel(SkillId::kBasicForce) > 0;
 }
 
 /// What learning, and the jade bed, add to a step.
 int insight(const Player& hero) {
-    const int root = static_cast<int>(std::sqrt(static_cast<float>(hero.GetSkillLevel(SkillId::Literacy))));
+    const int root = static_cast<int>(std::sqrt(static_cast<float>(hero.GetSkillLevel(SkillId::kLiteracy))));
     return std::max(root, 1) * (Taohuayuan::bedRest > 0 ? 5 : 1);
 }
 
@@ -60,7 +60,7 @@ std::string Player::Recovery() {
         hp_max = hp_full;
         return Res::message(Message::kNotWounded);
     }
-    const int skill = GetSkillLevel(get_selectNeigong_skillId()) + GetSkillLevel(SkillId::BasicForce) / 2;
+    const int skill = GetSkillLevel(get_selectNeigong_skillId()) + GetSkillLevel(SkillId::kBasicForce) / 2;
     if (skill < kLeastSkill) return Res::message(Message::kHealingDone);
     if (hp_max < 1 || hp_full / hp_max > 4) return Res::message(Message::kTooWoundedToHeal);
     if (fp_level < kLeastForce || fp < kLeastForce) return Res::message(Message::kHealingNeedsForce);
@@ -70,7 +70,7 @@ std::string Player::Recovery() {
 }
 
 MeditationResult Player::Meditation() {
-    const int base = GetSkillLevel(SkillId::BasicForce);
+    const int base = GetSkillLevel(SkillId::kBasicForce);
     const int selected = get_select_skill_level(Selected::kForce);
     if (base == 0) return MeditationResult::kNoBaseSkill;
     if (selected == 0) return MeditationResult::kNothingSelected;
@@ -79,10 +79,10 @@ MeditationResult Player::Meditation() {
 }
 
 MeditationResult Player::Think() {
-    const int base = GetSkillLevel(SkillId::BasicSpell);
+    const int base = GetSkillLevel(SkillId::kBasicSpell);
     const int selected = get_select_skill_level(Selected::kSpell);
     if (base == 0) return MeditationResult::kNoBaseSkill;
     if (selected == 0) return MeditationResult::kNothingSelected;
     return deepen(mp, mp_level, (base + 2 * selected) / 40 + 3 * insight(*this),
-                  (selected + base / 2) * 10 + (class_id == SectId::Maoshan ? seasoning(*this) : 0));
+                  (selected + base / 2) * 10 + (class_id == SectId::kMaoshan ? seasoning(*this) : 0));
 }

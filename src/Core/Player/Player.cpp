@@ -51,7 +51,7 @@ void Player::reset() {
     show_image = image_id = sex = class_id = teacher_id = bliss = married = unknow1 = 0;
     force_bonus = agility_bonus = savvy_bonus = aptitude_bonus = 0;
     face_level = platform::randomBelow(12);
-    item_package = {BagSlot{ItemId::ClothRobe, 0, 1}};
+    item_package = {BagSlot{ItemId::kClothRobe, 0, 1}};
     equips = {};
     extbox = {};
     select_skills.fill(kNoSkill);

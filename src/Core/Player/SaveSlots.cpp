@@ -43,7 +43,7 @@ bool Player::copyConsortSkill(std::vector<int>& list, int& count) {
     const auto spouse = std::make_unique<Player>();
     spouse->loadStr(text);
     si()->puren[Puren::kSpouseSprite] = spouse->meImgOff() + 1;
-    const int firstWithheld = si()->exp < kExpForAllSkills ? SkillId::ImmortalForce : Skill::ct_skill;
+    const int firstWithheld = si()->exp < kExpForAllSkills ? SkillId::kImmortalForce : Skill::ct_skill;
     list = {0};
     for (const SkillSlot& skill : spouse->skills)
         if (skill.id < firstWithheld) list.insert(list.end(), {skill.id, skill.level});

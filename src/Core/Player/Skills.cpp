@@ -88,7 +88,7 @@ int Player::SetNewSkill(int id) {
 }
 
 void Player::DeleteSkill(int id, bool useItem) {
-    if (useItem) LoseItem(ItemId::ForgettingWater, 1);
+    if (useItem) LoseItem(ItemId::kForgettingWater, 1);
     const auto first = std::ranges::find(select_skills, id);
     const bool attacks = first - select_skills.begin() < Selected::kForce;
     if (!attacks) dropForceSkill(select_skills[Selected::kForce], id);
@@ -127,7 +127,7 @@ bool Player::is_selected_skill(int id, int type) const {
 }
 
 void Player::SelectSkill(int id, int type) {
-    if (id <= SkillId::Literacy) return;
+    if (id <= SkillId::kLiteracy) return;
     int& selected = select_skills.at(type);
     if (type != Selected::kForce) {
         selected = id;

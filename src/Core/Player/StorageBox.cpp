@@ -8,7 +8,7 @@ namespace {
 
 int moveToBox(Player& hero, int slot, int wanted) {
     const BagSlot item = hero.bagAt(slot);
-    const bool isAltarMap = item.id >= ItemId::AzureDragonMap && item.id <= ItemId::WhiteTigerMap;
+    const bool isAltarMap = item.id >= ItemId::kAzureDragonMap && item.id <= ItemId::kWhiteTigerMap;
     if (item.equipped() || item.count < 1 || isAltarMap) return 0;
     const int count = wanted == Player::kWholeStack ? item.count : std::min(wanted, item.count);
     int moved = 0;

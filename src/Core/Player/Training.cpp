@@ -19,7 +19,7 @@ Result finishLevel(const Player& hero, SkillSlot& skill) {
         skill.progress = skill.threshold;
         return Result::kProgress;
     }
-    if (skill.id == SkillId::SpiderHand && hero.GetItemCount(ItemId::MottledSpider) < 1) return Result::kNeedsSpider;
+    if (skill.id == SkillId::kSpiderHand && hero.GetItemCount(ItemId::kMottledSpider) < 1) return Result::kNeedsSpider;
     skill.progress = skill.threshold = 0;
     ++skill.level;
     return Result::kLevelGained;
@@ -27,7 +27,7 @@ Result finishLevel(const Player& hero, SkillSlot& skill) {
 
 /// The depth of force that practice for the next level takes.
 std::int64_t forceNeeded(const Player& hero, int carried, int level) {
-    const std::int64_t fromExperience = hero.class_id == SectId::Maoshan ? saturate(hero.exp / 1000) : 0;
+    const std::int64_t fromExperience = hero.class_id == SectId::kMaoshan ? saturate(hero.exp / 1000) : 0;
     return carried == 0 ? 0 : (10 * carried + fromExperience) * 1000 / carried * (level + 1) / 1000;
 }
 
@@ -56,7 +56,7 @@ StudyResult Player::StudySkill(int slot, int teacherLevel) {
     if (skill.progress >= skill.threshold) return finishLevel<StudyResult>(*this, skill);
 
     const int effort = std::max(1, static_cast<int>(std::sqrt(skill.level * 0.3F)));
-    const int fee = skill.id == SkillId::Literacy ? 3 * effort : 0;
+    const int fee = skill.id == SkillId::kLiteracy ? 3 * effort : 0;
     if (potential < effort) return StudyResult::kNeedsPotential;
     if (money < fee) return StudyResult::kNeedsMoney;
     potential -= effort;
@@ -79,9 +79,9 @@ int Player::StudySkillWithPoint(int id, int points) {
 }
 
 int Player::practiceBaseSkill(int id) const {
-    if (id == select_skills[Selected::kLight]) return SkillId::BasicLight;
+    if (id == select_skills[Selected::kLight]) return SkillId::kBasicLight;
     const int weaponType = Skill::checkSkillEnable(id) ? Skill::skill_weapon_type[id] : WeaponType::kNone;
-    return weaponType != WeaponType::kNone ? Skill::weapon_to_base_skill.at(weaponType) : SkillId::BasicFist;
+    return weaponType != WeaponType::kNone ? Skill::weapon_to_base_skill.at(weaponType) : SkillId::kBasicFist;
 }
 
 PracticeResult Player::PracticeSkill(int slot) {

@@ -30,7 +30,8 @@ float layOut(platform::Size window) {
     const float share = aspect < 1.35F ? 0.55F : aspect < 1.51F ? 0.6F : 0.67F;
     Video::SCALE = (window.height * share - kMargin - inset) / Video::kHeight;
     const platform::Size size{Video::kWidth * Video::SCALE, Video::kHeight * Video::SCALE};
-    Video::gameFrame = {(window.width - size.width) / 2, window.height - size.height - kMargin, size.width, size.height};
+    Video::gameFrame = {(window.width - size.width) / 2, window.height - size.height - kMargin, size.width,
+                        size.height};
     return Video::gameFrame.y - kMargin;
 }
 
@@ -84,7 +85,8 @@ void Video::VideoVisit() {
 bool Video::RectBeifugai(const Rect& inner, const Rect& outer) {
     // Edges that are equal in logical pixels may differ in their last bits once scaled.
     constexpr float kSlack = 0.01F;
-    return Rect{outer.x - kSlack, outer.y - kSlack, outer.width + 2 * kSlack, outer.height + 2 * kSlack}.contains(inner);
+    return Rect{outer.x - kSlack, outer.y - kSlack, outer.width + 2 * kSlack, outer.height + 2 * kSlack}.contains(
+        inner);
 }
 
 platform::Color Video::VideoBgColorWithId(int theme) {
@@ -139,7 +141,8 @@ void Video::VideoDrawRectangle(float x, float y, float w, float h, float radius,
     fgPen.drawRect(x, y, w, h, radius);
 }
 
-void Video::VideoDrawColorRectangle(float x, float y, float w, float h, std::uint32_t color, float radius, float width) {
+void Video::VideoDrawColorRectangle(float x, float y, float w, float h, std::uint32_t color, float radius,
+                                    float width) {
     colorBrushWith(color, false, width).drawRect(x, y, w, h, radius);
 }
 
@@ -179,7 +182,7 @@ void Video::VideoDrawImage(const Image& image, float x, float y, float scaleX, f
 void Video::VideoDrawNumberData(const std::string& text, float x, float y) {
     constexpr float kPitch = 4;
     constexpr int kSlashCell = 10;
-    const Image digits = Res::loadimage(ImageId::Digits);
+    const Image digits = Res::loadimage(ImageId::kDigits);
     for (const char byte : text) {
         const int cell = byte >= '0' && byte <= '9' ? byte - '0' : kSlashCell;
         Paint::drawBitmap(digits, {kPitch * cell, 0, 3, 5}, {x, y, 3, 5}, kNoTint);

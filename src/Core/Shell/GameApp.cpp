@@ -30,8 +30,8 @@ void rewardRating(Player& hero) {
     const std::int64_t sentAt = GameCenter::backforEvalet;
     if (sentAt < 1 || SafeStore::timeOfNow() - sentAt <= kSecondsToRate) return;
     if (sentAt - Setting::getInt("ratever", 0) <= kSecondsBetweenRewards) return;
-    if (hero.ExistItem(ItemId::MilitiaSuitHead, 1) >= 0 || hero.GetPlayerLevel() < kLowestLevel) return;
-    hero.GainOneItem(ItemId::MilitiaSuitHead);
+    if (hero.ExistItem(ItemId::kMilitiaSuitHead, 1) >= 0 || hero.GetPlayerLevel() < kLowestLevel) return;
+    hero.GainOneItem(ItemId::kMilitiaSuitHead);
     Setting::saveInt(saturate(sentAt), "ratever");
 }
 

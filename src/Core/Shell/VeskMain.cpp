@@ -34,7 +34,7 @@ void resetWorld(Player& hero) {
     NPC::InitData();
     Battle::DeleteBattle();
     Qixiazhen::init();
-    Vesk::sMap->LoadMap(MapId::PinganStreet, true);
+    Vesk::sMap->LoadMap(MapId::kPinganStreet, true);
     Vesk::sMap->LoadPlayer(hero.meImgOff());
     Video::VideoClear();
 }
@@ -48,12 +48,12 @@ void enterWorld(Player& hero) {
     constexpr int kLastAltarWithMap = 7;
     if (hero.lasting_tasks[Lasting::kWeaponForged] == 1) VeskMain::SetWeapon(&hero);
     const int altar = hero.lasting_tasks[Lasting::kAltarStage];
-    if (altar >= 1 && altar <= kLastAltarWithMap) giveIfMissing(hero, ItemId::AzureDragonMap + altar);
+    if (altar >= 1 && altar <= kLastAltarWithMap) giveIfMissing(hero, ItemId::kAzureDragonMap + altar);
     resetWorld(hero);
     if (!YwdExt::InitEnterYwd()) standAtStart();
     Input::inputstatus = 0;
     Vesk::PLAYING = true;
-    if (hero.lasting_tasks[Lasting::kTournamentEntry] == 1) giveIfMissing(hero, ItemId::Invitation);
+    if (hero.lasting_tasks[Lasting::kTournamentEntry] == 1) giveIfMissing(hero, ItemId::kInvitation);
     Vesk::mainLRLisionId = LREventListener::PushEventResponderWithID(handleMapKey, kMapResponderId);
 }
 
@@ -138,10 +138,10 @@ void VeskMain::SetWeapon(Player* player) {
     player->weapon_desc =
         suffix == 0 ? VeskData::weapon_first_name[prefix - 1] : VeskData::weapon_last_name[suffix - 1];
 
-    Items::item_names[ItemId::SelfMadeWeapon] = player->weapon_name;
-    ITEMATTRIB& row = Items::item_attribs[ItemId::SelfMadeWeapon];
+    Items::item_names[ItemId::kSelfMadeWeapon] = player->weapon_name;
+    ITEMATTRIB& row = Items::item_attribs[ItemId::kSelfMadeWeapon];
     row.kind = ItemKind::kWeapon;
     row.subtype = std::clamp<int>(player->lasting_tasks[Lasting::kWeaponType], 0, WeaponType::kWhip);
     row.value = 5 * prefix + 25 * suffix;
-    giveIfMissing(*player, ItemId::SelfMadeWeapon);
+    giveIfMissing(*player, ItemId::kSelfMadeWeapon);
 }

@@ -41,11 +41,11 @@ void saveWhenDue() {
 
 /// The altars' lords and guards stay dead, and so does the villain; the two townsfolk numbered among them return.
 void reviveNextNpc(KTLR::Map& map) {
-    constexpr int kFirstSkipped = NpcId::AzureDragonLord;
-    constexpr int kLastSkipped = NpcId::Villain;
+    constexpr int kFirstSkipped = NpcId::kAzureDragonLord;
+    constexpr int kLastSkipped = NpcId::kVillain;
     int& npc = VeskTemp::a;
     if (npc >= kFirstSkipped && npc <= kLastSkipped) {
-        for (const int returning : {NpcId::Matchmaker, NpcId::OldSteward}) map.setNpcAlive(returning, true);
+        for (const int returning : {NpcId::kMatchmaker, NpcId::kOldSteward}) map.setNpcAlive(returning, true);
         npc = kLastSkipped + 1;
     }
     if (map.isNpcDead(npc) && ComExt::AutoAlive_isNpc_can_alive(npc)) map.setNpcAlive(npc, true);

@@ -32,8 +32,8 @@ std::vector<std::string> UI::readDialogTexts(int first, int count) {
 void UI::DrawDead() {
     constexpr int kDeathTexts = 11;
     DrawLikeDead(
-        readDialogTexts(DialogId::DeathDarkness, kDeathTexts),
-        [](int) { KTLR::Map::si()->arriveAt(MapId::PinganStreet); }, false, 12, 1.5F, false);
+        readDialogTexts(DialogId::kDeathDarkness, kDeathTexts),
+        [](int) { KTLR::Map::si()->arriveAt(MapId::kPinganStreet); }, false, 12, 1.5F, false);
 }
 
 void UI::BattleWin(int money, const std::vector<Spoil>& items, Continuation cont) {
