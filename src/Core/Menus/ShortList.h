@@ -1,18 +1,5 @@
 #pragma once
 
-/// The cursor of a list that shows three rows at a time and wraps at both ends.
-struct ListCursor {
-    static constexpr int kRows = 3;
-
-    int count = 0;
-    int first = 0;  ///< the entry in the top row
-    int row = 0;
-
-    int index() const { return first + row; }
-    /// Acts on up and down; false for any other key.
-    bool move(int key);
-};
-
 /// Goods of the black market. In a goods list, these stand where an item id would.
 namespace MarketGoods {
 constexpr int kFirst = 2560;

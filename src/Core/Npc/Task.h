@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <string>
+
+#include "Core/Shell/Continuation.h"
 
 /// The slots of `task::temp_tasks_data`.
 namespace TempTask {
@@ -41,10 +44,17 @@ constexpr int kStoneSeconds = 29;  ///< Since the last stone errand was handed o
 constexpr int kPlaySeconds = 30;    ///< Counted by the game tick since the program started.
 constexpr int kMinuteSeconds = 31;  ///< Within the current played minute.
 constexpr int kFreeRunningSeconds = 32;
-constexpr int kRegenSeconds = 33;   ///< Toward the next regeneration.
+constexpr int kRegenSeconds = 33;  ///< Toward the next regeneration.
 constexpr int kVillainStrength = 34;
 constexpr int kCount = 40;
 }  // namespace TempTask
+
+/// The values of `task::temp_skill61_task_state`.
+namespace Revenge {
+constexpr int kNotOffered = 0;
+constexpr int kOffered = 1;
+constexpr int kAvenged = 2;
+}  // namespace Revenge
 
 /// Talk and quests. Their state lasts for a run of the program and is never saved.
 class task {
@@ -57,10 +67,41 @@ public:
     /// One of the remarks of a character with nothing to say.
     static void CommonDialog();
 
-    /// Does the old woman's chore `kind`, if it is the one she asked for: a chant from dialog row `firstRow`, `cost`
-    /// HP.
+    /// The talk of a character whose lines are scripted.
+    static void SpecialDialog(int npc);
+    /// Asks with `text` for `count` pieces out of one bag slot (which must hold just that many when `exact`). `cont`
+    /// receives 1 once they are taken, else 0. False when the hero lacks them, and so is not even asked.
+    static bool _check_task_npc_item(int item, int count, bool exact, const std::string& text,
+                                     const Continuation& cont);
+
+    /// The three errands: each giver hands one out, reminds of it, or takes the report.
+    static void FindPeople();
+    static void FindItem();
+    static void KillPeople();
+    /// The errand whose reward is waiting (0 the visit, 1 the item, 2 the kill); -1 for none.
+    static int check_award();
+    /// Pays that reward.
+    static void GetAward();
+    /// Counts one more reward and answers the factor, 1 to 2, by which it grows.
+    static float countReward();
+
+    /// The old woman hands out a chore.
+    static void OldWoman();
+    /// Does her chore `kind`, if it is the one she asked for: a chant from dialog row `firstRow`, `cost` HP.
     static void OldWomanFinish(int kind, int firstRow, int cost);
 
+    /// The four bouts that open the forge valley.
+    static void PKMoxie();
+    /// One of them; `onFailure` ends a failed test.
+    static void _PKMoxieAtIndex(int bout, const Continuation& onFailure);
+    /// The steward of the hero's house offers his services.
+    static void MyPuren();
+
+    /// Whether this is a year of the tournament.
+    static bool isTournamentOpen();
+
+    /// The constable posts a villain, or reminds of the one at large.
+    static void KillWanted();
     /// Picks a map that hides no villain yet, notes it as taken, and writes its region to `region`.
     static int genBadmanLoc(int* region);
     /// Frees a map that `genBadmanLoc` handed out.
@@ -72,9 +113,14 @@ public:
     static std::array<int, 50> bad_man_skill;    ///< A count, then pairs of skill id and level.
     static std::array<int, 8> bad_man_map_flag;  ///< The maps handed out by `genBadmanLoc`; 0 is a free entry.
     static int t_gywReWardsTimes;                ///< Quest and video rewards so far, counted round from 0 to 50.
-    static int temp_skill61_task_state;          ///< The revenge quest's stage, 0-2.
+    static int temp_skill61_task_state;          ///< The `Revenge` quest's stage.
     static bool task_in_get_skill62;             ///< The wine monk's fight is under way.
 
-    /// The heading of every reward message.
+    /// The heading of every reward message, and the units that follow an amount.
     static constexpr const char* award = "你被奖励了：\n";
+    static constexpr const char* award_exp = " 点经验 ";
+    static constexpr const char* award_potential = " 点潜能 ";
+    /// The notice board, without and with a villain at large; "o" is his name.
+    static constexpr const char* bad_man_nothing = "本镇治安良好";
+    static constexpr const char* bad_man_doing = "本镇正在缉拿人犯『o』";
 };

@@ -1,0 +1,68 @@
+#include <algorithm>
+
+#include "Core/Menus/MenuWords.h"
+#include "Core/Menus/UIExt.h"
+#include "Core/Npc/NpcMenus.h"
+#include "Core/Npc/Task.h"
+#include "Core/Res/Ids.h"
+#include "Core/Toolkit/UIUtils.h"
+#include "Ext/Tournament/Wulin.h"
+#include "Online/Daily/NetTaskExt.h"
+
+namespace {
+
+/// The word of the sixth entry; empty when there is none.
+std::string serviceWord(int npc, int kind) {
+    switch (npc) {
+        case NpcId::kMilitiaInstructor: return "签到";
+        case NpcId::kMilitiaman: return "副本";
+        case NpcId::kBaiXiaosheng: return Wulin::hasAward() ? "领奖" : "";
+        case NpcId::kPostmaster: return "出征";
+        default: return kind >= 1 ? UI::npc_menu_words.at(kind) : "";
+    }
+}
+
+void serve(int npc, int kind) {
+    switch (npc) {
+        case NpcId::kMilitiaInstructor: return NetTaskExt::Show_Daliy_Sign();
+        case NpcId::kMilitiaman: return NetTaskExt::Show_Daliy_MTTD();
+        case NpcId::kBaiXiaosheng: return Wulin::OnGetAwardMenu();
+        case NpcId::kPostmaster: return NetTaskExt::onMenu_Chuzheng();
+        default: break;
+    }
+    switch (kind) {
+        case NpcMenuKind::kConsult: return UI::Consult(npc);
+        case NpcMenuKind::kApprentice: return UI::Apprentice(npc);
+        case NpcMenuKind::kTrade: return npc == NpcId::kOldTailor ? UIExt::show_item_operation() : UI::Trade(npc);
+        default: return;
+    }
+}
+
+}  // namespace
+
+void UI::NPCMainMenu(int npc, int kind, int x) {
+    constexpr int kWidth = 34;
+    Words entries(npc_menu_words.begin(), npc_menu_words.begin() + NpcAction::kService);
+    if (std::string word = serviceWord(npc, kind); !word.empty()) entries.push_back(std::move(word));
+    const int rows = static_cast<int>(entries.size());
+    const int left = std::clamp(x, TITLE_X, Video::kWidth - TITLE_X - kWidth);
+    UIUtils::ShowMenu(Indicator::kBox, 12, std::move(entries), rows, left, UIUtils::kCentred, kWidth,
+                      MenuType::kNpcActions, 9);
+}
+
+int UI::_def_callback_index(int index) {
+    switch (index) {
+        case NpcAction::kTalk: TalkWithNPC(npc_id); break;
+        case NpcAction::kView: ViewNPC(npc_id, false); break;
+        case NpcAction::kDonate: TrainNPC(npc_id); break;
+        case NpcAction::kFight: EnterBattle(npc_id); break;
+        case NpcAction::kSpar: EnterTryBattle(npc_id); break;
+        case NpcAction::kService: serve(npc_id, npc_type); break;
+        default: break;
+    }
+    return index + 1;
+}
+
+void UI::TalkWithNPC(int npc) {
+    task::Talk(npc);
+}
