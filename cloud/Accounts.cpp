@@ -1,23 +1,8 @@
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-
-#include "Platform/Device/Random.h"
-#include "Platform/Strings.h"
+#include "cloud/Passwords.h"
 #include "cloud/Request.h"
 
 namespace cloud {
 namespace {
-
-std::string hashPassword(const std::string& password, const std::string& salt) {
-    constexpr std::uint64_t kCost = 1 << 14;
-    constexpr std::uint64_t kBlockSize = 8;
-    std::string hash(32, '\0');
-    const int made = EVP_PBE_scrypt(password.data(), password.size(),
-                                    reinterpret_cast<const unsigned char*>(salt.data()), salt.size(), kCost, kBlockSize,
-                                    1, 0, reinterpret_cast<unsigned char*>(hash.data()), hash.size());
-    require(made == 1, "服务器繁忙，请稍后再试");
-    return platform::encodeBase64(hash);
-}
 
 std::string passwordOf(const Request& request) {
     return request.text("passwd", 1, 64, "密码");
@@ -28,18 +13,19 @@ std::string passwordOf(const Request& request) {
 Json registerAccount(const Request& request) {
     const std::string name = request.text("name", 1, 32, "用户名");
     const std::string email = request.text("email", 0, 128, "邮箱");
-    require(request.db.row("SELECT 1 FROM accounts WHERE name = ?", {name}).isNull(), "这个用户名已经有人用了");
-    const std::string salt = platform::secureToken(16);
-    return request.db.row("INSERT INTO accounts (name, email, salt, hash) VALUES (?, ?, ?, ?) RETURNING id",
-                          {name, email, salt, hashPassword(passwordOf(request), salt)});
+    const std::string hash = hashPassword(passwordOf(request));
+    require(!request.db.exists("SELECT 1 FROM accounts WHERE name = ?", {name}), "这个用户名已经有人用了");
+    return request.db.row("INSERT INTO accounts (name, email, password) VALUES (?, ?, ?) RETURNING id",
+                          {name, email, hash});
 }
 
 Json logIn(const Request& request) {
     const Json account =
-        request.db.row("SELECT id, salt, hash FROM accounts WHERE name = ?", {request.text("name", 1, 32, "用户名")});
-    const std::string offered = hashPassword(passwordOf(request), account["salt"].toText());
-    const std::string kept = account["hash"].toText();
-    require(kept.size() == offered.size() && CRYPTO_memcmp(kept.data(), offered.data(), kept.size()) == 0,
+        request.db.row("SELECT id, password FROM accounts WHERE name = ?", {request.text("name", 1, 32, "用户名")});
+    // Nobody else is to wait while the password is hashed; so the account may be gone afterwards.
+    request.db.commit();
+    require(matchesHash(passwordOf(request), account["password"].toText()) &&
+                request.db.exists("SELECT 1 FROM accounts WHERE id = ?", {account["id"]}),
             "用户名或密码错误");
 
     request.db.run("UPDATE accounts SET uid = NULL WHERE uid = ?", {request.visitor()});

@@ -2,78 +2,112 @@
 
 #include <sqlite3.h>
 
-#include "Platform/Device/Log.h"
-
 namespace cloud {
 namespace {
 
-Json readRow(sqlite3_stmt* statement) {
-    Json::Object row;
-    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
-        Json value;
-        if (sqlite3_column_type(statement, column) == SQLITE_INTEGER) {
-            value = std::int64_t{sqlite3_column_int64(statement, column)};
-        } else if (const unsigned char* text = sqlite3_column_text(statement, column)) {
-            value = std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(statement, column));
-        }
-        row.emplace_back(sqlite3_column_name(statement, column), std::move(value));
-    }
-    return row;
+/// How long a statement waits for another process, such as the operator's, to finish writing.
+constexpr int kBusyMilliseconds = 5000;
+
+int bind(sqlite3_stmt* statement, int place, const Json& value) {
+    if (value.isNull()) return sqlite3_bind_null(statement, place);
+    if (!value.isText()) return sqlite3_bind_int64(statement, place, value.toInt64());
+    const std::string text = value.toText();
+    return sqlite3_bind_text64(statement, place, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
-void bindValue(sqlite3_stmt* statement, int place, const Json& value) {
-    const std::string text = value.toText();
-    if (value.isText())
-        sqlite3_bind_text(statement, place, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    if (value.isInteger()) sqlite3_bind_int64(statement, place, value.toInt64());
+Json readColumn(sqlite3_stmt* statement, int column) {
+    const int type = sqlite3_column_type(statement, column);
+    if (type == SQLITE_NULL) return {};
+    if (type == SQLITE_INTEGER) return static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
+    const unsigned char* text = sqlite3_column_text(statement, column);
+    return std::string(text, text + sqlite3_column_bytes(statement, column));
+}
+
+Json readRow(sqlite3_stmt* statement) {
+    Json::Object row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column)
+        row.emplace_back(sqlite3_column_name(statement, column), readColumn(statement, column));
+    return row;
 }
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) : m_connection(nullptr, sqlite3_close) {
-    constexpr int kPatienceMillis = 5000;
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.c_str(), &opened);
-    m_connection.reset(opened);
-    if (result != SQLITE_OK) throw DatabaseError(sqlite3_errstr(result));
-    sqlite3_busy_timeout(opened, kPatienceMillis);
+void Database::Closer::operator()(sqlite3* connection) const {
+    sqlite3_close(connection);
+}
+
+void Database::Closer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+Database::Database(const std::filesystem::path& file) {
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open(file.c_str(), &connection);
+    m_connection.reset(connection);
+    check(status);
+    check(sqlite3_busy_timeout(connection, kBusyMilliseconds));
+    // A full sync at every commit: what was acknowledged outlives a power cut.
+    runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
 }
 
 void Database::runScript(const char* sql) {
-    if (sqlite3_exec(m_connection.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw DatabaseError(sqlite3_errmsg(m_connection.get()));
+    check(sqlite3_exec(m_connection.get(), sql, nullptr, nullptr, nullptr));
 }
 
-Json::Array Database::rows(const char* sql, Values values) {
-    sqlite3_stmt* prepared = nullptr;
-    int result = sqlite3_prepare_v2(m_connection.get(), sql, -1, &prepared, nullptr);
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
-    Json::Array found;
-    if (result == SQLITE_OK) {
-        int place = 0;
-        for (const Json& value : values) bindValue(prepared, ++place, value);
-        while ((result = sqlite3_step(prepared)) == SQLITE_ROW) found.push_back(readRow(prepared));
-    }
-    if (result != SQLITE_DONE) throw DatabaseError(sqlite3_errmsg(m_connection.get()));
-    return found;
+sqlite3_stmt* Database::prepared(const char* sql) {
+    if (const auto known = m_statements.find(sql); known != m_statements.end()) return known->second.get();
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(m_connection.get(), sql, -1, &statement, nullptr));
+    m_statements[sql].reset(statement);
+    return statement;
 }
 
-Json Database::row(const char* sql, Values values) {
-    Json::Array found = rows(sql, values);
-    return found.empty() ? Json() : std::move(found.front());
+void Database::check(int status) const {
+    if (status != SQLITE_OK && status != SQLITE_DONE) throw DatabaseError(sqlite3_errmsg(m_connection.get()));
 }
 
 Transaction::~Transaction() {
-    try {
-        if (m_database != nullptr) m_database->run("ROLLBACK");
-    } catch (const DatabaseError& error) {
-        platform::logError("rolling back: %s", error.what());
-    }
+    if (m_turn.owns_lock()) sqlite3_exec(m_database.m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Transaction::begin() {
+    if (m_turn.owns_lock()) return;
+    m_turn.lock();
+    m_database.runScript("BEGIN IMMEDIATE");
 }
 
 void Transaction::commit() {
-    m_database->run("COMMIT");
-    m_database = nullptr;
+    if (!m_turn.owns_lock()) return;
+    m_database.runScript("COMMIT");
+    m_turn.unlock();
+}
+
+Json::Array Transaction::rows(const char* sql, Parameters parameters) {
+    begin();
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(m_database.prepared(sql), sqlite3_reset);
+    int place = 0;
+    for (const Json& parameter : parameters) m_database.check(bind(statement.get(), ++place, parameter));
+
+    Json::Array found;
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(statement.get())) == SQLITE_ROW) found.push_back(readRow(statement.get()));
+    m_database.check(status);
+    return found;
+}
+
+Json Transaction::row(const char* sql, Parameters parameters) {
+    Json::Array found = rows(sql, parameters);
+    return found.empty() ? Json() : std::move(found.front());
+}
+
+int Transaction::run(const char* sql, Parameters parameters) {
+    rows(sql, parameters);
+    return sqlite3_changes(m_database.m_connection.get());
+}
+
+void Transaction::runScript(const char* sql) {
+    begin();
+    m_database.runScript(sql);
 }
 
 }  // namespace cloud

@@ -17,7 +17,7 @@ void writeMemberValues(const Request& request, const Json& accountId) {
 
 void addMember(const Request& request, const Json& guildId, int rank) {
     const Json account = request.account();
-    require(request.db.row("SELECT 1 FROM members WHERE account = ?", {account["id"]}).isNull(),
+    require(!request.db.exists("SELECT 1 FROM members WHERE account = ?", {account["id"]}),
             "你已经在一个公会中了，请重新登录");
     request.db.run("INSERT INTO members (account, guild, rank) VALUES (?, ?, ?)", {account["id"], guildId, rank});
     writeMemberValues(request, account["id"]);
@@ -46,7 +46,7 @@ Json listGuilds(const Request& request) {
 
 Json foundGuild(const Request& request) {
     const std::string name = request.text("name", 1, 16, "公会名称");
-    require(request.db.row("SELECT 1 FROM guilds WHERE name = ?", {name}).isNull(), "这个公会名称已经有人用了");
+    require(!request.db.exists("SELECT 1 FROM guilds WHERE name = ?", {name}), "这个公会名称已经有人用了");
     Json guild = request.db.row("INSERT INTO guilds (name, brief) VALUES (?, ?) RETURNING id",
                                 {name, request.text("bref", 0, 128, "公会简介")});
     addMember(request, guild["id"], kFounderRank);
@@ -64,10 +64,9 @@ Json joinGuild(const Request& request) {
 
 Json quitGuild(const Request& request) {
     const Json account = request.account();
-    if (!request.db
-             .row("SELECT 1 FROM members WHERE account = ? AND guild = ?",
-                  {account["id"], request.number("groupid", 0, kAnyId)})
-             .isNull())
+    // A non-member succeeds too: a game remembers the guild of its last account, and has no other way to forget it.
+    if (request.db.exists("SELECT 1 FROM members WHERE account = ? AND guild = ?",
+                          {account["id"], request.number("groupid", 0, kAnyId)}))
         removeMember(request.db, account["id"]);
     return done();
 }
@@ -77,13 +76,16 @@ Json updateMember(const Request& request) {
     return done();
 }
 
-void removeMember(Database& db, const Json& accountId) {
+void removeMember(Transaction& db, const Json& accountId) {
     const Json gone = db.row("DELETE FROM members WHERE account = ? RETURNING guild, rank", {accountId});
     if (gone["rank"].toInt() != kFounderRank) return;
     const Json heir =
         db.row("SELECT account FROM members WHERE guild = ? ORDER BY level DESC, account", {gone["guild"]});
-    if (heir.isNull()) return db.run("DELETE FROM guilds WHERE id = ?", {gone["guild"]});
-    db.run("UPDATE members SET rank = ? WHERE account = ?", {kFounderRank, heir["account"]});
+    if (heir.isNull()) {
+        db.run("DELETE FROM guilds WHERE id = ?", {gone["guild"]});
+    } else {
+        db.run("UPDATE members SET rank = ? WHERE account = ?", {kFounderRank, heir["account"]});
+    }
 }
 
 }  // namespace cloud

@@ -11,12 +11,11 @@ constexpr int kMost = std::numeric_limits<int>::max();
 }  // namespace
 
 Json storeSave(const Request& request) {
-    const Json account = request.db.row("SELECT id FROM accounts WHERE uid = ? AND id = ?",
-                                        {request.visitor(), request.fields["userid"].toInt()});
-    request.db.run("UPDATE saves SET account = NULL WHERE account = ?", {account["id"]});
-    request.db.run(
-        "INSERT OR REPLACE INTO saves VALUES (?, ?, ?, ?)",
-        {request.visitor(), account["id"], request.text("cun", 1, 200000, "存档"), request.number("bud", 0, kMost)});
+    const std::string copy = request.text("cun", 1, 200000, "存档");
+    const int build = request.number("bud", 0, kMost);
+    request.db.run("REPLACE INTO visitor_saves VALUES (?, ?, ?)", {request.visitor(), copy, build});
+    if (request.fields["userid"].toInt() != 0)
+        request.db.run("REPLACE INTO account_saves VALUES (?, ?, ?)", {request.account()["id"], copy, build});
     return done();
 }
 
@@ -28,9 +27,9 @@ Json fetchSave(const Request& request) {
             SELECT 1 FROM accounts WHERE uid = ?1 AND (id = ?2 OR id IN (SELECT spouse FROM spouses WHERE account = ?2)))",
                                           {request.visitor("asker"), owner});
         require(!asker.isNull(), "只能读取自己或配偶的存档");
-        save = request.db.row("SELECT cun, bud FROM saves WHERE account = ?", {owner});
+        save = request.db.row("SELECT cun, bud FROM account_saves WHERE account = ?", {owner});
     } else {
-        save = request.db.row("SELECT cun, bud FROM saves WHERE uid = ?", {request.visitor()});
+        save = request.db.row("SELECT cun, bud FROM visitor_saves WHERE uid = ?", {request.visitor()});
     }
     require(!save.isNull(), "云端没有这份存档");
     return save;

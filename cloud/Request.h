@@ -21,7 +21,7 @@ struct Request {
     /// The id and name of the account that the visitor is logged in to; it must be "userid" where that is given.
     Json account() const;
 
-    Database& db;
+    Transaction& db;
     const Json& fields;
     std::int64_t now;
 };
@@ -47,7 +47,7 @@ Json joinGuild(const Request& request);
 Json quitGuild(const Request& request);
 Json updateMember(const Request& request);
 /// Takes an account out of its guild, passing the lead on or dissolving the guild.
-void removeMember(Database& db, const Json& accountId);
+void removeMember(Transaction& db, const Json& accountId);
 
 Json relayMessage(const Request& request);
 Json fetchMails(const Request& request);

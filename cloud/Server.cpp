@@ -11,10 +11,37 @@ namespace {
 
 constexpr const char* kJson = "application/json; charset=utf-8";
 
-void serveHelpPage(const httplib::Request& request, httplib::Response& response) {
-    const std::optional<std::string> page = platform::readFile("res/help/" + request.matches[1].str());
-    response.status = page ? 200 : 404;
-    if (page) response.set_content(*page, "text/html; charset=utf-8");
+constexpr int kOk = 200;
+constexpr int kNotFound = 404;
+
+/// The body, or just enough of an oversized one to show that it is; the library's own limit overlooks chunked and
+/// compressed bodies. The rest is read and dropped, since a client that is cut off never sees the refusal.
+std::string readBody(const httplib::Request& request, const httplib::ContentReader& read) {
+    constexpr std::size_t kMostDropped = 64 * Service::kLargestRequest;
+    std::string body;
+    std::size_t seen = 0;
+    const auto take = [&](const char* bytes, std::size_t count) {
+        if (body.size() <= Service::kLargestRequest) body.append(bytes, count);
+        seen += count;
+        return seen < kMostDropped;
+    };
+    if (!request.is_multipart_form_data()) read(take);
+    return body;
+}
+
+std::string answerPost(Service& service, const std::string& path, const std::string& body) {
+    if (body.size() > Service::kLargestRequest) return Service::refusal("请求过大");
+    if (path == "/saveback.php") return service.answerCommand(body);
+    return path == "/veskupck.php" ? service.answerUpdateCheck() : Service::refusal("未知的请求");
+}
+
+void servePage(const std::string& path, httplib::Response& response) {
+    static const std::regex kHelpPage(R"(/help/[a-z-]{1,40}\.html)");
+    if (path == "/time") return response.set_content(platform::format("%d UTC\n", platform::unixTime()), "text/plain");
+    const auto page = std::regex_match(path, kHelpPage) ? platform::readFile("res" + path) : std::nullopt;
+    if (page) return response.set_content(*page, "text/html; charset=utf-8");
+    response.status = kNotFound;
+    response.set_content(Service::refusal("未知的请求"), kJson);
 }
 
 }  // namespace
@@ -22,7 +49,7 @@ void serveHelpPage(const httplib::Request& request, httplib::Response& response)
 Server::Server(const ServerOptions& options)
     : m_service(options.database, options.keys), m_http(std::make_unique<httplib::Server>()) {
     m_http->new_task_queue = [threads = options.threads] { return new httplib::ThreadPool(threads); };
-    m_http->set_payload_max_length(Service::kLargestRequest);
+    // An idle connection would hold a thread.
     m_http->set_keep_alive_max_count(1);
     m_http->set_tcp_nodelay(true);
     addRoutes();
@@ -46,18 +73,17 @@ std::unique_ptr<Server> Server::start(const ServerOptions& options, std::string&
 void Server::addRoutes() {
     using httplib::Request;
     using httplib::Response;
-    m_http->Post("/saveback.php", [this](const Request& request, Response& response) {
-        response.set_content(m_service.answerCommand(request.body), kJson);
+    using Outcome = httplib::Server::HandlerResponse;
+    // Everything but a post is settled here, before the library would read a body of any size into memory.
+    m_http->set_pre_routing_handler([](const Request& request, Response& response) {
+        if (request.method == "POST") return Outcome::Unhandled;
+        servePage(request.path, response);
+        return Outcome::Handled;
     });
-    m_http->Post("/veskupck.php", [this](const Request&, Response& response) {
-        response.set_content(m_service.answerUpdateCheck(), kJson);
-    });
-    m_http->Get("/time", [](const Request&, Response& response) {
-        response.set_content(platform::format("%d UTC\n", platform::unixTime()), "text/plain");
-    });
-    m_http->Get(R"(/help/([a-z-]{1,40}\.html))", serveHelpPage);
-    m_http->set_error_handler([](const Request&, Response& response) {
-        response.set_content(Service::refusal(response.status == 413 ? "请求过大" : "未知的请求"), kJson);
+    m_http->Post("[^]*", [this](const Request& request, Response& response, const httplib::ContentReader& read) {
+        response.set_content(answerPost(m_service, request.path, readBody(request, read)), kJson);
+        // A game reads a refusal's words only from a reply that HTTP calls a success.
+        response.status = kOk;
     });
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -37,10 +36,10 @@ public:
 
     /// An empty value goes back to the service's default.
     void setParameter(const std::string& name, const std::string& value);
+    /// Throws a `std::runtime_error` when it names an account that does not exist.
     void sendMail(const Mail& mail);
 
 private:
-    std::mutex m_mutex;
     Database m_database;
     platform::EnvelopeKeys m_keys;
 };

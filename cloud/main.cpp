@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <iostream>
@@ -16,7 +18,8 @@ int serve(cloud::ServerOptions options, const std::string& listen) {
     constexpr int kHighestPort = 65535;
     const std::size_t colon = listen.rfind(':');
     const long long port = platform::parseInteger(listen.substr(colon + 1)).value_or(-1);
-    if (colon == std::string::npos || port < 0 || port > kHighestPort) return fail("--listen wants HOST:PORT");
+    if (colon == std::string::npos || colon == 0 || port < 0 || port > kHighestPort)
+        return fail("--listen wants HOST:PORT");
     options.host = listen.substr(0, colon);
     options.port = static_cast<int>(port);
 
@@ -35,6 +38,8 @@ int serve(cloud::ServerOptions options, const std::string& listen) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    // The database holds password hashes and visitor ids.
+    umask(S_IRWXG | S_IRWXO);
     cloud::ServerOptions options;
     CLI::App flags("The community service of GooseRidge. See docs/cloud.md.");
     flags.require_subcommand(1);

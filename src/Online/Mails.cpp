@@ -53,8 +53,12 @@ void afterFetch(bool fetch, const VskCloud::MailsCallback& next) {
 }  // namespace
 
 std::string MailUnit::getShortTitleStr() const {
-    constexpr int kLongest = 20;
-    return platform::isValidUtf8(title) ? platform::firstCharacters(title, kLongest) : "???";
+    constexpr std::size_t kLongest = 20;
+    const std::optional<std::u16string> units = platform::toUtf16(title);
+    if (!units) return "???";
+    // A cut through the middle of a surrogate pair moves before it.
+    const std::optional<std::string> cut = platform::toUtf8(units->substr(0, kLongest));
+    return cut ? *cut : platform::toUtf8(units->substr(0, kLongest - 1)).value_or("");
 }
 
 void VskCloud::getMailsInBackgroud(MailsCallback callback) {

@@ -89,6 +89,7 @@ void Online::marrirDivorce(const GHMsg& message) {
 }
 
 void Online::sendMessage(const std::string& msg, const std::string& sub, const std::string& to, Completion done) {
+    imSendMessageComplete = to.empty() ? Completion() : done;
     if (to.empty()) return done ? done(false, "send to incorrect id") : void();
     const UserConfig& user = UserConfig::getInstance();
     const ValueMap letter{{"msg", msg}, {"sub", sub}, {"fname", user._userName}, {"from", user._userId}, {"to", to}};

@@ -56,7 +56,7 @@ int UserConfig::unixtime(const std::string& date) {
     platform::CalendarTime time;
     const int found = std::sscanf(date.c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &time.year, &time.month, &time.day,
                                   &time.hour, &time.minute, &time.second);
-    return found == 6 ? saturate(platform::fromLocalCalendar(time)) : 0;
+    return found == 6 ? saturate(platform::fromUtcCalendar(time) - platform::standardZoneOffset()) : 0;
 }
 
 void UserConfig::load() {

@@ -84,6 +84,11 @@ std::int64_t fromUtcCalendar(const CalendarTime& calendar) {
     return fromCalendar(calendar, timegm);
 }
 
+std::int64_t standardZoneOffset() {
+    static const std::int64_t offset = (tzset(), -timezone);
+    return offset;
+}
+
 void useSteppedClock(std::int64_t start) {
     steppedStart = start * kMicrosPerSecond;
     steppedElapsed = 0;

@@ -32,6 +32,8 @@ CalendarTime utcCalendar(std::int64_t time = unixTime());
 std::int64_t fromLocalCalendar(const CalendarTime& calendar);
 /// The moment a UTC date and time stand for; fields out of range carry over.
 std::int64_t fromUtcCalendar(const CalendarTime& calendar);
+/// How many seconds the local time, without daylight saving, is ahead of UTC.
+std::int64_t standardZoneOffset();
 
 /// Stops the clock at Unix time `start`; from now on only advanceClock() moves it.
 void useSteppedClock(std::int64_t start);

@@ -1,0 +1,46 @@
+#include "cloud/Passwords.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+
+#include <array>
+#include <stdexcept>
+
+#include "Platform/Device/Random.h"
+#include "Platform/Strings.h"
+
+namespace cloud {
+namespace {
+
+/// Every hash names its own cost, so this can be raised without locking anybody out.
+constexpr int kCost = 14;
+constexpr int kHighestCost = 17;
+constexpr int kBlockSize = 8;
+constexpr std::uint64_t kMemoryLimit = 256 << 20;
+constexpr std::size_t kSaltLength = 22;
+
+std::string derive(const std::string& password, int cost, const std::string& salt) {
+    std::array<unsigned char, 32> hash{};
+    if (EVP_PBE_scrypt(password.data(), password.size(), reinterpret_cast<const unsigned char*>(salt.data()),
+                       salt.size(), std::uint64_t{1} << cost, kBlockSize, 1, kMemoryLimit, hash.data(),
+                       hash.size()) != 1)
+        throw std::runtime_error("scrypt failed");
+    return platform::format("scrypt$%d$%s$%s", cost, salt,
+                            platform::encodeBase64(std::string(hash.begin(), hash.end())));
+}
+
+}  // namespace
+
+std::string hashPassword(const std::string& password) {
+    return derive(password, kCost, platform::secureToken(kSaltLength));
+}
+
+bool matchesHash(const std::string& password, const std::string& stored) {
+    const std::vector<std::string> fields = platform::split(stored, "$");
+    const int cost = fields.size() == 4 ? platform::leadingInteger(fields[1]) : 0;
+    if (cost < 1 || cost > kHighestCost) return false;
+    const std::string tried = derive(password, cost, fields[2]);
+    return tried.size() == stored.size() && CRYPTO_memcmp(tried.data(), stored.data(), stored.size()) == 0;
+}
+
+}  // namespace cloud

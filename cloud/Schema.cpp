@@ -1,0 +1,113 @@
+#include "cloud/Schema.h"
+
+#include "cloud/Database.h"
+
+namespace cloud {
+namespace {
+
+/// The `user_version` that the script below sets.
+constexpr int kVersion = 1;
+
+// A "uid" is a game's visitor id. Times are Unix seconds. Columns that go out as they are bear the protocol's names.
+constexpr const char* kSchema = R"sql(
+CREATE TABLE accounts (
+    id       INTEGER PRIMARY KEY AUTOINCREMENT,
+    name     TEXT NOT NULL UNIQUE,
+    email    TEXT NOT NULL,
+    password TEXT NOT NULL,  -- a salted hash
+    uid      TEXT UNIQUE     -- the game that logged in last, and alone acts for the account
+);
+-- A game never fetches the save of a spouse whose id has fewer than four digits.
+INSERT INTO sqlite_sequence (name, seq) VALUES ('accounts', 999);
+
+CREATE TABLE guilds (
+    id    INTEGER PRIMARY KEY AUTOINCREMENT,
+    name  TEXT NOT NULL UNIQUE,
+    brief TEXT NOT NULL
+);
+
+CREATE TABLE members (
+    account INTEGER PRIMARY KEY REFERENCES accounts,
+    guild   INTEGER NOT NULL REFERENCES guilds,
+    rank    INTEGER NOT NULL,
+    age     INTEGER,
+    sex     INTEGER,
+    level   INTEGER
+);
+CREATE INDEX members_by_guild ON members (guild);
+
+-- A row for each proposal that has been relayed and not yet answered.
+CREATE TABLE proposals (
+    suitor  INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    courted INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE
+);
+CREATE INDEX proposals_by_pair ON proposals (suitor, courted);
+
+-- Two rows for each marriage.
+CREATE TABLE spouses (
+    account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    spouse  INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    PRIMARY KEY (account, spouse)
+);
+
+-- Mails and players' messages. A row with neither a uid nor an account is for everybody.
+CREATE TABLE mails (
+    id      INTEGER PRIMARY KEY AUTOINCREMENT,
+    type    INTEGER NOT NULL,
+    uid     TEXT,
+    account INTEGER REFERENCES accounts ON DELETE CASCADE,
+    title   TEXT NOT NULL,
+    award   TEXT NOT NULL,
+    created INTEGER NOT NULL,
+    expires INTEGER NOT NULL
+);
+CREATE INDEX mails_by_account ON mails (account, uid);
+CREATE INDEX mails_by_uid ON mails (uid);
+CREATE INDEX mails_by_expiry ON mails (expires);
+
+-- Apart, since a game may go on to another account, and an account to another game.
+CREATE TABLE visitor_saves (
+    uid TEXT PRIMARY KEY,
+    cun TEXT NOT NULL,
+    bud INTEGER NOT NULL
+);
+CREATE TABLE account_saves (
+    account INTEGER PRIMARY KEY REFERENCES accounts ON DELETE CASCADE,
+    cun     TEXT NOT NULL,
+    bud     INTEGER NOT NULL
+);
+
+-- Each game's best damage in each challenge.
+CREATE TABLE damage (
+    fbh   INTEGER NOT NULL,
+    uid   TEXT NOT NULL,
+    name  TEXT NOT NULL,
+    ulv   INTEGER NOT NULL,
+    bud   INTEGER NOT NULL,
+    hurt  INTEGER NOT NULL,
+    sexcl INTEGER NOT NULL,
+    dealt INTEGER NOT NULL,
+    UNIQUE (fbh, uid)
+);
+CREATE INDEX damage_by_place ON damage (fbh, hurt DESC, dealt);
+
+-- What the operator has set, over the service's defaults.
+CREATE TABLE parameters (
+    name  TEXT PRIMARY KEY,
+    value TEXT NOT NULL
+);
+
+PRAGMA user_version = 1;
+)sql";
+
+}  // namespace
+
+void installSchema(Database& database) {
+    Transaction db(database);
+    const int version = db.row("PRAGMA user_version")["user_version"].toInt();
+    if (version > kVersion) throw DatabaseError("a later version of the service has written it");
+    if (version == 0) db.runScript(kSchema);
+    db.commit();
+}
+
+}  // namespace cloud

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace cloud {
+
+class Database;
+
+/// Creates the tables in a new database. Throws a `DatabaseError` for one that a later version has written.
+void installSchema(Database& database);
+
+}  // namespace cloud
