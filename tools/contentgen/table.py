@@ -79,7 +79,7 @@ class Row:
         return values + [filler] * (size - len(values))
 
 
-def _lines(path):
+def read_lines(path):
     """The numbered lines of a file, without comments and empty lines."""
     try:
         data = path.read_bytes()
@@ -96,7 +96,7 @@ def _lines(path):
 
 def read_table(path):
     """The rows under a table's header line."""
-    lines = _lines(path)
+    lines = read_lines(path)
     _, header = next(lines, (1, ""))
     columns = header.split("\t")
     rows = []
@@ -130,7 +130,7 @@ def read_parallel(path, subjects):
 
 def read_words(path, count):
     """The `count` words of a word list, each as a row with the one column `word`."""
-    words = [Row(path, number, {"word": word}) for number, line in _lines(path) for word in line.split()]
+    words = [Row(path, number, {"word": word}) for number, line in read_lines(path) for word in line.split()]
     if len(words) != count:
         raise ContentError(path, words[-1].line if words else 1, f"{len(words)} words where {count} belong")
     return words

@@ -40,6 +40,12 @@ public:
         int posture = Posture::kFacingIn;
     };
 
+    /// The part of an element that the hero must stand before, from its left edge.
+    struct Zone {
+        int x = 0;
+        int width = 0;
+    };
+
     /// The one map, created on first use.
     static Map* si();
     Map(const Map&) = delete;
@@ -57,6 +63,10 @@ public:
     void arriveAt(int id);
     /// Loads map `id` and draws the hero walking in at its right end.
     void arriveAtRightEnd(int id);
+    /// Loads map `id` and draws the hero where a door lets him in: at an end of a street, at the door of a room.
+    void enterByDoor(int id, bool atRightEnd);
+    /// The map that a door's code leads to; -1 for any other code.
+    static int doorTarget(int code);
     /// Jumps to return point `k` and empties the back stack; an unknown `k` does nothing.
     void ReturnToMapWithBackStack(int k);
     /// Goes back to the previous map, unless there is none or the hero must stay in the room.
@@ -76,6 +86,8 @@ public:
     /// The event code at `position`; -1 outside the rows.
     int eventAt(int position) const;
     int slotCount() const { return static_cast<int>(elements.size()); }
+    /// The map x at which the element at `position` begins.
+    int leftEdgeOf(int position) const;
 
     // Characters.
 
@@ -120,7 +132,8 @@ public:
 
     /// The position of the element in front of the hero, or -1. Sets the hit results.
     int get_event_index();
-    /// The hotspot in front of the hero (0 the tournament board, 1 the inn's jar), or -1. Sets `hitX`.
+    static Zone hitZone(int element);
+    /// The `Hotspot` in front of the hero, or -1. Sets `hitX`.
     int get_expand_event();
     /// Runs the action of a hotspot.
     void map_expand_event(int hotspot);
@@ -187,11 +200,12 @@ private:
     void loadRows(int id);
     void measure();
     void standAt(const Place& place);
-    void popBackStack(bool faceOut);
-    void goThroughDoor(int code);
+    bool hasSlot(int position) const { return position >= 0 && position < slotCount(); }
+    bool isNpcPresent(int npc) const;
+    int overlapWithHero(int x, int width) const;
+    bool isWayBarred();
     void startStep(int direction);
-    void scrollStrip(int newScroll);
-    bool drawStrip(int newScroll, int clearHeight);
+    void drawStrip(int newScroll);
     void meetNpc(int npc);
 
     bool justLoaded = false;  ///< From a load to the next draw, which runs the escort check.

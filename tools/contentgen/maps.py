@@ -1,0 +1,140 @@
+"""Reads content/maps/*.map.
+
+A map is a heading, `map ID KEY street|room|empty REGION`, and then a line for each thing in it, from left to right:
+
+    GAP  PICTURE  EVENT  [POSITION]
+
+GAP is the empty stretch before the picture: its width, `>X` for as much as reaches map x X, or `-` for none.
+PICTURE is a key of art/catalogue.tsv, or `-` for a gap alone.
+EVENT, if any, is `npc KEY`, `guard KEY`, `event KEY`, `door MAP`, `door MAP right`, `return MAP` or `back`.
+POSITION, where the game's code relies on it, is the index in the rows that the line's last element must have.
+"""
+
+from dataclasses import dataclass, field
+
+from .table import BLANK, ContentError, Row, index_by, keys_of, read_lines, read_table
+
+MAP_COUNT = 175
+NOTHING, ROOM, BACK = "x", "r", "b"
+_EVENT_BASE, _GUARD_BASE, _RIGHT_END_BASE, _RETURN_BASE, _DOOR_TO_START = 1000, 2000, -1000, -7000, -65535
+
+
+@dataclass
+class _Map:
+    heading: Row
+    lines: list = field(default_factory=list)
+    elements: list = field(default_factory=list)
+    events: list = field(default_factory=list)
+    width: int = 0
+
+    def add(self, element, width, event=NOTHING):
+        self.elements.append(element)
+        self.events.append(event)
+        self.width += width
+
+    def row(self, values):
+        """The values as a table holds them, with the slot that is reserved for the villain."""
+        return ",".join(map(str, [*values, 0])) if values else ""
+
+
+def _read_maps(folder):
+    """The maps in the order of their ids, with their lines still unparsed."""
+    maps = {}
+    for path in sorted(folder.glob("*.map")):
+        current = None
+        for number, text in read_lines(path):
+            words = text.split()
+            line = Row(path, number, {"words": words})
+            if words[0] == "map":
+                if len(words) != 5 or words[3] not in ("street", "room", "empty"):
+                    line.fail("a heading reads: map ID KEY street|room|empty REGION")
+                current = _Map(Row(path, number, dict(zip(("id", "key", "kind", "region"), words[1:]))))
+                if maps.setdefault(current.heading.int("id", 0, MAP_COUNT - 1), current) is not current:
+                    line.fail(f"map {words[1]} is defined twice")
+            elif current is None or len(words) < 2:
+                line.fail("expected a gap and a picture, under a map's heading")
+            else:
+                current.lines.append(line)
+    for map_id in range(MAP_COUNT):
+        if map_id not in maps:
+            raise ContentError(folder, 1, f"map {map_id} is missing")
+    return [maps[map_id] for map_id in range(MAP_COUNT)]
+
+
+class World:
+    """The maps as the rows of two text tables, with the names and door zones that the game's code needs."""
+
+    def __init__(self, content_dir):
+        pictures = read_table(content_dir.parent / "art/catalogue.tsv")
+        self._pictures = {key: pictures[index] for key, index in index_by(pictures, "key").items()}
+        self._npcs = keys_of(read_table(content_dir / "npcs.tsv"))
+        self._regions = keys_of(read_table(content_dir / "regions.tsv"))
+        self._returns = {row.int("map"): row.int("id") for row in read_table(content_dir / "return_points.tsv")}
+        self.event_ids = {row["key"]: row.int("id") for row in read_table(content_dir / "map_events.tsv")}
+        maps = _read_maps(content_dir / "maps")
+        self._maps = index_by([each.heading for each in maps], "key")
+
+        #: The id of the region in which each NPC stands; those on a map of no region are left out.
+        self.npc_regions = {}
+        for each in maps:
+            self._lay_out(each)
+        self.element_rows = [each.row(each.elements) for each in maps]
+        self.event_rows = [each.row(each.events) for each in maps]
+        self.map_keys = list(self._maps.items())
+        self.image_keys = [(row["key"], row.int("id")) for row in pictures]
+        #: (image, x, width) of each picture that is entered through a part of its front only.
+        self.door_zones = sorted(self._door_zone(row) for row in pictures if row.has("door"))
+
+    @staticmethod
+    def _door_zone(row):
+        left, _, right = row["door"].partition("-")
+        left = row.number(left, "door", 0)
+        return row.int("id"), left, row.number(right, "door", left + 1, row.int("width")) - left
+
+    def _lay_out(self, place):
+        for line in place.lines:
+            gap, picture, *event = line["words"]
+            position = event.pop() if event and event[-1].startswith("[") else None
+            if gap != BLANK:
+                width = line.number(gap.removeprefix(">"), "gap") - (place.width if gap.startswith(">") else 0)
+                if width < 1:
+                    line.fail(f"gap: {gap} leaves no room at map x {place.width}")
+                place.add(-width, width)
+            if picture != BLANK:
+                row = line.look_up(picture, "picture", self._pictures)
+                place.add(row.int("id"), row.int("width"), self._event_code(place, line, event))
+            elif event:
+                line.fail("an event needs a picture")
+            if position not in (None, f"[{len(place.elements) - 1}]"):
+                line.fail(f"this is position {len(place.elements) - 1}, not {position}")
+        if (place.heading["kind"] == "empty") != (not place.elements):
+            place.heading.fail("a map has lines unless it is 'empty'")
+        if place.heading["kind"] == "room":
+            if place.events[0] != NOTHING:
+                place.lines[0].fail("a room's first element can have no event")
+            place.events[0] = ROOM
+
+    def _event_code(self, place, line, words):
+        match words:
+            case []:
+                return NOTHING
+            case ["back"] if not place.elements:
+                return BACK
+            case ["npc" | "guard" as kind, key]:
+                npc = line.look_up(key, kind, self._npcs)
+                if place.heading.has("region"):
+                    self.npc_regions[npc] = place.heading.choice("region", self._regions)
+                return npc + (_GUARD_BASE if kind == "guard" else 0)
+            case ["event", key]:
+                return _EVENT_BASE + line.look_up(key, "event", self.event_ids)
+            case ["door", key]:
+                return -line.look_up(key, "map", self._maps) or _DOOR_TO_START
+            case ["door", key, "right"]:
+                return _RIGHT_END_BASE - line.look_up(key, "map", self._maps)
+            case ["return", key]:
+                return _RETURN_BASE - line.look_up(line.look_up(key, "map", self._maps), "return point", self._returns)
+        return line.fail(f"'{' '.join(words)}' is no event here")
+
+
+def load(content_dir):
+    return World(content_dir)
