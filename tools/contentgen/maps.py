@@ -12,11 +12,23 @@ POSITION, where the game's code relies on it, is the index in the rows that the 
 
 from dataclasses import dataclass, field
 
+from . import cpp
+from .catalogue import MAP_COUNT
 from .table import BLANK, ContentError, Row, index_by, keys_of, read_lines, read_table
 
-MAP_COUNT = 175
 NOTHING, ROOM, BACK = "x", "r", "b"
 _EVENT_BASE, _GUARD_BASE, _RIGHT_END_BASE, _RETURN_BASE, _DOOR_TO_START = 1000, 2000, -1000, -7000, -65535
+_DOOR_ZONES = """#pragma once
+
+struct ImageZone {
+    int image;
+    int x;
+    int width;
+};
+
+inline constexpr ImageZone kDoorZones[] = {
+%s};
+"""
 
 
 @dataclass
@@ -35,6 +47,10 @@ class _Map:
     def row(self, values):
         """The values as a table holds them, with the slot that is reserved for the villain."""
         return ",".join(map(str, [*values, 0])) if values else ""
+
+
+def _in_pascal_case(ids):
+    return {key.title().replace("_", ""): value for key, value in ids.items()}
 
 
 def _read_maps(folder):
@@ -70,7 +86,7 @@ class World:
         self._npcs = keys_of(read_table(content_dir / "npcs.tsv"))
         self._regions = keys_of(read_table(content_dir / "regions.tsv"))
         self._returns = {row.int("map"): row.int("id") for row in read_table(content_dir / "return_points.tsv")}
-        self.event_ids = {row["key"]: row.int("id") for row in read_table(content_dir / "map_events.tsv")}
+        self._events = {row["key"]: row.int("id") for row in read_table(content_dir / "map_events.tsv")}
         maps = _read_maps(content_dir / "maps")
         self._maps = index_by([each.heading for each in maps], "key")
 
@@ -80,10 +96,14 @@ class World:
             self._lay_out(each)
         self.element_rows = [each.row(each.elements) for each in maps]
         self.event_rows = [each.row(each.events) for each in maps]
-        self.map_keys = list(self._maps.items())
-        self.image_keys = [(row["key"], row.int("id")) for row in pictures]
-        #: (image, x, width) of each picture that is entered through a part of its front only.
-        self.door_zones = sorted(self._door_zone(row) for row in pictures if row.has("door"))
+
+    def headers(self):
+        """The generated C++ headers by file name: the named ids, and the pictures' door zones."""
+        images = {key: row.int("id") for key, row in self._pictures.items()}
+        ids = {"MapId": _in_pascal_case(self._maps), "ImageId": _in_pascal_case(images), "MapEvent": self._events}
+        zones = sorted(self._door_zone(row) for row in self._pictures.values() if row.has("door"))
+        rows = "".join(f"    {cpp.literal(zone)},\n" for zone in zones)
+        return {"MapIds.h": cpp.id_header(ids), "DoorZones.h": cpp.NOTICE + _DOOR_ZONES % rows}
 
     @staticmethod
     def _door_zone(row):
@@ -126,7 +146,7 @@ class World:
                     self.npc_regions[npc] = place.heading.choice("region", self._regions)
                 return npc + (_GUARD_BASE if kind == "guard" else 0)
             case ["event", key]:
-                return _EVENT_BASE + line.look_up(key, "event", self.event_ids)
+                return _EVENT_BASE + line.look_up(key, "event", self._events)
             case ["door", key]:
                 return -line.look_up(key, "map", self._maps) or _DOOR_TO_START
             case ["door", key, "right"]:

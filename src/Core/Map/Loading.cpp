@@ -8,7 +8,6 @@
 #include "Core/Res/Ids.h"
 #include "Core/Res/VeskData.h"
 #include "Ext/Castle/Tangmen.h"
-#include "Ext/Tournament/Wulin.h"
 #include "Ext/Town/Qixiazhen.h"
 #include "Ext/Underworld/YwdExt.h"
 #include "Online/Daily/ComExt.h"
@@ -66,23 +65,15 @@ void sendContestantsHome(Map& map) {
 void patch(Map& map) {
     Player& hero = *Player::si();
     switch (map.mapId) {
-        case MapId::kPeaceTown:
-            NetTaskExt::Ad_DidloadCallback(0);
-            break;
+        case MapId::kPeaceTown: NetTaskExt::Ad_DidloadCallback(0); break;
         case MapId::kMatchmakerShrine:
             if (!Online::showNPC()) hideCommunityBoard(map);
             break;
-        case MapId::kVillageHall:
-            closeOldTunnel(map);
-            break;
-        case MapId::kVillaStreet:
-            rebuildVilla(map, hero);
-            break;
-        case MapId::kVillaHouse:
-            furnishVilla(map, hero);
-            break;
+        case MapId::kVillageHall: closeOldTunnel(map); break;
+        case MapId::kVillaStreet: rebuildVilla(map, hero); break;
+        case MapId::kVillaHouse: furnishVilla(map, hero); break;
         case MapId::kHeroIsland:
-            if (!Wulin::isOpen()) sendContestantsHome(map);
+            if (!task::isTournamentOpen()) sendContestantsHome(map);
             break;
         case MapId::kTangPuzzleRoom:
             if (Tangmen::isAnqiFangUnlock()) break;
@@ -92,8 +83,7 @@ void patch(Map& map) {
         case MapId::kTangEldersHall:
             if (!Tangmen::isRoom6Unlock()) Tangmen::refreshRoom6MapInfo();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -69,6 +69,10 @@ constexpr int blankElement(int width) {
     return -width;
 }
 
+namespace ImageId {
+constexpr int kDigits = 2004;
+}
+
 /// The images of ordinary people.
 constexpr int kFirstPersonImage = ImageId::kSwordsman;
 constexpr int kLastPersonImage = ImageId::kPriest;

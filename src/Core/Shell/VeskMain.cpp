@@ -34,7 +34,7 @@ void resetWorld(Player& hero) {
     NPC::InitData();
     Battle::DeleteBattle();
     Qixiazhen::init();
-    Vesk::sMap->LoadMap(MapId::kPinganStreet, true);
+    Vesk::sMap->LoadMap(MapId::kPeaceTown, true);
     Vesk::sMap->LoadPlayer(hero.meImgOff());
     Video::VideoClear();
 }

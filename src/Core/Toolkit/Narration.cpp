@@ -33,7 +33,7 @@ void UI::DrawDead() {
     constexpr int kDeathTexts = 11;
     DrawLikeDead(
         readDialogTexts(DialogId::kDeathDarkness, kDeathTexts),
-        [](int) { KTLR::Map::si()->arriveAt(MapId::kPinganStreet); }, false, 12, 1.5F, false);
+        [](int) { KTLR::Map::si()->arriveAt(MapId::kPeaceTown); }, false, 12, 1.5F, false);
 }
 
 void UI::BattleWin(int money, const std::vector<Spoil>& items, Continuation cont) {
