@@ -9,6 +9,7 @@
 #include "Core/Res/Ids.h"
 #include "Core/Res/Items.h"
 #include "Core/Res/NPC.h"
+#include "Core/Res/Skill.h"
 #include "Core/Res/VeskData.h"
 #include "Core/Shell/Input.h"
 #include "Core/Shell/LREventListener.h"

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "Core/Res/Res.h"
 #include "Core/Screen/Video.h"
@@ -60,16 +61,19 @@ struct TextBox {
     }
 
     void drawLine(const std::string& text, int top, float fontSize) const {
-        Video::DrawText(text, centreH ? Video::kWidth / 2 : x + size / 2, top, fontSize, centreH ? Align::kCentre : Align::kLeft);
+        Video::DrawText(text, centreH ? Video::kWidth / 2 : x + size / 2, top, fontSize,
+                        centreH ? Align::kCentre : Align::kLeft);
     }
 
     void drawLines(int top, int room) const {
-        for (int i = 0; i < std::ssize(lines) && i * lineHeight < room; ++i) drawLine(lines[i], top + 3 + i * lineHeight, size);
+        for (int i = 0; i < std::ssize(lines) && i * lineHeight < room; ++i)
+            drawLine(lines[i], top + 3 + i * lineHeight, size);
     }
 
     void drawButtons(BoxKind kind, int rowHeight, float fontSize) const {
         const std::string line = buttonLine(kind);
-        if (!line.empty()) Video::DrawText(line, Video::kWidth / 2, y + height - rowHeight - 3, fontSize, Align::kCentre);
+        if (!line.empty())
+            Video::DrawText(line, Video::kWidth / 2, y + height - rowHeight - 3, fontSize, Align::kCentre);
     }
 
     std::vector<std::string> lines;
@@ -81,7 +85,7 @@ void awaitBoxKey(Continuation cont, int mask, bool stayOpen) {
     LREventListener::setEnable(true);
     auto onKey = [cont = std::move(cont), stayOpen](int key) {
         if (key < 0) return;
-        cont && stayOpen && !(key & Key::kConfirmOrCancel) ? cont(key) : UI::CloseScreen(cont, key);
+        cont&& stayOpen && !(key & Key::kConfirmOrCancel) ? cont(key) : UI::CloseScreen(cont, key);
     };
     LREventListener::PushEventResponderAndMask(std::move(onKey), mask, kBoxRepeatStep);
 }
@@ -109,7 +113,8 @@ void UI::ShowDialog2(const std::string& text, bool normal, float size) {
     Video::VideoFillRectangle(0, 0, Video::kWidth, Video::kHeight, 0, normal ? Fill::kBackground : Fill::kForeground);
     const std::vector<std::string> lines = WrapText(text, Video::kWidth - 8, size);
     for (int i = 0; i < std::min<int>(lines.size(), kMostLines); ++i)
-        Video::VideoDrawStringSingleLine(lines[i], 4, 7 + 12 * i, normal ? Ink::kForeground : Ink::kBackground, size, Align::kLeft);
+        Video::VideoDrawStringSingleLine(lines[i], 4, 7 + 12 * i, normal ? Ink::kForeground : Ink::kBackground, size,
+                                         Align::kLeft);
     Input::inputstatus = 0;
 }
 
@@ -125,7 +130,8 @@ void UI::DialogBxExt(const std::string& text, BoxKind kind, bool centreV, int x,
     awaitBoxKey(std::move(cont), mask, stayOpen);
 }
 
-void UI::DialogBx(const std::string& text, int x, int y, Continuation cont, int mask, bool centreH, int fontSize, bool stayOpen) {
+void UI::DialogBx(const std::string& text, int x, int y, Continuation cont, int mask, bool centreH, int fontSize,
+                  bool stayOpen) {
     DialogBxExt(text, BoxKind::kPlain, false, x, y, std::move(cont), mask, centreH, fontSize, stayOpen);
 }
 
@@ -147,7 +153,8 @@ void UI::DialogBxCustom(int x, int y, int w, int h, std::function<void(_VKDialog
     auto onKey = [state = LSend{.ints{x, y, w, h}}, draw = std::move(draw), mask](int key) mutable {
         if (key < 0) return;
         const auto side = [&](int slot) { return static_cast<float>(state.ints[slot]); };
-        if (key == Key::kFirstDraw || (key & mask)) draw ? draw({side(0), side(1), side(2), side(3), key}, &state) : CloseScreen();
+        if (key == Key::kFirstDraw || (key & mask))
+            draw ? draw({side(0), side(1), side(2), side(3), key}, &state) : CloseScreen();
         LREventListener::setEnable(true);
     };
     LREventListener::PushAndDraw(std::move(onKey), Key::kAny, kBoxRepeatStep);
