@@ -6,7 +6,6 @@ namespace drive {
 [[gnu::weak]] void addContentCommands(Driver&) {}
 [[gnu::weak]] void addHeroCommands(Driver&) {}
 [[gnu::weak]] void addWorldCommands(Driver&) {}
-[[gnu::weak]] void addCombatCommands(Driver&) {}
 [[gnu::weak]] void addCloudCommands(Driver&) {}
 
 }  // namespace drive

@@ -9,6 +9,7 @@
 
 #include "Core/Combat/Fighter.h"
 #include "Core/Combat/Step.h"
+#include "Core/Res/NPC.h"
 
 /// One duel between the hero and an opponent; also built briefly just to compute a fighter's values.
 ///
@@ -26,8 +27,6 @@ public:
     /// Receives 0 after a win, a spar or an escape, and -1 after a loss without death or a won dungeon fight.
     using EndCallback = std::function<void(int)>;
     using Next = std::function<void(Battle*)>;
-    /// Pairs of item id and count; an id of 0 is a free pair.
-    using Loot = short[16][2];
 
     /// The skill a side fights one blow with.
     struct ChosenSkill {
@@ -217,6 +216,8 @@ public:
     /// The hit text for a blow of the side.
     int getHitDescId(int side, int damage) const;
     static int GetHitDesc(int weaponType, int damage, int hpMax, int skill);
+    /// The text that tells how worn out a side is, or how badly cut when a weapon has `wounded` it.
+    int conditionLine(int side, int hpMax, bool wounded) const;
     /// Deals spell damage and tells it with one of `rows` lines, by the HP the target has left.
     void GetMagicHitDesc(int firstRow, int rows, int damage, int target);
     /// Tells damage that was dealt elsewhere.
@@ -244,11 +245,14 @@ public:
     bool addToOneWord(const std::string& line, bool force);
     /// Commits the pending frame to the fighters and the step log; an action may commit several times.
     void onceGetBattleLog();
+    /// Forgets whatever has been recorded and not committed.
     void ClearActiveQueue();
     /// The after-action phase: lasting effects, the change of sides and the playback, and then `next`.
     void i(const Next& next);
     /// The after-action phase followed by the next step.
     void endTurn();
+    /// Commits the step with one special-move line as its opening, and ends the turn.
+    void tellAndEndTurn(int line);
 
     // ---- Actions
 
@@ -291,9 +295,9 @@ public:
     bool escaped = false;
     bool opponentDied = false;
     int ginsengEaten = 0;
-    int stolen = 0;       ///< What `doMagic45Check` took.
-    int drunkenness = 0;  ///< The damage stored up by drinking; -1 once it is spent.
-    Loot loot{};
+    int stolen = 0;             ///< What `doMagic45Check` took.
+    int drunkenness = 0;        ///< The damage stored up by drinking; -1 once it is spent.
+    std::vector<NpcItem> loot;  ///< What a won fight pays; the hooks may add to it.
     EndCallback endContinuation;
 
     StepFrame pending;
@@ -309,24 +313,45 @@ public:
 
 private:
     int readPool(int side, BatDataType type) const;
+    int minimumHp() const;
 
     void dispose_battle_stack();
-    void takeItemAway(int side, int slot, int marker);
+    void applyChange(const StepFrame::Change& change);
+    void takeItemAway(int slot, int marker);
     void applyLifeSteal(int damage);
+    void applyBleedingGem();
+    /// Notes in a unit the step, who is shown as struck, and both sides' health as it is now.
     void snapshot(_StepUnit& unit, int target) const;
+    /// Appends the current unit to the log and begins a fresh one.
     void closeUnit();
 
+    void noteWeapons() const;
     bool tryPassiveRevive();
     void strikeFollowUps();
-    void tickBuffs();
+    void closeBuffUnit();
     void regenerate();
     void tickMoveRecords();
     void offerSpider();
+
     void play(const Next& next);
+    void playTick();
+    bool showNextLine();
 
+    bool actionIsTaken(const BuffUnit* stun);
     void actAutomatically();
+    void drinkWithMonk();
+    bool breatheThenStrike();
+    void useRandomMove();
+    bool useMoveOrStrike(int move);
 
-    int followUpMove = -1;
-    bool followUpAllowed = false;
-    std::vector<int> lostBagSlots;
+    void endArrangedFight(const EndCallback& onEnd);
+    void collectLoot();
+    void settleWin(const EndCallback& onEnd);
+    void payOut(int money);
+    void rollBackOpponent();
+
+    int m_followUpMove = -1;
+    bool m_followUpAllowed = false;
+    std::vector<int> m_lostBagSlots;
+    Next m_afterPlayback;
 };

@@ -53,6 +53,8 @@ struct BuffUnit {
     bool wounds = false;  ///< Its damage also lowers the HP limit.
     int elapsed = 0;
 
+    /// The line that tells of it, or `fallback` when it has none of its own.
+    int lineOr(int fallback) const { return triggerRow >= 1 ? triggerRow : fallback; }
     bool running() const { return elapsed < duration; }
     void end() { elapsed = duration; }
     /// Rolls the chance, less a resistance given in hundredths of a per cent.

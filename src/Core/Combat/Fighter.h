@@ -9,6 +9,7 @@
 #include "Core/Combat/Buff.h"
 #include "Core/Combat/FighterValues.h"
 #include "Core/Combat/MoveIds.h"
+#include "Core/Res/Skill.h"
 
 /// The gem sockets of the self-made weapon that act in a fight.
 enum class Socket : int {
@@ -31,14 +32,9 @@ struct MoveRecord {
 };
 
 /// The attack move a side has drawn for one blow, as attacker or as defender.
-struct AttackMove {
+struct DrawnMove {
     int row = -1;
-    int guard = 0;  ///< Damage turned aside for each level of the side's skill.
-    int powerChance = 0;
-    int hitBonus = 0;
-    int parryBonus = 0;
-    int wound = 0;
-    int damage = 0;
+    AttackMove numbers{};
     int piecesThrown = 0;
     int thrownDamage = 0;
 };
@@ -60,6 +56,10 @@ struct Fighter {
     /// A stored value: without pending changes and without the bonus of an equipment set.
     int& operator[](BatDataType type) { return values[type]; }
     int operator[](BatDataType type) const { return values[type]; }
+    /// Changes a stored value by an amount, stopping at the limits of an int.
+    void add(BatDataType type, std::int64_t amount);
+    /// The selected force skills, in the order of their bytes.
+    std::vector<int> forceSkills() const;
 
     std::string name;
     std::array<int, Bat::kValueCount> values{};
@@ -69,7 +69,7 @@ struct Fighter {
 
     std::array<int, kSockets> sockets{};  ///< Gem level + 1 while the self-made weapon is wielded.
     bool gemsActive = false;              ///< The side's last blow landed with a weapon.
-    AttackMove attack;
+    DrawnMove attack;
 
     std::vector<int> usableMoves;
     std::array<MoveRecord, 8> moveRecords{};

@@ -18,6 +18,24 @@ enum : int {
 };
 }  // namespace LineKind
 
+/// The special-move lines that more than one rule tells.
+namespace MoveLine {
+constexpr int kStunned = 99;
+constexpr int kDizzy = 130;
+constexpr int kReeling = 140;
+}  // namespace MoveLine
+
+/// The hit texts that tell of the actor alone.
+namespace StatusLine {
+constexpr int kCannotMove = 35;
+constexpr int kCaughtFleeing = 36;
+}  // namespace StatusLine
+
+/// The attack-move text of a plain miss.
+constexpr int kSidestepLine = 247;
+/// A `LineKind::kHitResult` row is the hit text plus the condition text times this.
+constexpr int kConditionFactor = 256;
+
 /// A run of consecutive rows of narration.
 struct LineRun {
     int kind = LineKind::kNone;

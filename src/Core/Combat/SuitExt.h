@@ -76,6 +76,7 @@ public:
     /// Trades six sect emblems or vouchers for a random item; returns the refusal, or an empty text.
     static std::string UseItem(int bagSlot);
 
+    /// The screens of `UIExt`, under the same names.
     static void do_item_intensify(int bagSlot, bool weapon);
     static void do_item_decompose(int bagSlot, bool weapon);
     static void do_battle_item_lost(int bagSlot);
@@ -85,6 +86,11 @@ private:
         int pieces = 0;
         int lowestEnrichLevel = 0;
     };
+    /// What is worn of each set.
+    using Wardrobe = std::array<Worn, kSetCount>;
+
+    static Wardrobe wardrobeOf(int side);
+    static int mostWorn(const Wardrobe& wardrobe);
     static Worn p_get_suit_countAndMinELv(int side, int set);
     static std::string p_get_suit_comb_desc(int set, int pieces, int enrichLevel);
     static std::string p_get_enrich_suit_comb_desc(int set, int from, int to);

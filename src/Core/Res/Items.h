@@ -112,6 +112,11 @@ public:
     /// Whether the item is a thrown hidden weapon.
     static bool isAnqiWeapon(int item);
 
+    /// The item's description; the self-made weapon's tells its inscription and its gems.
+    static std::string GetItemDesc(int item);
+    /// The attributes of a piece of equipment at an enrich level, its description, or both.
+    static std::string GetItemAttrDesc(int item, int enrichLevel, bool attributes, bool description);
+
     /// The item at `percent` of the price order of one kind and subtype; 0 when there is none.
     static int GetWeaponLvprecent(int percent, int subtype, int kind);
 };
