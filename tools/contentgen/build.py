@@ -1,15 +1,25 @@
-from . import cpp, maps
+"""Puts the generated files together."""
+
+from . import cpp, items, maps, npcs, skills, texts, vocabulary
 from .catalogue import Catalogue
-from .table import keys_of, read_table
+
+HEADERS = [f"Core/Res/{name}.h" for name in ("Items", "NPC", "RandName", "Res", "Skill", "VeskData")]
 
 
 def generate(content_dir):
+    """The text of each generated file by its name."""
     catalogue = Catalogue(content_dir)
-    dialogs = content_dir / "text/dialogs.tsv"
     world = maps.load(content_dir)
+    members = {
+        **items.tables(catalogue),
+        **skills.tables(catalogue),
+        **npcs.tables(catalogue, world),
+        **vocabulary.tables(catalogue),
+    }
+    definitions = [cpp.member(name, values) for name, values in members.items()]
     return {
         "Ids.h": cpp.id_header(catalogue.constants()),
-        "DialogIds.h": cpp.id_header({"DialogId": keys_of(read_table(dialogs)) if dialogs.exists() else {}}),
+        "DialogIds.h": cpp.id_header({"DialogId": catalogue.dialog_ids}),
         **world.headers(),
-        "Tables.cpp": "",
+        "Tables.cpp": cpp.source(HEADERS, definitions + texts.definitions(catalogue, world)),
     }

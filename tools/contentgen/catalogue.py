@@ -1,6 +1,6 @@
 """The tables that other tables refer to."""
 
-from .table import index_by, keys_of, read_numbered
+from .table import index_by, keys_of, read_numbered, read_parallel
 
 MAP_COUNT = 175
 DIALOG_COUNT = 318
@@ -19,6 +19,9 @@ class Catalogue:
         self.skills = read_numbered(content_dir / "skills.tsv", 76)
         self.sects = read_numbered(content_dir / "sects.tsv", 12)
         self.regions = read_numbered(content_dir / "regions.tsv", 15)
+        self.kits = read_parallel(content_dir / "npc_kits.tsv", self.npcs)
+        self.dialogs = read_numbered(content_dir / "text/dialogs.tsv", DIALOG_COUNT)
+        self.dialog_ids = keys_of(self.dialogs)
         self.npc_ids = keys_of(self.npcs)
         self.item_ids = index_by(self.items, "name")
         self.skill_ids = index_by(self.skills, "name")

@@ -1,0 +1,82 @@
+"""The NPCs: who they are, how they fight, what they carry and sell."""
+
+from .table import read_parallel, read_table
+
+STATS = (
+    "exp fp_plus force agility savvy aptitude hit avoid hp hp_max fp fp_level hp_full money "
+    "crit_p crit_r defense sunder suck parry"
+).split()
+TRADER = NO_SHOP = NEVER = 255
+SPARS = dict(fresh=1, harmless=3)
+BOUNTY_NPCS = 147
+#: Those who have several lines, and how many.
+CHATTY = dict(Leila=2, Siqi=2, LvQinghou=4)
+#: Those who bar the way while they live.
+BARRING = ("DockMinion1", "DockMinion2", "DockMinion3", "GoldenDragonChief", "TangAoxia")
+
+
+def _attributes(catalogue, who, stats):
+    talk = who.choice("talk", catalogue.dialog_ids | {"special": -1}, blank=0)
+    role = who.choice("role", catalogue.sect_ids | {"trader": TRADER}, blank=0)
+    numbers = (stats.int(column, 1 if column in ("agility", "aptitude") else 0) for column in STATS)
+    return (talk, role, who.int("age", 10, 1000), *numbers, 0, 0)
+
+
+def _carried(catalogue, kit):
+    pairs = []
+    for word in kit.words("items"):
+        name, _, count = word.partition("*")
+        pairs.append((kit.look_up(name, "items", catalogue.item_ids), kit.number(count or "1", name, 1)))
+    return kit.padded("items", pairs, 5, (0, 0))
+
+
+def skill_rows(catalogue):
+    """Each NPC's skills as pairs of id and level, closed by x."""
+    rows = []
+    for kit in catalogue.kits:
+        fields = []
+        for word in filter(None, kit.padded("skills", kit.words("skills"), 15, None)):
+            name, _, level = word.partition(":")
+            fields += [kit.look_up(name, "skills", catalogue.skill_ids), kit.number(level, name, 0, 500)]
+        rows.append(",".join(map(str, [*fields, "x"])))
+    return rows
+
+
+def _shops(catalogue):
+    shops = [(NO_SHOP, [0] * 15)] * len(catalogue.npcs)
+    for row in read_table(catalogue.dir / "shops.tsv"):
+        goods = [row.look_up(name, "goods", catalogue.item_ids) for name in row.words("goods")]
+        shops[row.choice("npc", catalogue.npc_ids)] = (len(goods), row.padded("goods", goods, 15, 0))
+    return shops
+
+
+def _thefts(catalogue):
+    return [
+        (row.choice("npc", catalogue.npc_ids), [(row.choice("item", catalogue.item_ids, blank=0), row.int("luck", 0)), (0, 0)])
+        for row in read_table(catalogue.dir / "thefts.tsv")
+    ]
+
+
+def _region(who, world):
+    if not who.has("region"):
+        return world.npc_regions.get(who.int("id"), -1)
+    return -1 if who["region"] == "none" else who.int("region", 0, 18)
+
+
+def tables(catalogue, world):
+    npcs = catalogue.npcs
+    stats = read_parallel(catalogue.dir / "npc_stats.tsv", npcs)
+    labels = {row.int("event", 0, 49): row["label"] for row in read_table(catalogue.dir / "event_labels.tsv")}
+    return {
+        "NPCINFO::NPC_attribute": [_attributes(catalogue, *rows) for rows in zip(npcs, stats)],
+        "NPCINFO::NPC_item": [_carried(catalogue, kit) for kit in catalogue.kits],
+        "NPCINFO::NPC_mutiltalk": [(catalogue.npc_ids[key], lines) for key, lines in CHATTY.items()],
+        "NPC::NPC_names": [who["name"] for who in npcs],
+        "NPC::Event_names": [labels.get(event, "") for event in range(50)],
+        "NPC::NPC_sell_list": _shops(catalogue),
+        "NPC::NPC_in_map": [_region(who, world) for who in npcs],
+        "NPC::NPC_try_info": [who.choice("spar", SPARS, blank=0) for who in npcs],
+        "NPC::NPC_AliveNotPass": [catalogue.npc_ids[key] for key in BARRING],
+        "NPC::NPC_drop_hidden_item": _thefts(catalogue),
+        "VeskData::kill_task_table": [NEVER if who["bounty"] == "never" else who.int("bounty", 0, 100) for who in npcs[:BOUNTY_NPCS]],
+    }
