@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "Core/Menus/GridCursor.h"
 #include "Core/Shell/Continuation.h"
 
 /// What the item screen is opened for.
@@ -23,6 +26,12 @@ inline int flag_use94 = 0;
 /// Opens the item screen. `behind` repaints what lies under it: it receives 0 before every refresh
 /// and -1 when the screen has closed.
 void PlayerItem(Continuation behind, ItemScreenMode mode = ItemScreenMode::kBag);
+/// Offers what can be done with the bag item under the item screen's cursor. Every way out ends in a refresh.
+void ItemMenu(const std::shared_ptr<GridCursor>& grid);
+/// Closes that menu and uses the item of a bag slot up to `times` times, stopping at the first message.
+void p_ItemMenu_useitem(int times, int slot, GridCursor& grid);
+/// Asks whether to drop an item; `answered` receives the key.
+void DrawDeleteItem(Continuation answered);
 /// Uses, drops or refuses to send the item `itemMenuSelect`, then has the screen below redraw.
 int MenuItemCallback(int row);
 

@@ -95,9 +95,14 @@ struct Grid {
 
 }  // namespace
 
-void UIUtils::ShowInputNumEx(int maximum, int initial, int x, int y, int width, Choice cont, int bigStep, int middleStep,
+void UIUtils::ShowNumberField(int maximum, int initial, int x, int y, int width, Choice cont, int bigStep, int middleStep,
                              int smallStep, float repeatStep) {
     OpenScreen(NumberField{maximum, initial, x, y, width, std::move(cont), bigStep, middleStep, smallStep}, Key::kAny, repeatStep);
+}
+
+void UIUtils::ShowInputNumEx(int maximum, int initial, int x, int y, int width, Choice cont, int bigStep, int middleStep,
+                             int smallStep, float repeatStep) {
+    ShowNumberField(maximum, initial, x, y, width, std::move(cont), bigStep, middleStep, smallStep, repeatStep);
     UI::PauseKeys(0.5F);
 }
 

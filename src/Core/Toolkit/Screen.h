@@ -30,6 +30,15 @@ inline void ThenRepaintMap(int /*unused*/) {
 }
 /// Has every open screen redraw, from the bottom up.
 void Refresh();
+/// A continuation that only does that.
+inline void ThenRefresh(int /*unused*/) {
+    Refresh();
+}
+/// Repaints the world and then every open screen over it; also usable as a continuation.
+inline void RepaintAll(int /*unused*/ = 0) {
+    RepaintMap();
+    Refresh();
+}
 /// Calls `cont`, or repaints the world when it is empty.
 void Continue(const Continuation& cont, int value);
 /// Pops the top screen and then does the same.

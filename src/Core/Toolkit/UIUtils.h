@@ -66,7 +66,10 @@ public:
     static void ShowLoading(int centreX);
 
     /// A number from 0 to `maximum`: the double arrows move it by `bigStep`, left and right by `middleStep`, up
-    /// (less) and down (more) by `smallStep`. Cancel reports `initial`. Keys are off for the first half second.
+    /// (less) and down (more) by `smallStep`. Cancel reports `initial`.
+    static void ShowNumberField(int maximum, int initial, int x, int y, int width, Choice cont, int bigStep,
+                                int middleStep, int smallStep, float repeatStep);
+    /// The same with the keys off for the first half second.
     static void ShowInputNumEx(int maximum, int initial, int x, int y, int width, Choice cont, int bigStep,
                                int middleStep, int smallStep, float repeatStep);
     /// The same without a big step.
