@@ -4,10 +4,10 @@
 #include "Core/Menus/MenuWords.h"
 #include "Core/Menus/TrainingMenus.h"
 #include "Core/Npc/NpcMenus.h"
+#include "Core/Screen/Video.h"
 #include "Core/Shell/Input.h"
 #include "Core/Toolkit/Screen.h"
 #include "Core/Toolkit/UI.h"
-#include "Core/Toolkit/UIUtils.h"
 
 namespace {
 
@@ -89,11 +89,4 @@ void UI::DrawMainMenu(int selected) {
     DrawCursor(TITLE_X + kPitch * selected + (kCell - CURSOR_W) / 2, 2);
     for (int i = 0; i < ct_main_menu_items; ++i)
         Video::DrawText(main_menu_items[i], TITLE_X + kCell + kPitch * i, 1, 10);
-}
-
-void UI::SystemMenu() {
-    constexpr int kWidth = 2 * Video::SMALL_LINE_H + 17;
-    UIUtils::ShowMenu(Indicator::kArrow, Video::SMALL_FONT_SIZE, sys_menu_words,
-                      static_cast<int>(sys_menu_words.size()), Video::kWidth - kWidth - 1, SYSTEM_MENU_Y, kWidth,
-                      MenuType::kSystem);
 }

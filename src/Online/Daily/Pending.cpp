@@ -15,26 +15,6 @@ bool ComExt::Battle_Npc_Xiqi(int) {
 bool ComExt::Battle_reason_round_end() {
     return {};
 }
-bool NetTaskExt::p_checkLocalTime() {
-    return true;
-}
-bool NetTaskExt::p_checkNetwork() {
-    return true;
-}
-bool NetTaskExt::p_checkLocalTimeAndNetwork(const std::string&, const std::function<void(int)>&) {
-    return true;
-}
-int NetTaskExt::p_getFactDateDaysInYear() {
-    return {};
-}
-int NetTaskExt::p_getBMResetDaysInYear() {
-    return {};
-}
-void NetTaskExt::p_setBMResetDaysInYear(int) {}
-int NetTaskExt::p_getBMSuitBuyCount(int) {
-    return {};
-}
-void NetTaskExt::p_setBMSuitBuyCount(int, int) {}
 void NetTaskExt::Show_Daliy_Sign() {}
 void NetTaskExt::Show_Daliy_MTTD() {}
 void NetTaskExt::Show_MTTD_Rank(int, const std::string&, int, int, bool) {}

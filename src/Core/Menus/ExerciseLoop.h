@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include "Core/Shell/Continuation.h"
+
+/// A screen's one delayed call, which the screen takes back when it closes.
+class PendingCall {
+public:
+    /// Replaces the call that is waiting, if any. This object must stay where it is until it is made or cancelled.
+    void schedule(float seconds, std::function<void()> call);
+    void cancel();
+
+private:
+    int m_timer = -1;
+};
+
+/// Something the hero does step after step under a progress bar.
+struct Exercise {
+    int speed = 1;  ///< 1-60
+    std::function<void()> drawBar;
+    /// Answers 0 while there is progress.
+    std::function<int()> step;
+    std::function<void()> onConfirm;
+};
+
+namespace UI {
+
+/// Runs an exercise, and sets the pace at which time away repeats it. `done` receives the answer of the step that
+/// ended it, or 0 after a cancel.
+void RunExercise(Exercise exercise, Continuation done);
+
+}  // namespace UI
