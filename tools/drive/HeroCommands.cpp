@@ -90,6 +90,13 @@ void give(Arguments& arguments) {
         if (!Player::si()->GainOneItem(item)) throw Failure("the bag is full");
 }
 
+void enrich(Arguments& arguments) {
+    const int slot = Player::si()->ExistItem(arguments.id(Items::kCount), 1);
+    if (slot < 0) throw Failure("the hero has no such item");
+    Player::si()->package_setItemQuality(slot, arguments.id(5));
+    Player::si()->package_setItemEnrichLv(slot, arguments.id(26));
+}
+
 void teach(Arguments& arguments) {
     const int slot = Player::si()->SetNewSkill(arguments.id(Skill::ct_skill));
     if (slot < 0) throw Failure("no skill slot is free");
@@ -116,6 +123,7 @@ void addHeroCommands(Driver& driver) {
         field.write(arguments);
     });
     driver.addCommand("give", give);
+    driver.addCommand("enrich", enrich);
     driver.addCommand("teach", teach);
     driver.addCommand("wear", wear);
     driver.addCommand("select", [](Arguments& arguments) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "Core/Combat/SuitExt.h"
 #include "Core/Menus/UIExt.h"
@@ -35,7 +36,8 @@ struct DetailPage {
         float y = box.y + 14;
         for (const Fact& fact : facts) {
             Video::DrawFittedText(fact.text, box.x + 2, y, kFactSize, box.width - 3);
-            Video::DrawFittedText(fact.indented, box.x + 2 + kAttributeIndent, y, kFactSize, box.width - 3 - kAttributeIndent);
+            Video::DrawFittedText(fact.indented, box.x + 2 + kAttributeIndent, y, kFactSize,
+                                  box.width - 3 - kAttributeIndent);
             y += 7.8F;
         }
         drawProse(box, y + 2);
@@ -51,7 +53,8 @@ struct DetailPage {
         const bool more = firstLine + shown < count;
         for (int i = 0; i < shown; ++i) {
             const int markRoom = more && i == shown - 1 ? 7 : 0;
-            Video::DrawFittedText(prose[firstLine + i], box.x + 2, top + i * kPitch, kProseSize, box.width - 3 - markRoom);
+            Video::DrawFittedText(prose[firstLine + i], box.x + 2, top + i * kPitch, kProseSize,
+                                  box.width - 3 - markRoom);
         }
         if (more) UI::DrawFlashCursor(static_cast<int>(box.x + box.width) - 7, static_cast<int>(bottom) - 5, 5);
     }
@@ -91,7 +94,8 @@ void UIExt::showItemView(int item, int enrichLevel, int maxEnrichLevel, int qual
 void UIExt::showSkillView(int skill, int level, int progress) {
     constexpr std::array kDifficulties{"未知", "容易", "中等", "困难"};
     const std::vector<std::string> page = Res::readSkillView(skill);
-    const int difficulty = page.empty() ? 0 : std::clamp<int>(platform::leadingInteger(page[0]), 0, kDifficulties.size() - 1);
+    const int difficulty =
+        page.empty() ? 0 : std::clamp<int>(platform::leadingInteger(page[0]), 0, kDifficulties.size() - 1);
     std::string introduction;
     for (std::size_t i = 1; i < page.size(); ++i) introduction += (i == 1 ? "介绍：" : "\n") + page[i];
     show(Skill::skill_name.at(skill),

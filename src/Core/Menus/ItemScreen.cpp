@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include "Core/Combat/Battle.h"
 #include "Core/Menus/CellGrid.h"
 #include "Core/Menus/InventoryMenus.h"
@@ -29,7 +32,8 @@ void drawCapacities() {
     const Player& hero = *Player::si();
     const int boxSize = hero.puren[Puren::kBoxCapacity];
     UI::ClearListFooter();
-    drawFooterLine(platform::format("背包容量：%d/%d", hero.package_size - hero.package_emptyCount(), hero.package_size), 0);
+    drawFooterLine(
+        platform::format("背包容量：%d/%d", hero.package_size - hero.package_emptyCount(), hero.package_size), 0);
     drawFooterLine(platform::format("存储容量：%d/%d", boxSize - hero.extbox_emptyCount(), boxSize), 8);
 }
 
@@ -114,7 +118,8 @@ std::string describeSelfMadeWeapon(const Player& hero) {
     std::string gems;
     for (int socket = 0; socket < VeskData::weapon_solts_count; ++socket) {
         const int gem = hero.puren[Puren::kFirstSocket + socket];
-        if (gem >= kLowestGem) gems += VeskData::weapon_solts_name[socket * kGrades + std::min(gem - kLowestGem, kGrades - 1)];
+        if (gem >= kLowestGem)
+            gems += VeskData::weapon_solts_name[socket * kGrades + std::min(gem - kLowestGem, kGrades - 1)];
     }
     return "你自制的兵器,靠近手柄处写了一行小字:" + hero.weapon_desc + (gems.empty() ? "" : "、") + gems;
 }

@@ -67,7 +67,7 @@ struct InfoColumn {
 
 void UI::ViewPlayer() {
     const KTLR::Map& map = *KTLR::Map::si();
-    if (map.mapId == MapId::kFirstRoom && map.posture == Posture::kFacingOut)
+    if (map.mapId == MapId::kMatchmakerShrine && map.posture == Posture::kFacingOut)
         Battle::NewIfNeedDeleteBattle(-1, 0, true, 1)->CopyData();
     OpenScreen(StatusScreen{}, Key::kAny, 1);
 }
@@ -89,5 +89,6 @@ void UI::P_MenuIdMapedToAction(int page) {
 }
 
 void UI::_draw_player_info(std::vector<std::string> lines, int x, int width) {
-    OpenScreen(InfoColumn{std::move(lines), x, width}, Key::kConfirmOrCancel | Key::kDown | Key::kLeft | Key::kRight, 1);
+    OpenScreen(InfoColumn{std::move(lines), x, width}, Key::kConfirmOrCancel | Key::kDown | Key::kLeft | Key::kRight,
+               1);
 }
