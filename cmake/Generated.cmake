@@ -2,7 +2,6 @@
 set(generated_dir ${PROJECT_BINARY_DIR}/generated)
 set(python ${PYTHON} -B)
 
-if(EXISTS ${PROJECT_SOURCE_DIR}/tools/make_content.py)
 set(generated_sources ${generated_dir}/Content/Tables.cpp)
 set(generated_headers
     ${generated_dir}/Content/DoorZones.h
@@ -15,11 +14,7 @@ add_custom_command(OUTPUT ${generated_dir}/content.stamp
     DEPENDS tools/make_content.py ${content_inputs}
     COMMENT "Compiling the content tables")
 add_custom_target(content DEPENDS ${generated_dir}/content.stamp)
-else()
-add_custom_target(content)
-endif()
 
-if(EXISTS ${PROJECT_SOURCE_DIR}/tools/make_resources.py)
 file(GLOB_RECURSE art_inputs CONFIGURE_DEPENDS art/*)
 list(FILTER art_inputs EXCLUDE REGEX "__pycache__")
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/resources.stamp
@@ -30,6 +25,3 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/resources.stamp
 file(GLOB help_pages CONFIGURE_DEPENDS cloud/help/*.html)
 add_custom_target(resources DEPENDS ${PROJECT_BINARY_DIR}/resources.stamp ${help_pages}
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${PROJECT_SOURCE_DIR}/cloud/help ${PROJECT_BINARY_DIR}/res/help)
-else()
-add_custom_target(resources)
-endif()
