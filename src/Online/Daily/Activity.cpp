@@ -1,0 +1,79 @@
+#include "Online/Daily/Activity.h"
+
+#include <algorithm>
+
+#include "Core/Player/DataSync.h"
+#include "Core/Player/Player.h"
+#include "Core/Res/Items.h"
+#include "Core/Shell/GameCenter.h"
+#include "Core/Shell/Saturate.h"
+#include "Core/Toolkit/Prompts.h"
+#include "Core/Toolkit/Screen.h"
+#include "Online/Daily/NetTaskExt.h"
+#include "Platform/Strings.h"
+
+namespace daily {
+
+bool Switch::isOn() const {
+    return (DataSync::online_getInt(parameter, byDefault) & bit) != 0;
+}
+
+bool require(bool allowed, const std::string& refusal) {
+    if (!allowed) UI::Announce(refusal);
+    return allowed;
+}
+
+bool admitsFighter(const std::string& name) {
+    constexpr int kLowestLevel = 60;
+    return NetTaskExt::p_checkLocalTimeAndNetwork(name, {}) &&
+           require(Player::si()->GetPlayerLevel() >= kLowestLevel, "阁下还是练好武功再来吧");
+}
+
+bool isBuildRecent(const char* parameter, int byDefault) {
+    return GameCenter::getIntBuild() >= DataSync::online_getInt(parameter, byDefault);
+}
+
+void showMenu(std::vector<std::string> entries, int x, int characters, Continuation onChosen, bool closeOnConfirm) {
+    constexpr int kInset = 12;
+    constexpr int kTop = 28;
+    const int rows = static_cast<int>(entries.size());
+    const int width = characters * Video::SMALL_LINE_H + kInset;
+    auto onKey = [onChosen = std::move(onChosen)](int key, int index) {
+        UI::RepaintMap();
+        if (key & Key::kConfirm) onChosen(index);
+    };
+    UIUtils::ShowCVMenu(Indicator::kBox, kInset, std::move(entries), rows, std::clamp(x, 0, Video::kWidth - width),
+                        kTop, width, std::move(onKey), 0, closeOnConfirm);
+}
+
+ItemCounts parseItemCounts(const std::string& text) {
+    ItemCounts items;
+    for (const std::string& entry : platform::split(text, "|")) {
+        const std::vector<std::string> fields = platform::split(entry, ":");
+        if (fields.size() >= 2) items.emplace(platform::leadingInteger(fields[0]), platform::leadingInteger(fields[1]));
+    }
+    return items;
+}
+
+bool isItem(int id) {
+    return id != 0 && Items::isValid(id);
+}
+
+void gainPieces(int item, int count) {
+    // Counts come from the service; one in the billions must not hang the game.
+    constexpr int kMostPieces = 1'000'000;
+    for (int left = std::min(count, kMostPieces); left > 0 && Player::si()->GainOneItem(item); --left) continue;
+}
+
+std::string grantItems(const ItemCounts& items, float factor) {
+    std::string list;
+    for (const auto& [item, count] : items) {
+        const int pieces = saturate(factor * static_cast<float>(count));
+        if (pieces < 1 || !isItem(item)) continue;
+        list += platform::format("%s%s×%d", list.empty() ? "" : "，", Items::item_names[item], pieces);
+        gainPieces(item, pieces);
+    }
+    return list;
+}
+
+}  // namespace daily

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Core/Toolkit/UIUtils.h"
+
+// What the daily activities have in common.
+namespace daily {
+
+/// A bit of an online parameter by which the service can close an activity.
+struct Switch {
+    bool isOn() const;
+
+    const char* parameter;
+    int byDefault;
+    int bit;
+};
+
+/// Shows the refusal unless `allowed`, and answers `allowed`.
+bool require(bool allowed, const std::string& refusal);
+/// The gate, with `name` ending its refusals, and then the level that fighting activities ask for.
+bool admitsFighter(const std::string& name);
+/// Whether this build is at least the one that an online parameter names.
+bool isBuildRecent(const char* parameter, int byDefault);
+
+/// A menu at `x`, `characters` wide. A cancel repaints the map; a confirm goes to `onChosen` with the entry's index.
+void showMenu(std::vector<std::string> entries, int x, int characters, Continuation onChosen,
+              bool closeOnConfirm = true);
+
+/// Counts by item id.
+using ItemCounts = std::map<int, int>;
+/// Reads "id:count|id:count"; of two entries with one id the first counts.
+ItemCounts parseItemCounts(const std::string& text);
+/// Whether the id is an item's, and not that of the empty slot.
+bool isItem(int id);
+/// Gives the hero as many of the pieces as his bag holds.
+void gainPieces(int item, int count);
+/// Gives him the items, their counts multiplied by `factor`, and answers the list of them in words.
+std::string grantItems(const ItemCounts& items, float factor = 1);
+
+/// Switches the keys on and redraws the ranking board after a moment, if one is open then.
+void refreshBoardAfter(float seconds);
+
+}  // namespace daily
