@@ -1,21 +1,9 @@
-"""The small marks of the bag and the battle, and the desktop icon."""
+"""The small marks of the battle, and the desktop icon."""
 
 from PIL import Image, ImageDraw
 
 from kit import INK, PAPER, Canvas, picture, register, tones
 
-_PADLOCK = """
-    ...####...
-    ..##..##..
-    ..#....#..
-    ..#....#..
-    ##########
-    ##########
-    ####..####
-    ####..####
-    ##########
-    ##########
-"""
 _GAUGES = {
     "hp": ".###...###. #####.##### ########### ########### .#########. ..#######.. ...#####... ....###.... .....#.....",
     "fp": "...#####... ..#...####. .#..#.##### .#....##### .#...###### .#..###.### .#..####### ..#..#####. ...#####...",
@@ -23,22 +11,6 @@ _GAUGES = {
 }
 
 
-def _cell(locked, dim):
-    def draw(c):
-        c.fill(2, 2, 16, 16)
-        c.fill(4, 4, 12, 12, PAPER)
-        if locked:
-            c.stamp(_PADLOCK, 5, 5)
-        image = c.image()
-        if dim:
-            image.putalpha(image.getchannel("A").point(lambda alpha: alpha * 2 // 5))
-        return image
-
-    return draw
-
-
-for _key in ("cell", "cell_locked", "cell_dim", "cell_locked_dim"):
-    register(_key, _cell("locked" in _key, "dim" in _key))
 for _name, _grid in _GAUGES.items():
     register(f"png/{_name}.png", lambda c, grid=_grid: c.stamp(grid, 1, 0), (14, 10))
 
