@@ -7,8 +7,8 @@
 #include "Core/Res/Ids.h"
 #include "Core/Res/Items.h"
 #include "Core/Res/VeskData.h"
-#include "Core/Shell/LREventListener.h"
 #include "Core/Shell/Vesk.h"
+#include "Core/Toolkit/Screen.h"
 #include "Core/Toolkit/UI.h"
 #include "Online/Daily/NetTaskExt.h"
 #include "Platform/Device/Random.h"
@@ -40,16 +40,13 @@ int drawVoucherPrize(int voucher) {
 
 /// Waits a moment, so that the item screen has redrawn before the tip covers it.
 void announce(int prize) {
-    Vesk::VeskDelay(0.01F, [prize](int) {
-        UI::DrawTip("获得 " + Items::item_names[prize] + " x1",
-                    [](int) { LREventListener::KeyTirgger(Key::kRefresh); });
-    });
+    Vesk::VeskDelay(0.01F, [prize](int) { UI::DrawTip("获得 " + Items::item_names[prize] + " x1", UI::ThenRefresh); });
 }
 
 }  // namespace
 
 std::string SuitExt::UseItem(int bagSlot) {
-    if (!NetTaskExt::p_checkLocalTimeAndNetwork("无法使用", {})) return "无法使用";
+    if (!NetTaskExt::p_checkLocalTimeAndNetwork("无法使用", UI::ThenRefresh)) return "无法使用";
 
     Player& hero = *Player::si();
     const int item = hero.package_getItemId(bagSlot);
