@@ -119,7 +119,7 @@ TEST_F(MenusTest, TheMarketStaysShutWhileTheClockIsOff) {
     for (const auto& [secondsOff, seen] : {std::pair{601, "系统时间异常，无法进入"}, {600, "很划算的"}}) {
         SafeStore::setServerUnixTime(SafeStore::systemTimeOfNow() + secondsOff);
         UI::BMarketMenu();
-        run(std::string("expect ") + seen + "\nleave");
+        run(std::string("wait 0\nexpect ") + seen + "\nleave");
     }
 }
 
@@ -135,7 +135,7 @@ TEST_F(MenusTest, TheLockerListsTheBox) {
     Player::si()->insertItemToExtbox(ItemId::kBun, 0, 0);
     int reported = 0;
     UI::PlayerItem([&](int value) { reported = value; }, ItemScreenMode::kWithdraw);
-    run("expect 包子×1\nexpect 存储容量：1/8\nkey down 3\nreject 布衣\nkey cancel");
+    run("wait 0\nexpect 包子×1\nexpect 存储容量：1/8\nkey down 3\nreject 布衣\nkey cancel");
     EXPECT_EQ(reported, -1);
 }
 
@@ -156,7 +156,7 @@ TEST_F(MenusTest, QuittingAfterLongPlayOffersToSave) {
 
 TEST_F(MenusTest, ALongColumnTurnsItsPagesAndHandsOtherKeysDown) {
     UI::_draw_player_info({"甲", "乙", "丙", "丁", "戊", "己"}, 5, 100);
-    run("expect 戊\nreject 己\nkey down\nexpect 己\nis responders 1");
+    run("wait 0\nexpect 戊\nreject 己\nkey down\nexpect 己\nis responders 1");
     UI::_draw_player_info({"甲", "乙", "丙", "丁", "戊", "己"}, 5, 100);
     run("key cancel\nexpect 查看物品技能功能\nis responders 2");
 }

@@ -13,13 +13,15 @@
 namespace {
 
 void drawGoods(const ListCursor& cursor) {
-    UI::DrawItemList(UI::TITLE_X, Video::SMALL_FONT_SIZE + UI::SYSTEM_MENU_Y, cursor.count, cursor.top, cursor.row, false,
-                     10 * Video::SMALL_FONT_SIZE + 4, true);
+    UI::DrawItemList(UI::TITLE_X, Video::SMALL_FONT_SIZE + UI::SYSTEM_MENU_Y, cursor.count, cursor.top, cursor.row,
+                     false, 10 * Video::SMALL_FONT_SIZE + 4, true);
 }
 
 void drawMarket(const std::string& patter, const ListCursor& cursor) {
     UI::RepaintMap();
-    UI::DrawTalk(patter);
+    // The goods stand where a talk box has its second line.
+    UI::DrawFrame(0, 0, Video::kWidth - 1, Video::SMALL_LINE_H + 1);
+    Video::DrawFittedText(patter, 4, 0.5F, 10, Video::kWidth - 8);
     drawGoods(cursor);
 }
 

@@ -31,9 +31,11 @@ void drawTexts(const GridCell& cell, float x, float y, std::uint32_t ink) {
     constexpr float kCountSize = 3.5F;
     constexpr float kNoteSize = 3;
     const float left = x + 8.5F;
-    const float aside = std::max(platform::textWidth(cell.count, kCountSize), platform::textWidth(cell.note, kNoteSize));
+    const float aside =
+        std::max(platform::textWidth(cell.count, kCountSize), platform::textWidth(cell.note, kNoteSize));
     const float right = Video::DrawFittedText(cell.name, left, y + 3.5F, 6, x + kCellWidth - left - 1 - aside, ink);
-    if (!cell.count.empty()) Video::VideoDrawStringSingleLine(cell.count, right + 1, y + 3, ink, kCountSize, Align::kLeft);
+    if (!cell.count.empty())
+        Video::VideoDrawStringSingleLine(cell.count, right + 1, y + 3, ink, kCountSize, Align::kLeft);
     if (!cell.note.empty()) Video::VideoDrawStringSingleLine(cell.note, right + 1, y + 7, ink, kNoteSize, Align::kLeft);
     if (cell.struckOut) Video::VideoDrawLine(left, y + 7.5F, right, y + 7.5F, 0.5F, ink);
 }
@@ -114,6 +116,7 @@ void UI::DrawList(const Words& words, const ListCursor& category, const GridCurs
                   DrawListType type) {
     constexpr int kDividerX = 24;
     constexpr int kHeight = kCategoryRows * Video::SMALL_LINE_H + 2;
+    Video::VideoClearRect(0, 0, Video::kWidth, SYSTEM_MENU_Y);
     DrawFrame(TITLE_X - 2, SYSTEM_MENU_Y, Video::kWidth - TITLE_X + 1, kHeight);
     Video::VideoDrawLine(kDividerX, SYSTEM_MENU_Y, kDividerX, SYSTEM_MENU_Y + kHeight);
     drawCategories(words, category);

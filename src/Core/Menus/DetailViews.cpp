@@ -31,6 +31,7 @@ struct DetailPage {
     void operator()(_VKDialogRect box, LSend* /*unused*/) {
         RunLoop::RemoveCallBack(ClockId::kCursor);
         if (box.key & Key::kConfirmOrCancel) return UI::CloseScreen(UI::RepaintAll);
+        Video::VideoClear();
         UI::DrawFrame(box.x, box.y, box.width, box.height);
         Video::DrawText(title, box.x + 1 + box.width / 2, box.y + 2, 8.5F, Align::kCentre);
         float y = box.y + 14;

@@ -28,12 +28,15 @@ void refuse(const std::string& reason) {
 
 void ask(const std::string& verb, const std::string& heading, const std::string& body, Continuation onKey, int mask) {
     Res::STR_BXEXT_CUSTEM = "   [确认]" + verb + "         [取消]放弃";
-    UI::DialogBxExtMutli(heading, body, BoxKind::kCustom, false, 4, 2, std::move(onKey), mask, false, 8, kBodySize, true);
+    Video::VideoClear();
+    UI::DialogBxExtMutli(heading, body, BoxKind::kCustom, false, 4, 2, std::move(onKey), mask, false, 8, kBodySize,
+                         true);
 }
 
 std::string stockLine(const Player& hero, int material) {
     return platform::format("(库: %d赤炼石 %d%s %d星耀石)", hero.GetItemCount(ItemId::kScarletStone),
-                            hero.GetItemCount(material), Items::item_names[material], hero.GetItemCount(ItemId::kStarStone));
+                            hero.GetItemCount(material), Items::item_names[material],
+                            hero.GetItemCount(ItemId::kStarStone));
 }
 
 std::string priceLine(const EnrichAttempt& attempt) {
@@ -45,6 +48,17 @@ std::string priceLine(const EnrichAttempt& attempt) {
                             extras, price.coins, price.currency(), attempt.chance);
 }
 
+/// What the next level brings. Lines are paired up while they would reach the buttons.
+std::string gainLines(int item, int level) {
+    constexpr int kMostLines = 6;
+    const std::vector<std::string> lines =
+        platform::split(platform::trim(SuitExt::get_enrich_suit_attr_desc(item, level, level + 1)), "\n");
+    std::string text;
+    for (int i = 0, excess = static_cast<int>(lines.size()) - kMostLines; i < std::ssize(lines); ++i)
+        text += lines[i] + (i % 2 == 0 && excess-- > 0 ? "      " : "\n");
+    return text;
+}
+
 /// Makes the attempt if the hero can pay for it, and says what came of it.
 std::string carryOut(const EnrichAttempt& attempt) {
     Player& hero = *Player::si();
@@ -52,7 +66,8 @@ std::string carryOut(const EnrichAttempt& attempt) {
     const bool succeeded = attempt.make(hero);
     Vesk::WriteSave();
     const BagSlot item = hero.bagAt(attempt.slot);
-    return platform::format("%s 强化%s，当前 %d级", Items::item_names[item.id], succeeded ? "成功" : "失败", item.enrichLevel());
+    return platform::format("%s 强化%s，当前 %d级", Items::item_names[item.id], succeeded ? "成功" : "失败",
+                            item.enrichLevel());
 }
 
 struct IntensifyDialog {
@@ -97,8 +112,7 @@ void UIExt::do_item_intensify(int slot, bool weapon) {
 
     const EnrichAttempt attempt(hero, slot, weapon);
     ask("强化", platform::format("强化 %s %d级", Items::item_names[item.id], level),
-        stockLine(hero, attempt.price.materialItem) + "\n" + priceLine(attempt) + "\n" +
-            SuitExt::get_enrich_suit_attr_desc(item.id, level, level + 1),
+        stockLine(hero, attempt.price.materialItem) + "\n" + priceLine(attempt) + "\n" + gainLines(item.id, level),
         IntensifyDialog{attempt, weapon}, Key::kConfirmOrCancel | Key::kUp | Key::kDown);
 }
 
@@ -111,7 +125,7 @@ void UIExt::do_item_decompose(int slot, bool weapon) {
     const EnrichGoods refund = enrichRefund(item.enrichLevel(), weapon);
     const std::string material =
         refund.material > 0 ? platform::format("%s×%d、", Items::item_names[refund.materialItem], refund.material) : "";
-    auto answered = [slot, refund](int key) { key & Key::kConfirm ? decompose(slot, refund) : UI::RepaintAll(); };
+    auto answered = [slot, refund](int key) { key& Key::kConfirm ? decompose(slot, refund) : UI::RepaintAll(); };
     ask("分解", platform::format("分解%s(%d级)", Items::item_names[item.id], item.enrichLevel()),
         platform::format("分解将获得：赤炼石×%d、%s%d%s", refund.stones, material, refund.coins, refund.currency()),
         answered, Key::kConfirmOrCancel);

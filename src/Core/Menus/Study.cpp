@@ -1,6 +1,7 @@
 #include "Core/Menus/ExerciseLoop.h"
 #include "Core/Menus/TrainingMenus.h"
 #include "Core/Player/Player.h"
+#include "Core/Screen/Video.h"
 #include "Core/Shell/Input.h"
 #include "Core/Shell/Vesk.h"
 #include "Core/Toolkit/Screen.h"
@@ -8,6 +9,9 @@
 
 void UI::ShowNotice(const std::string& text, Continuation next, float seconds) {
     DrawStringFromY(text, {}, seconds);
+    // A rule sets the message off from the menu that it cuts across.
+    constexpr float kRuleY = Video::kHeight / 2.0F + 2;
+    Video::VideoDrawLine(0, kRuleY, Video::kWidth, kRuleY, 0.5F);
     PauseKeys(seconds, std::move(next));
 }
 
@@ -19,9 +23,12 @@ void UI::_draw_study_practice(int slot, bool practice, int maxLevel, const Conti
         Vesk::studyIndex = slot;
         Vesk::studyMaxLv = maxLevel;
     }
-    auto drawBar = [&skill = hero.skills.at(slot)] { DrawProgressBox(skill.threshold, skill.progress, skill.progress, skill.level); };
+    auto drawBar = [&skill = hero.skills.at(slot)] {
+        DrawProgressBox(skill.threshold, skill.progress, skill.progress, skill.level);
+    };
     auto step = [=, &hero] {
-        return practice ? static_cast<int>(hero.PracticeSkill(slot)) : static_cast<int>(hero.StudySkill(slot, maxLevel));
+        return practice ? static_cast<int>(hero.PracticeSkill(slot))
+                        : static_cast<int>(hero.StudySkill(slot, maxLevel));
     };
     auto countConfirm = [] {
         if (m_auto_confirm > 0) --m_auto_confirm;
