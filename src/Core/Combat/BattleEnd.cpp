@@ -9,6 +9,7 @@
 #include "Core/Npc/Task.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/Ids.h"
+#include "Core/Screen/Video.h"
 #include "Core/Shell/LREventListener.h"
 #include "Core/Shell/Saturate.h"
 #include "Core/Toolkit/UI.h"
@@ -139,6 +140,7 @@ void Battle::settleWin(const EndCallback& onEnd) {
         const int money = NPC::isValid(self->opponentId) ? NPC::NPC_attrib[self->opponentId].money : 0;
         std::vector<UI::Spoil> spoils;
         for (const NpcItem& item : self->loot) spoils.push_back({item.id, item.count});
+        Video::VideoClear();
         UI::BattleWin(money, spoils, [self, onEnd, money](int) {
             self->payOut(money);
             onEnd(kOver);
@@ -173,6 +175,7 @@ void Battle::PlayerDeadProcess() {
 
     const int pills = hero.GetItemCount(ItemId::kRevivalPill);
     if (pills < 1) return UI::DrawDead();
+    Video::VideoClear();
     UI::DialogBxExt(platform::format("你有%d颗还魂丹，使用还魂丹保护自己不受损失，确定使用吗？", pills),
                     BoxKind::kConfirm, false, 8, 8, answerRevivalOffer, Key::kConfirmOrCancel, true);
 }

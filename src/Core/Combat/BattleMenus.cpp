@@ -70,19 +70,21 @@ void chooseSpecialMove(Battle& battle) {
     });
 }
 
-/// What lies under the item and skill screens: the battle, once it has caught up with their changes.
-Continuation catchUp(void (Battle::*follow)()) {
+/// Makes room for the item or the skill screen, and answers the continuation by which the battle follows its changes.
+Continuation giveWayTo(void (Battle::*follow)()) {
+    Video::VideoClear();
     return [follow](int) {
         if (!Battle::sBattle) return;
         (*Battle::sBattle.*follow)();
         Battle::sBattle->initStepHp();
-        uibattle::DrawMain();
+        if (LREventListener::curEventResponderId() == uibattle::mainEventResponderId) return uibattle::DrawMain();
+        Video::VideoClear();
     };
 }
 
 void changeSkills(const Battle& battle) {
     if (!battle.mayChangeSkills) return notice("现在无法调整招式", redraw, 1);
-    UI::PlayerSkill(catchUp(&Battle::refreshPassivitySkill));
+    UI::PlayerSkill(giveWayTo(&Battle::refreshPassivitySkill));
 }
 
 void flee(Battle& battle) {
@@ -117,7 +119,7 @@ struct CommandMenu {
             case kAttack: return attack(battle);
             case kSpecialMove: return chooseSpecialMove(battle);
             case kForce: return uibattle::UseFPMenu();
-            case kItem: return UI::PlayerItem(catchUp(&Battle::updateEquipSolt));
+            case kItem: return UI::PlayerItem(giveWayTo(&Battle::updateEquipSolt));
             case kSkills: return changeSkills(battle);
             default: return flee(battle);
         }

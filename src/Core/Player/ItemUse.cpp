@@ -17,7 +17,6 @@
 namespace {
 
 void drinkInBattle(Player& hero, int slot, Battle& battle) {
-    constexpr int kDrinkingRow = 140;
     if (battle.drunkenness < 0) return;
     battle.doMagic46Drinkwine(Battle::kHero);
     hero.packageItemUseOnce(slot);
@@ -26,9 +25,7 @@ void drinkInBattle(Player& hero, int slot, Battle& battle) {
         if (!held->isCurrent()) return;
         LREventListener::PopEventResponderContainToId(uibattle::mainEventResponderId);
         LREventListener::setEnable(false);
-        held->b(LineKind::kSpecialMove, kDrinkingRow);
-        held->onceGetBattleLog();
-        held->endTurn();
+        held->tellAndEndTurn(MoveLine::kReeling);
     });
 }
 
@@ -67,12 +64,8 @@ std::string healInBattle(Player& hero, int slot, int id, Battle& battle) {
     int hp = battle.getHp(Battle::kHero);
     int limit = battle.getHp(Battle::kHero, Bat::kHpLimit);
     if (!heal(Items::item_attribs[id], hp, limit, battle.getHp(Battle::kHero, Bat::kHpMax))) return {};
-    for (const auto& [pool, value] : {std::pair{Bat::kHpLimit, limit}, std::pair{Bat::kHp, hp}}) {
-        battle.setHp(Battle::kHero, pool, value);
-        // A change of equipment earlier in the turn would otherwise put the old value back.
-        if (battle.stackB_find(Battle::kHero, pool) != StepFrame::kNoChange)
-            battle.stack_fighterdate_set(Battle::kHero, pool, value);
-    }
+    battle.setHp(Battle::kHero, Bat::kHpLimit, limit);
+    battle.setHp(Battle::kHero, Bat::kHp, hp);
     if (id == ItemId::kSnowGinseng) ++battle.ginsengEaten;
     hero.packageItemUseOnce(slot);
     return {};

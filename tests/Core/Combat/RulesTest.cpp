@@ -1,0 +1,284 @@
+#include <gmock/gmock.h>
+
+#include <climits>
+
+#include "Core/Combat/DuelTest.h"
+#include "Core/Combat/MoveUse.h"
+#include "Core/Combat/SuitExt.h"
+#include "Core/Npc/Task.h"
+#include "Core/Res/Items.h"
+
+using ::testing::HasSubstr;
+
+namespace {
+
+constexpr int kHero = Battle::kHero;
+constexpr int kOpponent = Battle::kOpponent;
+
+class Duel : public DuelTest {
+protected:
+    static void wearSet(int set, int pieces, int enrichLevel, int firstSlot = 2) {
+        for (int piece = 0; piece < pieces; ++piece) {
+            me()[Bat::equipment(firstSlot + piece)] = SuitExt::setPiece(set, piece);
+            me()[Bat::enrichLevel(firstSlot + piece)] = enrichLevel + piece;
+        }
+    }
+    /// The damage of a blow that leaves the fighters as they were.
+    static int blow() {
+        const int damage = battle().PhyAttack(false, false);
+        battle().ClearActiveQueue();
+        return damage;
+    }
+};
+
+TEST_F(Duel, PanelValuesAddSkillsBuffsAndGems) {
+    begin();
+    select(me(), SkillId::kCraneStep, 100, 100);
+    me()[Bat::kExperience] = 250000;
+    me()[Bat::kHit] = 100;
+    me().sockets[static_cast<int>(Socket::kHit)] = 4;
+    me().buffs = {buff(BfType::kAttackUp, 1.6, 2), buff(BfType::kAttackUp, 1.6, 2), buff(BfType::kVolley, 500, 2)};
+    EXPECT_EQ(battle().CalcAttack(kHero), 40 * 2 + 2 * 60 + 2000 / 15 + 2);
+    EXPECT_EQ(battle().CalcPanelHit(kHero), 109 + 50 + 2 * (40 + 30) + 144 + 66);
+    EXPECT_EQ(battle().CalcPanelAvoid(kHero), 115 + 185 + 2 * 30 + 66);
+    EXPECT_EQ(battle().CalcPanelParry(kHero), 3 * 40 + 100);
+
+    for (const auto& [total, level] : {std::pair{144, 12}, {156, 15}, {168, 15}, {4000, 255}}) {
+        begin();
+        select(me(), SkillId::kTaijiFist, total / 4, total / 2);
+        EXPECT_EQ(battle().CalcFighterLevel(kHero), level) << total;
+    }
+}
+
+TEST_F(Duel, SetBonusesFollowTheMostWornSetAndItsLeastEnrichedPiece) {
+    using enum SuitAttriType;
+    const struct {
+        int set, pieces, level;
+        SuitAttriType type;
+        int move, expected;
+    } cases[] = {
+        {1, 2, 10, kHp, 0, 0},           {1, 3, 10, kHp, 0, 400},        {1, 3, 10, kForce, 0, 0},
+        {1, 4, 11, kForce, 0, 419},      {3, 5, 4, kHitCeiling, 0, 6},   {3, 5, 3, kHitCeiling, 0, 4},
+        {2, 5, 2, kExtraDamage, 8, 100}, {2, 5, 2, kExtraDamage, 9, 0},  {2, 4, 2, kExtraDamage, 8, 0},
+        {8, 5, 0, kExtraDamage, 21, 10}, {8, 5, 0, kExtraDamage, 22, 0}, {0, 5, 0, kDefence, 0, 100},
+    };
+    for (const auto& test : cases) {
+        begin();
+        wearSet(test.set, test.pieces, test.level);
+        EXPECT_EQ(SuitExt::get_suit_magic(kHero, test.type, test.move, 500), test.expected) << &test - cases;
+    }
+
+    begin();
+    wearSet(4, 3, 0);
+    wearSet(2, 3, 0, 6);
+    EXPECT_EQ(SuitExt::calc_suit_countAndStid(kHero), 23);
+    battle().stack_fighterdate_set(kHero, Bat::kHp, 700);
+    EXPECT_EQ(battle().getHp(kHero), 700);
+    EXPECT_EQ(battle().stackB_find(kHero, Bat::kHp), 500);
+
+    begin();
+    wearSet(1, 3, 10);
+    EXPECT_THAT(SuitExt::get_suit_attr_desc(ItemId::kBaguaSuitHead, 0, false, true),
+                HasSubstr("套　✔3件:生命+400\n　　　4件:内力+400\n　　　5件:每回合10%概率回复+200生命和内力\n"));
+    EXPECT_THAT(SuitExt::get_enrich_suit_attr_desc(ItemId::kFlowerSuitHead, 0, 2),
+                HasSubstr("柳浪闻莺伤害+10% ➢ +20%"));
+}
+
+TEST_F(Duel, ArmourHoldsBackSevenTenthsUnlessTheBlowHasArmourBreak) {
+    begin();
+    me()[Bat::kStrength] = 1500;
+    fixRolls(60);
+    const int bare = blow();
+    foe()[Bat::kDefence] = 1;
+    // Three tenths is below the floor of a third of the attack value, 3253.
+    EXPECT_EQ(blow(), 1084 + 60);
+    me()[Bat::kArmourBreak] = 1;
+    EXPECT_EQ(blow(), bare);
+    me()[Bat::kCritChance] = 10000;
+    me()[Bat::kCritRate] = 5000;
+    EXPECT_EQ(blow(), bare + bare / 2);
+}
+
+TEST_F(Duel, TheHitChanceKeepsItsBoundsWhateverTheValues) {
+    const struct {
+        int side, hit, dodge, chance;
+    } cases[] = {
+        {kHero, 0, INT_MAX, 30}, {kOpponent, 0, INT_MAX, 5}, {kHero, INT_MAX, 0, 95}, {kHero, -1000000, 0, 30}};
+    for (const auto& test : cases) {
+        begin();
+        battle().actingSide = test.side;
+        battle().fighters[test.side][Bat::kHit] = test.hit;
+        battle().fighters[Battle::other(test.side)][Bat::kDodge] = test.dodge;
+        fixRolls(test.chance - 1);
+        EXPECT_GT(blow(), 0) << &test - cases;
+        fixRolls(test.chance);
+        EXPECT_EQ(blow(), 0) << &test - cases;
+    }
+}
+
+TEST_F(Duel, LifeStealReturnsAShareOfASmallBlow) {
+    begin();
+    me()[Bat::kHp] = 5000;
+    me()[Bat::kLifeSteal] = 5000;
+    battle().lose(kOpponent, Bat::kHp, 625);
+    battle().onceGetBattleLog();
+    EXPECT_EQ(me()[Bat::kHp], 5312);
+}
+
+TEST_F(Duel, PoisonStrikesAfterThePoisonersTurnAndDecays) {
+    begin();
+    foe().buffs = {{.kind = BfType::kPoison, .value = 400, .duration = 99, .triggerRow = 171}};
+    foe().poisonTripled = true;
+    passTurn();
+    EXPECT_EQ(foe()[Bat::kHp], 10000 - 1200);
+    EXPECT_THAT(told(), HasSubstr("对手体内毒素"));
+    passTurn();
+    passTurn();
+    EXPECT_EQ(foe()[Bat::kHp], 10000 - 1200 - 200);
+}
+
+TEST_F(Duel, AMoveIsActiveThenCoolsDownByTheStepsOfBothSides) {
+    begin();
+    battle().magicCd(kHero, MoveId::kTigerRoar, 2, 3);
+    std::string states;
+    for (int step = 0; step < 6; ++step, passTurn()) {
+        states += battle().isUsingMagic(kHero, MoveId::kTigerRoar)
+                      ? "on"
+                      : std::to_string(battle().getMagicCd(kHero, MoveId::kTigerRoar));
+    }
+    EXPECT_EQ(states, "onon3210");
+}
+
+TEST_F(Duel, TheUndyingKingRisesOnceOnBorrowedLife) {
+    begin();
+    select(foe(), SkillId::kDemonForce, 255);
+    battle().refreshPassivitySkill();
+    foe()[Bat::kHp] = 0;
+    battle().BattleStep();
+    run("turn");
+    EXPECT_EQ(foe()[Bat::kHp], 10000);
+    fixRolls(kUnlucky);
+    run("key confirm");
+    EXPECT_EQ(foe()[Bat::kHpLimit], 8500);
+    run("win\nexpect 大获全胜");
+}
+
+TEST_F(Duel, PassiveCombosAddBlowsOnlyToAPlainAttack) {
+    const struct {
+        int move, weapon, chosen, blows;
+    } cases[] = {{MoveId::kWeaponCombo, ItemId::kDagger, MoveId::kNone, 2},
+                 {MoveId::kWeaponCombo, 0, MoveId::kNone, 1},
+                 {MoveId::kFistCombo, 0, MoveId::kNone, 2},
+                 {MoveId::kFistCombo, 0, MoveId::kPowderKeg, 1}};
+    for (const auto& test : cases) {
+        begin();
+        fixRolls(kLucky);
+        me().usableMoves = {test.move};
+        me()[Bat::kWeapon] = test.weapon;
+        me().chosenMove = test.chosen;
+        battle().PhyAttack();
+        passTurn();
+        EXPECT_EQ(std::ranges::count_if(battle().stepLog, &_StepUnit::landed), test.blows) << &test - cases;
+    }
+}
+
+TEST_F(Duel, AMissedSwordMoveLendsNoFollowUpToTheOtherSide) {
+    begin();
+    battle().lastAttackMove = Skill::a_next.front().move;
+    battle().initStepHp();
+    Magic::UseMagic(MoveId::kPowderKeg);
+    battle().onceGetBattleLog();
+    fixRolls(kLucky);
+    passTurn();
+    EXPECT_EQ(foe()[Bat::kHp], 6000);
+}
+
+TEST_F(Duel, TheCopyOfAWeaponThatIsInHandIsTheOneThrown) {
+    begin();
+    Player& hero = *Player::si();
+    wield(ItemId::kSteelStaff);
+    const int first = hero.equips[Equip::kWeapon].bagIndex;
+    const int second = hero.getEmptyPackage();
+    hero.item_package[second] = {ItemId::kSteelStaff, 0, 1};
+    hero.UseItem(second);
+    battle().stack_fighterdate_set(kHero, Bat::kWeapon, Bat::kItemThrown);
+    battle().onceGetBattleLog();
+    EXPECT_EQ(hero.package_getItemId(first), ItemId::kSteelStaff);
+    EXPECT_EQ(hero.package_getItemId(second), 0);
+
+    wield(ItemId::kCoinDart, 200);
+    hero.package_setItemQuality(hero.equips[Equip::kWeapon].bagIndex, 0);
+    battle().stack_fighterdate_set(kHero, Bat::kWeapon, Bat::kItemKnockedAway);
+    battle().onceGetBattleLog();
+    EXPECT_EQ(hero.GetItemCount(ItemId::kCoinDart), 190);
+    EXPECT_TRUE(battle().isBagSlotLost(hero.ExistItem(ItemId::kCoinDart, 1)));
+}
+
+TEST_F(Duel, ASalveUsedAfterAChangeOfWeaponHolds) {
+    begin();
+    me()[Bat::kHp] = me()[Bat::kHpLimit] = 5000;
+    wield(ItemId::kDagger);
+    run("give 8");
+    Player::si()->UseItem(Player::si()->ExistItem(ItemId::kWoundSalve, 1));
+    battle().onceGetBattleLog();
+    EXPECT_EQ(me()[Bat::kHpLimit], 5000 + Items::item_attribs[ItemId::kWoundSalve].value);
+}
+
+TEST_F(Duel, TheSpiderComesOnlyForAGallInTheBag) {
+    Player& hero = *Player::si();
+    hero.puren[Puren::kBoxCapacity] = 8;
+    hero.insertItemToExtbox(ItemId::kSnakeGall, 0, 0);
+    for (const int spiders : {0, 1}) {
+        begin(NpcId::kCentipedeEnvoy, true);
+        battle().stepCounter = 21;
+        battle().actingSide = kOpponent;
+        passTurn();
+        EXPECT_EQ(hero.GetItemCount(ItemId::kMottledSpider), spiders);
+        EXPECT_EQ(hero.GetItemCount(ItemId::kSnakeGall), 0);
+        hero.GainOneItem(ItemId::kSnakeGall);
+    }
+}
+
+TEST_F(Duel, LootLeavesOutSetPiecesAndMostHiddenWeapons) {
+    const NpcItems carried{{{ItemId::kBaguaSuitHead, 1}, {ItemId::kCoinDart, 300}, {ItemId::kBun, 2}}};
+    NPC::NPC_item[NpcId::kSoldier] = carried;
+    run("fight 15\nwin\nleave confirm\nis item[235] 0\nis item[306] 30\nis item[2] 2");
+    EXPECT_EQ(NPC::NPC_item[NpcId::kSoldier], carried);
+}
+
+TEST_F(Duel, TheMonksDrinkingBoutEndsWithAnEscape) {
+    begin(NpcId::kWineMonk);
+    task::task_in_get_skill62 = true;
+    battle().escaped = true;
+    battle().BattleStep();
+    EXPECT_FALSE(task::task_in_get_skill62);
+}
+
+TEST_F(Duel, HugeValuesSaturate) {
+    Player::si()->exp = 1LL << 32;
+    begin();
+    battle().CopyPlayerData();
+    EXPECT_EQ(me()[Bat::kExperience], INT_MAX);
+
+    begin();
+    me().buffs = {buff(BfType::kAttackDown, 333 + 50, 2)};
+    foe()[Bat::kDefence] = 50;
+    fixRolls(kLucky);
+    EXPECT_EQ(Magic::Calc4(kHero, kOpponent, 10, 0), 155);
+}
+
+TEST_F(Duel, NarrationTakesTheActorsPointOfViewAndLeavesNamesAlone) {
+    begin();
+    foe().name = "SB你N";
+    battle().actingSide = kOpponent;
+    battle().e(LineKind::kSpecialMove, 82);
+    battle().actingSide = kHero;
+    battle().e(LineKind::kHitResult, 4 + 37 * kConditionFactor);
+    battle().e(LineKind::kHitResult, StatusLine::kCannotMove);
+    EXPECT_THAT(battle().currentUnit.lines,
+                ::testing::ElementsAre("SB你N念动真言，掌中祭起一团烁烁金光，向你劈面掷去。",
+                                       "结果重重的击中，SB你N吐出一口鲜血(SB你N看起来充满活力，一点也不累)",
+                                       "你现在动弹不得！"));
+}
+
+}  // namespace
