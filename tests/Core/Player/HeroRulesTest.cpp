@@ -1,0 +1,122 @@
+#include "Core/Player/Player.h"
+#include "Core/Res/Ids.h"
+#include "Core/Shell/VeskTemp.h"
+#include "Platform/Device/Random.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace ItemId;
+
+class HeroRulesTest : public HeroTest {
+protected:
+    std::string use(int item) { return hero.UseItem(hero.indexWithGainOneItem(item, 0)); }
+
+    Player& hero = *Player::si();
+};
+
+TEST_F(HeroRulesTest, SparesGoBeforeWhatIsWornAndStoringOneLeavesTheWornOneOn) {
+    run("set puren[4] 2\nwear 11\ngive 11 2");
+    EXPECT_EQ(hero.movePackageToExtbox(2, 1, true), 1);
+    hero.LoseItem(kSteelBlade, 1);
+    run("is item[11] 1\nis equips[15] 11");
+    EXPECT_EQ(hero.movePackageToExtbox(1, 1, true), 0);
+    hero.LoseItem(kSteelBlade, 5);
+    run("is equips[15] 0");
+}
+
+TEST_F(HeroRulesTest, AFullBagOrStackTakesNoMore) {
+    run("set puren[4] 1\ngive 2\ngive 11 30");
+    const ItemGain kPieces[] = {{kBun}, {kBun, 1}, {kDagger}};
+    EXPECT_EQ(hero.canGainItems(kPieces), -2);
+    hero.extbox[0] = {kBun, BoxSlot::kCount.mask()};
+    EXPECT_EQ(hero.movePackageToExtbox(1, 1, true), -1);
+    run("is item[2] 1");
+}
+
+TEST_F(HeroRulesTest, AnEnrichedPieceComesBackFromTheBoxAsItWas) {
+    run("set puren[4] 1");
+    const int slot = hero.indexWithGainOneItem(kSteelBlade, 2);
+    hero.package_setItemEnrichLv(slot, 7);
+    const BagSlot before = hero.bagAt(slot);
+    hero.movePackageToExtbox(slot, 1, true);
+    hero.movePackageToExtbox(0, Player::kWholeStack, false);
+    EXPECT_EQ(hero.bagAt(slot), before);
+}
+
+TEST_F(HeroRulesTest, AFourthForceSkillOustsTheFirst) {
+    run("select 14\nselect 20\nselect 25\nselect 26\nselect 20");
+    EXPECT_EQ(hero.selectedForceSkills(), (std::vector{26, 25}));
+    hero.DeleteSkill(26, false);
+    EXPECT_EQ(hero.selectedForceSkills(), std::vector{25});
+}
+
+TEST_F(HeroRulesTest, StudyCostsWhatItShouldAndRefusesInOrder) {
+    run("teach 9 300\nset potential 9\nset money 26");
+    EXPECT_EQ(hero.StudySkill(0, 299), StudyResult::kBeyondTeacher);
+    EXPECT_EQ(hero.StudySkill(0, 300), StudyResult::kNeedsExperience);
+    run("set exp 360000");
+    EXPECT_EQ(hero.StudySkill(0, 300), StudyResult::kNeedsMoney);
+    run("set money 27");
+    EXPECT_EQ(hero.StudySkill(0, 300), StudyResult::kProgress);
+    EXPECT_EQ(hero.skills[0].progress, 81);
+    EXPECT_EQ(hero.StudySkill(0, 300), StudyResult::kNeedsPotential);
+}
+
+TEST_F(HeroRulesTest, PracticeNamesEachThingThatIsLackingInTurn) {
+    run("teach 11 20");
+    const std::pair<const char*, PracticeResult> kSteps[] = {
+        {"set hp_max 99", PracticeResult::kWounded}, {"set hp_max 100", PracticeResult::kWrongWeapon}, {"wear 11", PracticeResult::kNoBaseSkill},
+        {"teach 3 19", PracticeResult::kBaseSkillTooLow}, {"teach 3 20", PracticeResult::kForceSkillTooLow},
+        {"teach 0 40\nset fp_level 209", PracticeResult::kNeedsForce}, {"set fp_level 210", PracticeResult::kProgress}};
+    for (const auto& [change, result] : kSteps) {
+        run(change);
+        EXPECT_EQ(hero.PracticeSkill(0), result) << change;
+    }
+    EXPECT_EQ(hero.skills[0].progress, 7);
+}
+
+TEST_F(HeroRulesTest, DerivedValuesFollowTheirFormulas) {
+    run("teach 1 95\nset puren[0] 4\nset puren[33] 3\nset puren[25] 9\nset played_time 288000\nset fp_level 400");
+    EXPECT_EQ(hero.GetForce(), 38);
+    EXPECT_EQ(hero.GetHPMax(), 2920);
+    run("teach 12 90\nselect 12\nselect 12 4\nis level 37\nwear 77\nis level 0");
+    EXPECT_EQ(hero.GetForce(), 63);
+}
+
+TEST_F(HeroRulesTest, ItemsRefuseAndWork) {
+    run("set food 750");
+    EXPECT_EQ(use(kBun), "你再也吃不下任何东西了");
+    EXPECT_EQ(use(kBaguaSuitHead), "此物品只有八卦门弟子才可以装备");
+    EXPECT_EQ(use(kFistManual), "你还是个文盲!");
+    run("teach 9 10");
+    EXPECT_EQ(use(kFistManual), "你学会了基本拳脚");
+    EXPECT_EQ(use(kFistManual), "你的实战经验不足");
+    use(kWoundSalve);
+    run("is item[8] 1\nset played_time 144000");
+    for (int pills = 0; pills < 3; ++pills) use(kGrowthPill);
+    run("is played_time 144007");
+}
+
+TEST_F(HeroRulesTest, TheInvitationDoesNothingInAFightAndSailsOutsideOne) {
+    run("fight 20");
+    use(kInvitation);
+    run("is item[112] 1\nis battle 1\nwin\nleave confirm");
+    use(kInvitation);
+    run("wait 7\nis map 108\nis item[112] 0\nis responders 1");
+}
+
+TEST_F(HeroRulesTest, ARevivalUndoesADeathButForItsRounding) {
+    run("teach 1 1\nset money 1003\nset exp 1000\nset bliss 3\ngive 128");
+    platform::scriptRandom({0, 5});
+    hero.PlayerDead();
+    run("is money 802\nis exp 900\nis bliss -2\nis skill[1] 0");
+    hero.PlayerDeadUseHuanhundan();
+    run("is money 1002\nis exp 1000\nis bliss 3\nis skill[1] 1\nis item[128] 0");
+}
+
+TEST_F(HeroRulesTest, TheTickHealsWhileFoodAndWaterLastAndEndsThePotentialBonus) {
+    run("set hp 50\nset food 1\nset lasting_tasks[23] 10\nwait 41\nis hp 52\nis food 0\nis water 98\nis lasting_tasks[23] 0");
+}
+
+}  // namespace

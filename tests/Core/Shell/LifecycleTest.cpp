@@ -1,0 +1,74 @@
+#include <fstream>
+
+#include "Core/Map/Map.h"
+#include "Core/Player/Player.h"
+#include "Core/Player/Setting.h"
+#include "Core/Res/Ids.h"
+#include "Core/Shell/AppConfig.h"
+#include "Core/Shell/Environment.h"
+#include "Core/Shell/GameApp.h"
+#include "Core/Shell/Vesk.h"
+#include "Core/Shell/VeskMain.h"
+#include "Platform/Scene/Director.h"
+#include "Platform/Storage/Files.h"
+#include "drive/TemporaryFolder.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using LifecycleTest = HeroTest;
+
+TEST_F(LifecycleTest, ASaveWhileTheUpdateCheckIsOutDoesNotCostTheTimeAway) {
+    Vesk::WriteSave();
+    Setting::saveInt(Setting::getInt("ibgt", 0) - 200, "ibgt");
+    GameApp::doCheckBanbenNeedSj(false);
+    Vesk::WriteSave();
+    run("wait 0\nexpect 本次后台共3分钟");
+}
+
+TEST_F(LifecycleTest, AHalfMadeHeroNeverReplacesTheOldOneAndTheNewOneFindsEverybodyAlive) {
+    run("set player_name 旧人\naway 0");
+    Vesk::sMap->setNpcAlive(NpcId::kAzureDragonLord, false);
+    VeskMain::Restart();
+    run("key confirm\naway 0\nwait 400");
+    EXPECT_NE(Setting::get(Setting::kCurrentSlot).find("旧人"), std::string::npos);
+
+    run("hero\nis responders 1");
+    EXPECT_EQ(Setting::get(Setting::kCurrentSlot).find("旧人"), std::string::npos);
+    EXPECT_FALSE(Vesk::sMap->isNpcDead(NpcId::kAzureDragonLord));
+}
+
+TEST_F(LifecycleTest, TheStoreShowsNoNameAndASecondGameOnTheHomeIsRefused) {
+    run("set player_name 令狐雁\naway 0");
+    EXPECT_EQ(platform::readFile((driver.options().home / "store").string()).value().find("令狐雁"), std::string::npos);
+    std::string error;
+    EXPECT_EQ(Environment::open({driver.options().home}, error), nullptr);
+    EXPECT_NE(error.find("already running"), std::string::npos) << error;
+}
+
+TEST_F(LifecycleTest, AStillScreenAsksForNoFrame) {
+    run("wait 3");
+    platform::Director::instance().markDrawn();
+    run("wait 40");
+    EXPECT_FALSE(platform::Director::instance().needsRedraw());
+}
+
+TEST(SettingsTest, ABadEntryIsNamed) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {R"({"helpPage": 3})", "helpPage"}, {R"({"colud": "off"})", "colud"}, {R"({"cloud": "ftp://x"})", "\"cloud\""}, {"{", "settings.json"}};
+    for (const auto& [settings, named] : kCases) {
+        const drive::TemporaryFolder home;
+        std::ofstream(home.path() / "settings.json") << settings;
+        std::string error;
+        EXPECT_EQ(Environment::open({home.path()}, error), nullptr);
+        EXPECT_NE(error.find(named), std::string::npos) << error;
+    }
+}
+
+TEST(DamagedStoreTest, ThePlayerIsToldAndTheGameStarts) {
+    const drive::TemporaryFolder home;
+    std::ofstream(home.path() / "store") << "rubbish";
+    drive::Driver({.home = home.path()}).run("expect 存档文件已损坏\ntap 知道了\nhero");
+}
+
+}  // namespace
