@@ -83,7 +83,7 @@ def build(gallery, art_dir, out_dir):
 
 def write_sheet(gallery, pattern, path, zoom):
     names = [name for name, source in gallery.sources.items()
-             if any(re.search(pattern, text) for text in (name, gallery.file_of(name), source.draw.__module__))]
+             if any(re.search(pattern, text) for text in (name, gallery.file_of(name), getattr(source.draw, "func", source.draw).__module__))]
     pictures = [(name, gallery.render(name), gallery.door_of(name)) for name in names]
     kit.contact_sheet.contact_sheet(pictures, zoom).save(path)
 
