@@ -32,7 +32,6 @@ def signpost(c):
     c.rect(4, 0, 24, 40, radius=6)
     c.fill(25, 5, 2, 33, HALF)
     c.paste(character("界", 16), 7, 10)
-    c.hline(10, 5, 11)
     plinth(c, 0, 32, 7, HALF)
 
 
