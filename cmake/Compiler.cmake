@@ -12,6 +12,11 @@ if(GOOSERIDGE_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+option(GOOSERIDGE_FUZZ "Instrument everything for libFuzzer; needs Clang" OFF)
+if(GOOSERIDGE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

@@ -1,5 +1,7 @@
 #pragma once
 
+class StreetLayer;
+
 namespace drive {
 
 class Driver;
@@ -13,5 +15,9 @@ void addHeroCommands(Driver& driver);
 void addWorldCommands(Driver& driver);
 void addCombatCommands(Driver& driver);
 void addCloudCommands(Driver& driver);
+void addMonkeyCommands(Driver& driver);
+
+/// The layer with the pad.
+StreetLayer& streetLayer();
 
 }  // namespace drive

@@ -37,7 +37,7 @@ Driver::Driver(Options options) : m_options(std::move(options)) {
     if (!m_environment) throw Failure(error);
 
     for (const auto addCommands : {addScreenCommands, addShellCommands, addContentCommands, addHeroCommands,
-                                   addWorldCommands, addCombatCommands, addCloudCommands})
+                                   addWorldCommands, addCombatCommands, addCloudCommands, addMonkeyCommands})
         addCommands(*this);
 
     director().setFrameSize(m_options.window);

@@ -1,14 +1,10 @@
 #include <algorithm>
 #include <array>
-#include <random>
 
 #include "Core/Shell/GameCenter.h"
-#include "Core/Shell/Input.h"
 #include "Core/Shell/LREventListener.h"
-#include "Core/Shell/Vesk.h"
 #include "Interface/Golbal.h"
 #include "Interface/StreetLayer.h"
-#include "Platform/Scene/Director.h"
 #include "drive/Commands.h"
 #include "drive/Driver.h"
 
@@ -20,7 +16,7 @@ constexpr std::array<std::string_view, PadKey::kCount> kKeyNames{
     "settings", "fast-left", "up", "fast-right", "cancel", "fly", "left", "down", "right", "confirm"};
 
 platform::Vec2 placeOf(int key) {
-    return dynamic_cast<StreetLayer&>(*GameCenter::rootScene->children().front()).buttonCentre(key);
+    return streetLayer().buttonCentre(key);
 }
 
 platform::Vec2 readKey(Arguments& arguments) {
@@ -43,32 +39,11 @@ void hold(Driver& driver, platform::Vec2 key, double seconds) {
     driver.release(key);
 }
 
-void monkey(Driver& driver, std::int64_t inputs) {
-    // Its own source, so that it leaves the game's rolls alone.
-    static std::mt19937 source(driver.options().seed);
-    const auto roll = [](unsigned limit) { return static_cast<int>(source() % limit); };
-    const platform::Size scene = platform::Director::instance().winSize();
-    for (; inputs > 0; --inputs) {
-        // After "quit" the game is over for a player; the monkey plays on.
-        Input::Running = true;
-        const int what = roll(1000);
-        const platform::Vec2 key = placeOf(roll(3) == 0 ? PadKey::kConfirm : 1 + roll(PadKey::kCount - 1));
-        if (what < 800) {
-            hold(driver, key, 0);
-            driver.wait(roll(4) * 0.1);
-        } else if (what < 880) {
-            hold(driver, key, roll(20) * 0.1);
-        } else if (what < 970) {
-            driver.touch({scene.width * roll(100) / 100, scene.height * roll(100) / 100});
-        } else if (what < 998) {
-            driver.wait(roll(10));
-        } else {
-            driver.away(roll(600));
-        }
-    }
-}
-
 }  // namespace
+
+StreetLayer& streetLayer() {
+ return dynamic_cast<StreetLayer&>(*GameCenter::rootScene->children().front());
+}
 
 void addShellCommands(Driver& driver) {
     driver.addCommand("key", [&](Arguments& arguments) {
@@ -88,7 +63,6 @@ void addShellCommands(Driver& driver) {
               [] { return LREventListener::isTopEvnetResponder() && LREventListener::isEnabled(); });
     });
     driver.addCommand("hero", [&](Arguments&) { driver.run("leave confirm"); });
-    driver.addCommand("monkey", [&](Arguments& arguments) { monkey(driver, arguments.integer()); });
     driver.addField("responders", [] { return std::to_string(LREventListener::depth()); });
     driver.addField("keys", [] { return LREventListener::isEnabled() ? "1" : "0"; });
     driver.addField("tips", [] { return std::to_string(Golbal::curTips); });

@@ -1,20 +1,18 @@
 #include "drive/TemporaryFolder.h"
 
 #include <cstdlib>
+#include <unistd.h>
 
 #include "drive/Driver.h"
 
 namespace drive {
 
-TemporaryFolder::TemporaryFolder() {
-    // In memory if possible: a driven game saves hundreds of times a second, and each save waits for the disk.
-    for (const std::filesystem::path& parent : {{"/dev/shm"}, std::filesystem::temp_directory_path()}) {
-        std::string name = parent / "gooseridge-XXXXXX";
-        if (mkdtemp(name.data()) == nullptr) continue;
-        m_path = name;
-        return;
-    }
-    throw Failure("no temporary folder could be made");
+TemporaryFolder::TemporaryFolder() : TemporaryFolder(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path()) {}
+
+TemporaryFolder::TemporaryFolder(const std::filesystem::path& parent) {
+    std::string name = parent / "gooseridge-XXXXXX";
+    if (mkdtemp(name.data()) == nullptr) throw Failure("no temporary folder could be made in " + parent.string());
+    m_path = name;
 }
 
 TemporaryFolder::~TemporaryFolder() {

@@ -125,14 +125,21 @@ private:
 };
 
 std::unique_ptr<Worker> g_worker;
+std::optional<std::string> g_fixedAnswer;
 
 }  // namespace
 
 void sendHttp(HttpRequest request, std::function<void(const HttpReply&)> onReply) {
+    if (g_fixedAnswer) {
+        if (onReply) postToMainThread(std::bind_front(std::move(onReply), HttpReply{true, *g_fixedAnswer}));
+        return;
+    }
     if (!g_worker) g_worker = std::make_unique<Worker>();
     ++g_unanswered;
     g_worker->add({std::move(request), std::move(onReply), SteadyClock::now() + g_timeout});
 }
+
+void answerAllRequestsWith(std::optional<std::string> body) { g_fixedAnswer = std::move(body); }
 
 void setHttpTimeout(double seconds) {
     g_timeout = std::chrono::duration_cast<milliseconds>(std::chrono::duration<double>(seconds));

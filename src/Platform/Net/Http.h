@@ -31,6 +31,9 @@ void sendHttp(HttpRequest request, std::function<void(const HttpReply&)> onReply
 /// Sets how many real seconds a request may take, waiting for its turn included. The default is 10.
 void setHttpTimeout(double seconds);
 
+/// Replaces the network: every request from now on succeeds with this body. Without a body it is real again.
+void answerAllRequestsWith(std::optional<std::string> body);
+
 /// Runs posted tasks until every request, also those that replies send in turn, has been answered.
 void waitForReplies();
 

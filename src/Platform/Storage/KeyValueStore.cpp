@@ -117,6 +117,10 @@ std::string KeyValueStore::encode(const Entries& entries) {
     for (const auto& [key, value] : entries)
         for (const std::string* field : {&key, &value})
             body.append(std::to_string(field->size())).append("\n").append(*field);
+    return seal(body);
+}
+
+std::string KeyValueStore::seal(const std::string& body) {
     return std::string(kMagic) + checksum(body) + body;
 }
 

@@ -31,6 +31,8 @@ public:
     bool put(const Entries& changes);
 
     static std::string encode(const Entries& entries);
+    /// The body of a file behind its heading and checksum.
+    static std::string seal(const std::string& body);
     /// Nothing when the bytes are damaged.
     static std::optional<Entries> decode(std::string_view bytes);
 
