@@ -121,7 +121,8 @@ void talkOfWine() {
 
 void talkOfRace() {
     constexpr int kRaceSeconds = 600;
-    Player::si()->ud[Ud::kRaceClock] < kRaceSeconds ? Qixiazhen::Duma() : Qixiazhen::Duma_award();
+    if (Player::si()->ud[Ud::kRaceClock] < kRaceSeconds) return Qixiazhen::Duma();
+    Qixiazhen::Duma_award();
 }
 
 void talkInSevenHeroesTown(int npc) {

@@ -1,12 +1,6 @@
 #include "Ext/Tournament/Wulin.h"
 
-std::string Wulin::GetNpcName() {
-    return {};
-}
-int Wulin::GetSkillLevel(int) {
-    return {};
-}
-void Wulin::BattleEnd(int, const std::function<void(int)>&) {}
+void Wulin::settleRingFight(int, const Continuation&) {}
 void Wulin::OnLeitai() {}
 void Wulin::OnViewMenu(int) {}
 bool Wulin::hasAward() {

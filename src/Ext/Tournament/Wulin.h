@@ -1,20 +1,53 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
-#include "Core/Res/NPC.h"
 
-/// The martial tournament and the opponents generated for it.
+#include "Core/Res/NPC.h"
+#include "Core/Shell/Continuation.h"
+
+/// The martial tournament, and the opponents generated for it and for the regions' scenes.
 class Wulin {
 public:
+    // ---- Generated opponents (Opponents.cpp, OpponentSkills.cpp, RivalNames.cpp)
+
+    /// How a fight against one ended. The hero does not die of losing it.
+    enum Result : int { kLost = -1, kEndedEarly = 0, kWon = 1 };
+    /// Receives a `Result`, and the continuation that puts the battle away.
+    using FightEnd = std::function<void(int result, const Continuation& leaveBattle)>;
+
     /// The id that a fight gives a generated opponent; his rows are the three below.
     static constexpr int wl_npc_id = -10;
+    static constexpr int kAnySect = -1;
     static inline NPCATTRIB npc_attr{};
     static inline NpcItems npc_item{};
     static inline NPCSKILLINFO npc_skill{};
+    /// He is a passer-by of some scene and no rival of the ring; then the next two are his name and his fight's end.
+    static inline bool isLuren = false;
+    static inline std::string lurenName;
+    static inline FightEnd m_luren_c1cb;
+
+    /// The rivals' names by ring level, and the hero's titles by a fifth of it.
+    static const std::array<const char*, 250> npc_lv_name;
+    static const std::array<const char*, 49> chenghao;
+
+    /// Generates an opponent without starting the fight, whose caller also chooses the image.
+    /// A `level` of 0 or less is minus his strength in per cent of the hero's.
+    static void GenLurenNpcToBattle(int level, const std::string& name, int image, int sect, FightEnd onEnd);
+    /// Generates the rival of that ring level.
+    static void GenLeitaiNpc(int ringLevel);
+    /// Gives the opponent the basic skills and a choice of his sect's at `level`, and a weapon to go with them.
+    static void SetNPCSkillSomeLevel(int level, int weaponPercent);
     static std::string GetNpcName();
+    /// The opponent's level in a skill; 0 when he lacks it.
     static int GetSkillLevel(int skill);
-    static void BattleEnd(int result, const std::function<void(int)>& done);
+    /// Hands the end of the fight to the scene that generated the opponent, or to the ring.
+    static void BattleEnd(int result, const Continuation& done);
+
+    // ---- The tournament
+
+    static void settleRingFight(int result, const Continuation& done);
     static void OnLeitai();
     static void OnViewMenu(int entry);
     static bool hasAward();

@@ -1,0 +1,139 @@
+#include <algorithm>
+
+#include "Core/Npc/Task.h"
+#include "Core/Player/DataSync.h"
+#include "Core/Res/Items.h"
+#include "Core/Res/Res.h"
+#include "Core/Res/VeskData.h"
+#include "Core/Shell/Vesk.h"
+#include "Core/Toolkit/Screen.h"
+#include "Core/Toolkit/UI.h"
+#include "Ext/Town/Town.h"
+#include "Online/Online.h"
+#include "Platform/Strings.h"
+
+using namespace town;
+using platform::format;
+
+namespace {
+
+constexpr int kBossCount = 2;
+
+/// From the use of an intelligence item to the hero's arrival.
+bool g_travelling = false;
+
+void useWarrant(int slot) {
+    int fugitive = 0;
+    while (fugitive < kFugitiveCount && temp(TownTemp::kFirstFugitiveMap + fugitive) <= 0) ++fugitive;
+    const int region = fugitive < kFugitiveCount ? temp(TownTemp::kFirstFugitiveRegion + fugitive) : -1;
+    if (region < 0) return tipOverBag("未发现逃犯，本次不消耗令牌");
+    hero().LosePackage(slot, 1);
+    tipOverBag("据说逃犯逃到了" + VeskData::map_name.at(region));
+}
+
+/// `boss` counts from 0.
+void arriveBefore(int boss) {
+    constexpr int kArenaDoorSlot = 21;
+    g_travelling = false;
+    LREventListener::PopEventResponderToId(Vesk::mainLRLisionId);
+    world().arriveAt(MapId::kArenaApproach);
+    Online::event("enter_qxzboss", format("bs_%d", boss));
+    world().setNpcAlive(NpcId::kZhangZhaozhong + boss, true);
+    world().setEvent(kArenaDoorSlot, EventCode::door(MapId::kFirstArena + boss));
+}
+
+void useIntelligence(int slot, const ITEMATTRIB& item) {
+    if (g_travelling || isSceneRunning()) return;
+    const int boss = item.fragmentSect() - 1;
+    if (DataSync::online_getInt("qxzboss", 0) < 2) return tipOverBag("BOSS系统暂时关闭，请谅解");
+    if (boss >= kBossCount) return tipOverBag("BOSS正在开发中...");
+    if (item.kind != ItemKind::kOther || item.subtype != GoodsType::kFragment || item.fragmentPiece() != 0) return;
+    if (saved(Ud::kBossesBeaten) < boss) return tipOverBag("请先挑战起一个BOSS");
+    hero().LosePackage(slot, 1);
+    g_travelling = true;
+    // The bag redraws itself after the use, and would cover the first page.
+    UI::PauseKeys(0.01F, [boss](int) {
+        UI::DrawLikeDead({"一股烟雾笼罩着你", "你感觉身体被一股强大的力量驱使着",
+                          "烟雾逐渐的散去，你感觉眼前也明亮了起来", "周围甚是诡异"},
+                         [boss](int) { arriveBefore(boss); });
+    });
+}
+
+/// The snow sect's leader improves his sword move for a snake's gall; true when he does.
+bool teachForSnakeGall() {
+    const int slot = hero().ExistItem(ItemId::kSnakeGall, 1);
+    if (slot < 0 || hero().GetSkillLevel(SkillId::kSnowSword) < 150 || hero().GetSkillLevel(SkillId::kBasicSword) <= 60)
+        return false;
+    UI::Say(DialogId::kSnakeGallTeaching, [slot] {
+        hero().LosePackage(slot, 1);
+        hero().lasting_tasks[Lasting::kSnowLeaderTaught] = 1;
+    });
+    return true;
+}
+
+void teachFireIncantation() {
+    constexpr int kFireIncantation = 0x20;
+    int& learned = hero().lasting_tasks[Lasting::kRunesLearned];
+    const bool worthy = hero().puren[Puren::kFame] >= 500 && hero().mp_level >= 1500 &&
+                        hero().GetSkillLevel(SkillId::kFireSpell) >= 120 &&
+                        hero().GetSkillLevel(SkillId::kCelestialWay) >= 120;
+    if ((learned & kFireIncantation) || !worthy) {
+        Res::resReplace(TextTable::kDialogs, DialogId::kIncantationRefused, "r1", "万鸦法咒", "", "");
+        return UI::Say(DialogId::kIncantationRefused);
+    }
+    Res::resReplace(TextTable::kDialogs, DialogId::kIncantationTaught, "r1", "万鸦咒", "r2",
+                    UI::readDialogText(DialogId::kIncantationFire));
+    learned |= kFireIncantation;
+    UI::Say(DialogId::kIncantationTaught);
+}
+
+void offerToCompose(int sect) {
+    constexpr int kPageStride = ItemId::kBaguaFragment2 - ItemId::kBaguaFragment1;
+    const int boss = sect - SectId::kBagua;
+    std::array<int, 5> pages{};
+    for (int i = 0; i < std::ssize(pages); ++i) pages.at(i) = ItemId::kBaguaFragment1 + boss + kPageStride * i;
+    const auto carried = [](int page) { return hero().HasItem(page, ItemPlace::kBag); };
+    if (saved(Ud::kBossesBeaten) < boss || !std::ranges::all_of(pages, carried)) return task::CommonDialog();
+    UI::Ask("看你身上有些残页，可否借我看看？", [pages, boss] {
+        const int intelligence = ItemId::kBaguaIntelligence + boss;
+        for (const int page : pages) hero().LoseItem(page, 1);
+        hero().GainOneItem(intelligence);
+        UI::Announce(format("获得 %sx1", Items::item_names.at(intelligence)));
+        Online::event("compose", format("bs_%d", boss));
+    });
+}
+
+}  // namespace
+
+void Qixiazhen::Boss_use_package(int bagSlot) {
+    const int item = hero().package_getItemId(bagSlot);
+    if (!Items::isValid(item)) return;
+    item == ItemId::kSearchWarrant ? useWarrant(bagSlot) : useIntelligence(bagSlot, Items::item_attribs[item]);
+}
+
+bool Qixiazhen::Boss_killend(int npc, const Continuation& done) {
+    if (npc != NpcId::kZhangZhaozhong) return false;
+    addFame(5);
+    if (saved(Ud::kBossesBeaten) >= 1) {
+        done(0);
+        return true;
+    }
+    saved(Ud::kBossesBeaten) = 1;
+    addSaturating(hero().exp, 50000);
+    addSaturating(hero().potential, 50000);
+    addSaturating(hero().bs, 30);
+    UI::DialogBx("获得了：\n50000点经验\n50000点潜能\n30个宝石\n", 8, 8, done);
+    return true;
+}
+
+bool Qixiazhen::Boss_zhangmen_talk(int npc) {
+    int sect = SectId::kBagua;
+    while (sect <= SectId::kChaos && VeskData::class_leader_id.at(sect) != npc) ++sect;
+    if (sect > SectId::kChaos || (sect == SectId::kSnow && teachForSnakeGall())) return false;
+    if (sect == SectId::kMaoshan && hero().class_id == SectId::kMaoshan) {
+        teachFireIncantation();
+        return false;
+    }
+    offerToCompose(sect);
+    return true;
+}

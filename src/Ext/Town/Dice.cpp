@@ -1,0 +1,69 @@
+#include "Core/Res/Res.h"
+#include "Core/Toolkit/UIUtils.h"
+#include "Ext/Town/Casino.h"
+#include "Ext/Town/Town.h"
+#include "Platform/Strings.h"
+
+namespace {
+
+constexpr int kFirstFaceImage = 21013;
+constexpr std::array kIdleFaces{1, 2, 3};
+
+class Dice : public CasinoGame {
+public:
+    explicit Dice(int stake) : CasinoGame(kDice, stake) {}
+
+private:
+    enum class Bet { kDeclined = -2, kNone = -1, kBig, kSmall, kTriple };
+
+    bool prepare() override {
+        if (m_bet >= Bet::kBig) return true;
+        if (std::exchange(m_bet, Bet::kNone) == Bet::kDeclined) return false;
+        // The menu lies above the dice on the stack, so they outlive it.
+        UIUtils::ShowCVMenu(Indicator::kBox, 12, {"大", "小", "围骰"}, 3, 60, UIUtils::kCentred, 40,
+                            [this](int key, int index) {
+                                m_bet = key & Key::kConfirm ? static_cast<Bet>(index) : Bet::kDeclined;
+                                LREventListener::KeyTirgger(Key::kConfirm);
+                            });
+        return false;
+    }
+
+    void start() override { m_framesUntilStoppable = 30 + platform::randomBelow(60); }
+
+    void askToStop() override {
+        if (m_framesUntilStoppable < 0) pay(std::int64_t{stake()} * odds());
+    }
+
+    void advance() override {
+        if (m_phase == Phase::kIdle) return;
+        if (m_framesUntilStoppable >= 0) --m_framesUntilStoppable;
+        for (int& face : m_faces) face = 1 + platform::randomBelow(6);
+    }
+
+    int odds() const {
+        const auto [a, b, c] = m_faces;
+        if (m_bet == Bet::kTriple) return a == b && b == c ? 35 : 0;
+        return (a + b + c >= 11) == (m_bet == Bet::kBig) ? 2 : 0;
+    }
+
+    void draw() const override {
+        float x = 50;
+        for (const int face : m_phase != Phase::kIdle || showsResult() ? m_faces : kIdleFaces) {
+            Video::VideoDrawImage(Res::loadimage(kFirstFaceImage + face - 1), x, 38);
+            x += 22;
+        }
+        const std::string purse = platform::format("金钱:%d 赌注:%d", town::hero().money, stake());
+        Video::DrawText(purse, Video::kWidth / 2, 10, kTextSize, Align::kCentre);
+        Video::DrawText(status(duchang_looptip), Video::kWidth / 2, 64, kTextSize, Align::kCentre);
+    }
+
+    Bet m_bet = Bet::kNone;
+    std::array<int, 3> m_faces = kIdleFaces;
+    int m_framesUntilStoppable = 0;
+};
+
+}  // namespace
+
+void Qixiazhen::Duchang_zhitouzi(int stake) {
+    CasinoGame::open(Dice(stake));
+}

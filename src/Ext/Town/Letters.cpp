@@ -1,0 +1,105 @@
+#include <algorithm>
+
+#include "Core/Npc/Quests.h"
+#include "Core/Res/NPC.h"
+#include "Core/Toolkit/Screen.h"
+#include "Ext/Town/Town.h"
+#include "Platform/Strings.h"
+
+using namespace town;
+using platform::randomBelow;
+
+namespace {
+
+constexpr const char* letter_task_start = "这有一封要信请送给m的o。";
+constexpr const char* letter_task_wait = "不是说过速将此信送给m的o吗！";
+constexpr const char* letter_task_finish = "你完成了任务，去驿令处领赏吧！";
+constexpr const char* letter_exist_award = "看你红光满面，还是先去驿令处领赏吧！";
+constexpr const char* letter_send_talk = "信已收到，劳烦奔波。";
+
+enum LetterStage : int { kNoLetter, kCarried, kDelivered, kConfirmed };
+constexpr int kStages = 10;
+
+int stage() {
+    return temp(TownTemp::kLetter) % kStages;
+}
+
+int addressee() {
+    return temp(TownTemp::kLetter) / kStages;
+}
+
+/// The further the hero has come, the further his letters go.
+int rollAddressee() {
+    constexpr int kEverybody = 178;
+    constexpr int kSkipped = NpcId::kCoachman - NpcId::kMoXie - 1;
+    constexpr std::array kWithoutMail{NpcId::kVillageHead, NpcId::kHousewife, NpcId::kShiShuweng, NpcId::kNakelulu,
+                                      NpcId::kMaoShuai,    NpcId::kMaoYing,   NpcId::kSkyLadder,  NpcId::kDracula,
+                                      NpcId::kSatan,       NpcId::kCharlotte, NpcId::kCarmilla};
+    const std::int64_t exp = std::max<std::int64_t>(hero().exp, 0);
+    const int drawn = randomBelow(exp > 4000 ? kEverybody : std::max<std::int64_t>(exp * 37 / 2000, 1));
+    const int npc = drawn <= NpcId::kMoXie ? drawn : drawn + kSkipped;
+    return std::ranges::count(kWithoutMail, npc) > 0 ? npc - 1 : npc;
+}
+
+void sayOfAddressee(const char* text) {
+    UI::Say(quests::fillIn(text, NPC::NPC_names.at(addressee()), NPC::NPC_in_map.at(addressee())));
+}
+
+void handOutLetter() {
+    temp(TownTemp::kLetter) = rollAddressee() * kStages + kCarried;
+    const int standing = (33 - fameIndex()) * 80 + 8 * hero().GetPlayerLevel();
+    temp(TownTemp::kLetterReward) = saturate(20LL * hero().bliss + standing + randomBelow(200) + 600);
+    sayOfAddressee(letter_task_start);
+}
+
+}  // namespace
+
+void Qixiazhen::Letter_talk() {
+    switch (stage()) {
+        case kConfirmed: return UI::Say(letter_exist_award);
+        case kDelivered: Letter_set_state(kConfirmed); return UI::Say(letter_task_finish);
+        case kCarried: return sayOfAddressee(letter_task_wait);
+        default: return handOutLetter();
+    }
+}
+
+bool Qixiazhen::talk(int npc) {
+    if (stage() != kCarried || npc != addressee()) return false;
+    UI::RepaintMap();
+    UI::Say(letter_send_talk);
+    Letter_set_state(kDelivered);
+    return true;
+}
+
+void Qixiazhen::Letter_award() {
+    if (stage() != kConfirmed) return UI::Say(DialogId::kPostOfficialIdle);
+    Letter_set_state(kNoLetter);
+    const int reward = temp(TownTemp::kLetterReward);
+    addSaturating(hero().money, reward);
+    UI::Say(task::award + platform::format("%d 金钱", reward));
+}
+
+void Qixiazhen::Letter_set_state(int value, int /*which*/) {
+    temp(TownTemp::kLetter) = addressee() * kStages + value;
+}
+
+void Qixiazhen::KZ_mxb_talk() {
+    if (hero().HasItem(ItemId::kDrunkenCat, ItemPlace::kBag)) {
+        hero().LoseOneItem(ItemId::kDrunkenCat);
+        hero().GainOneItem(ItemId::kHengshanManual);
+        return UI::Say(DialogId::kInnGirlThanks);
+    }
+    if (!chance(50)) return UI::Say(DialogId::kInnGirlBored);
+    temp(TownTemp::kCatMentioned) = 1;
+    UI::Say(DialogId::kInnGirlLostCat);
+}
+
+void Qixiazhen::KZ_yugang_talk() {
+    constexpr int kCatchChance = 30;
+    if (temp(TownTemp::kCatMentioned) <= 0 || !hero().HasItem(ItemId::kCarp, ItemPlace::kBag))
+        return UI::Say(DialogId::kJarKnock);
+    hero().LoseItem(ItemId::kCarp, 1);
+    if (!chance(kCatchChance)) return UI::Say(DialogId::kJarCarpWasted);
+    hero().GainOneItem(ItemId::kDrunkenCat);
+    UI::Say(DialogId::kJarCatCaught);
+}
