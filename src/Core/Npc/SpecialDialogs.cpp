@@ -4,6 +4,7 @@
 #include "Core/Npc/NpcMenus.h"
 #include "Core/Npc/Quests.h"
 #include "Core/Player/Player.h"
+#include "Core/Player/SkillGift.h"
 #include "Core/Res/DialogIds.h"
 #include "Core/Res/Ids.h"
 #include "Core/Res/Res.h"
@@ -22,14 +23,7 @@ void sayOneOf(int firstRow, int count) {
 }
 
 void learnThiefsHand() {
-    Player& hero = *Player::si();
-    const int slot =
-        hero.GetSkillLevel(SkillId::kCloudThiefHand) == 0 ? hero.SetNewSkill(SkillId::kCloudThiefHand) : -1;
-    if (slot >= 0) {
-        hero.skills[slot].level = 1;
-        hero.SetSkillUpgrate(slot);
-    }
-    UI::Announce("获得武功 探云手Lv.1");
+    if (giveSkill(*Player::si(), SkillId::kCloudThiefHand)) UI::Announce("获得武功 探云手Lv.1");
 }
 
 void thankForRevenge() {

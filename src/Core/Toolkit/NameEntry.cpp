@@ -34,13 +34,18 @@ void UI::DrawTitledFrame(const std::string& title, float size) {
     Video::DrawText(title, 16, 6, size);
 }
 
-void UI::AskName(NameQuestion question, std::function<void(std::string)> cont) {
-    const auto box = Video::lpmem->add<platform::EditBox>(platform::Size{128 * Video::SCALE, 16 * Video::SCALE}, "editbox.png");
+std::shared_ptr<platform::EditBox> UI::AddNameBox(const std::string& placeholder, int maxLength) {
+    auto box = Video::lpmem->add<platform::EditBox>(platform::Size{128 * Video::SCALE, 16 * Video::SCALE}, "editbox.png");
     box->setAnchor({0, 1});
     box->setPosition(Video::toHolder(16, 28));
-    box->setPlaceholder(question.placeholder);
-    box->setMaxLength(question.maxLength);
+    box->setPlaceholder(placeholder);
+    box->setMaxLength(maxLength);
     box->focus();
+    return box;
+}
+
+void UI::AskName(NameQuestion question, std::function<void(std::string)> cont) {
+    const auto box = AddNameBox(question.placeholder, question.maxLength);
     const float step = question.repeatStep;
     OpenScreen(NameEntry{std::move(question), std::move(cont), box}, Key::kConfirm, step);
 }
