@@ -220,6 +220,8 @@ void uibattle::DrawFPMenu(int row) {
     constexpr int kTop = 48;
     constexpr int kPitch = Video::SMALL_LINE_H + 1;
     DrawMain();
+    // The command's caption begins a little to the left of the box.
+    Video::VideoClearRect(kLeft - 3, kTop + 5, 3, Video::kHeight - kTop - 5);
     UI::DrawFrame(kLeft, kTop, 4 * kPitch, ForceMenu::kRows * kPitch);
     UI::DrawCursor(kLeft + (kPitch - UI::CURSOR_W) / 2, kTop + row * kPitch + (kPitch - UI::CURSOR_H) / 2);
     // The map's force menu has meditation before these two.

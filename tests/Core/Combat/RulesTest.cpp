@@ -254,6 +254,24 @@ TEST_F(Duel, TheMonksDrinkingBoutEndsWithAnEscape) {
     EXPECT_FALSE(task::task_in_get_skill62);
 }
 
+TEST_F(Duel, SixBadgesMakeASetPieceAndSixVouchersSomethingOfTheirGrade) {
+    Player& hero = *Player::si();
+    const auto use = [&hero](int item) { return SuitExt::UseItem(hero.ExistItem(item, 1)); };
+    run("give 285 5");
+    EXPECT_EQ(use(ItemId::kSectBadge), "需要6块碎片才可以使用");
+    run("give 285 2");
+    platform::scriptRandom({10, 4});
+    EXPECT_EQ(use(ItemId::kSectBadge), "");
+    run("wait 0.1\nexpect 获得 苗疆云蛊鞋 x1\nis item[285] 1\nis item[305] 1");
+
+    for (int draw = 0; draw < 100; ++draw) {
+        hero.item_package = {{{ItemId::kCommonVoucher, 0, 6}}};
+        ASSERT_EQ(use(ItemId::kCommonVoucher), "");
+        const ITEMATTRIB& prize = Items::item_attribs[hero.package_getItemId(0)];
+        EXPECT_TRUE(prize.quality == 0 && prize.price <= 1000 && !prize.isGemPriced()) << hero.package_getItemId(0);
+    }
+}
+
 TEST_F(Duel, HugeValuesSaturate) {
     Player::si()->exp = 1LL << 32;
     begin();
