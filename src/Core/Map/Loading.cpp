@@ -10,6 +10,7 @@
 #include "Ext/Castle/Tangmen.h"
 #include "Ext/Town/Qixiazhen.h"
 #include "Ext/Underworld/YwdExt.h"
+#include "Ext/Villa/Taohuayuan.h"
 #include "Online/Daily/ComExt.h"
 #include "Online/Daily/NetTaskExt.h"
 #include "Online/Online.h"
@@ -46,9 +47,9 @@ void furnishVilla(Map& map, const Player& hero) {
         map.insertSlot(kSpouse + 1, blankElement(kSpaceBesideSpouse), EventCode::kNothing);
     }
     if (hero.puren[Puren::kBoxCapacity] >= 1) {
-        map.setSlot(kLocker, ImageId::kLocker, EventCode::event(MapEvent::kVillaLocker));
+        map.setSlot(kLocker, Taohuayuan::sell_attrs[Taohuayuan::kLocker].image, EventCode::event(MapEvent::kVillaLocker));
     }
-    if (hero.puren[Puren::kJadeBed] >= 1) map.setSlot(kBed, ImageId::kJadeBed, EventCode::event(MapEvent::kVillaBed));
+    if (hero.puren[Puren::kJadeBed] >= 1) map.setSlot(kBed, Taohuayuan::sell_attrs[Taohuayuan::kJadeBed].image, EventCode::event(MapEvent::kVillaBed));
 }
 
 void sendContestantsHome(Map& map) {

@@ -2,6 +2,7 @@
 
 #include "Core/Map/Map.h"
 #include "Core/Menus/MainMenu.h"
+#include "Core/Npc/NpcMenus.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/Ids.h"
 #include "Core/Res/Res.h"
@@ -50,7 +51,7 @@ bool travelTo(int map) {
 const char* refusalToFly(const Player& hero) {
     constexpr int kLeastSkill = 30;
     if (Qixiazhen::val_Biaoju(0) >= 0) return Res::message(Message::kFlyWhileEscorting);
-    if (hero.GetSkillLevel(hero.select_skills[Selected::kLight]) + hero.GetSkillLevel(SkillId::kBasicLight) / 2 < kLeastSkill)
+    if (UI::GetSkillTypeLevel(hero.select_skills[Selected::kLight], SkillId::kBasicLight) < kLeastSkill)
         return Res::message(Message::kFlyNeedsSkill);
     return hero.fp < kForceCost ? Res::message(Message::kFlyNeedsForce) : nullptr;
 }

@@ -1,4 +1,4 @@
-#include "Core/Menus/ExerciseLoop.h"
+#include "Core/Toolkit/PendingCall.h"
 #include "Core/Menus/TrainingMenus.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/Res.h"

@@ -63,15 +63,15 @@ void drawPreview(int code) {
     Video::VideoDrawImage(Res::loadimage(Player::GetMeImgOff(skin) + 1), kX + 2, kY + 2, scale, scale);
 }
 
-void drawRow(const std::string& text, int x, int y, int width, bool chosen) {
+}  // namespace
+
+void UI::DrawListRow(const std::string& text, int x, int y, int width, bool chosen) {
     const float markX = x + kLine / 2 + 0.5F;
     const float markY = y + kLine / 2 + 1.5F;
     Video::VideoDrawArc(markX, markY, UI::CURSOR_CIRCLE_R);
     if (chosen) Video::VideoFillArc(markX, markY, UI::CURSOR_CIRCLE_R - 1.5F);
     Video::DrawFittedText(text, x + kLine, y + 1, 10, width - kLine - 1);
 }
-
-}  // namespace
 
 void UI::DrawSkillList(int x, int y, int count, int first, int cursor, bool withLevels) {
     if (count < 1) return;
@@ -82,7 +82,7 @@ void UI::DrawSkillList(int x, int y, int count, int first, int cursor, bool with
         const ScratchEntry& skill = VeskTemp::temp_array_xi_2.at(first + row);
         if (!Skill::checkSkillEnable(skill.id)) continue;
         const std::string level = withLevels ? platform::format("×%d", skill.value) : "";
-        drawRow(Skill::skill_name[skill.id] + level, x, y + row * kLine, width, row == cursor);
+        DrawListRow(Skill::skill_name[skill.id] + level, x, y + row * kLine, width, row == cursor);
     }
 }
 
@@ -95,7 +95,7 @@ void UI::DrawItemList(int x, int y, int count, int first, int cursor, bool sellM
         const ScratchEntry& entry = VeskTemp::temp_array_ta_2.at(first + row);
         const int code = entry.id % Player::kSaleSlotFactor;
         if (code == kHiddenGoods) continue;
-        drawRow(goodsName(code) + (sellMode ? platform::format("×%d", entry.value) : ""), x, rowY, width,
+        DrawListRow(goodsName(code) + (sellMode ? platform::format("×%d", entry.value) : ""), x, rowY, width,
                 row == cursor);
         rowY += kLine;
         if (row != cursor) continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 /// Goods of the black market. In a goods list, these stand where an item id would.
 namespace MarketGoods {
 constexpr int kFirst = 2560;
@@ -17,6 +19,9 @@ constexpr int kCount = 9;
 
 /// The two three-row lists. They only draw.
 namespace UI {
+
+/// One row of such a list: a round mark and a text.
+void DrawListRow(const std::string& text, int x, int y, int width, bool chosen);
 
 /// The skills in `VeskTemp::temp_array_xi_2` from entry `first`, with a mark in row `cursor`.
 void DrawSkillList(int x, int y, int count, int first, int cursor, bool withLevels);
