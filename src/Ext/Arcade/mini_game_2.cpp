@@ -40,8 +40,8 @@ struct DanceMat {
     void onKey(int key) {
         constexpr int kPointsPerStep = 12;
         if (key == Key::kFirstDraw) return start();
-        if (key & Key::kCancel) return arcade::leave(SkillId::kBasicLight, Game::score);
         if (!accepting) return;
+        if (key & Key::kCancel) return arcade::leave(SkillId::kBasicLight, Game::score);
         accepting = false;
         const auto* pose = std::ranges::find_if(kPoseTable, [key](const Pose& row) { return (row.key & key) != 0; });
         Game::char_dir = static_cast<int>(pose - kPoseTable.begin());
