@@ -119,7 +119,7 @@ void KTLR::Map::map_event(int n) {
         case MapEvent::kEnchantAltar: return UI::WeaponEnchantMenu();
         case MapEvent::kWeaponRack:
         case MapEvent::kWeaponStele: return UI::WeaponDescViewMenu();
-        case MapEvent::kTournamentRing: return Wulin::OnLeitai();
+        case MapEvent::kTournamentRing: Wulin::OnLeitai(); break;
         case MapEvent::kRaceTrack: return Qixiazhen::Duma_look();
         case MapEvent::kFirewoodTree: return gathering::chopFirewood(hero);
         case MapEvent::kMailbox: return openMailbox(hitX);

@@ -63,8 +63,9 @@ void startFight(int /*unused*/) {
 }
 
 std::string reportOf(int result, const std::string& rival) {
-    if (result == 0) return "你向着" + rival + "屈身抱拳，说道：“在下技不如人，甘拜下风。”\n说完便灰溜溜地走下擂台。";
-    const bool won = result > 0;
+    if (result == Wulin::kEndedEarly)
+        return "你向着" + rival + "屈身抱拳，说道：“在下技不如人，甘拜下风。”\n说完便灰溜溜地走下擂台。";
+    const bool won = result == Wulin::kWon;
     std::string course = anyOf(end_first);
     course += anyOf(end_last);
     return replaceAll(replaceAll(course, "W", won ? "你" : rival), "L", won ? rival : "你") + end_palyer[won ? 0 : 1];
@@ -83,12 +84,13 @@ void recordWin(Player& hero) {
 
 void recordLoss(Player& hero) {
     hero.lasting_tasks[Lasting::kTournamentAward] = Wulin::kAwardWaits;
-    for (const int losses : {Lasting::kTournamentLosses, Lasting::kTotalRingLosses}) addSaturating(hero.lasting_tasks[losses], 1);
+    for (const int losses : {Lasting::kTournamentLosses, Lasting::kTotalRingLosses})
+        addSaturating(hero.lasting_tasks[losses], 1);
 }
 
 }  // namespace
 
-RingAnswer Wulin::OnLeitai() {
+Wulin::RingAnswer Wulin::OnLeitai() {
     if (!task::isTournamentOpen()) {
         const bool served = DataSync::online_getInt("randclsmax", 0) != 0;
         served ? UI::DialogBxExt(kRules, BoxKind::kFrameless, false, 0, 0) : UI::Say("武林大会服务暂时关闭！");
@@ -104,9 +106,9 @@ RingAnswer Wulin::OnLeitai() {
     return RingAnswer::kFightBegins;
 }
 
-void Wulin::settleRingFight(int result, const std::function<void(int)>& done) {
+void Wulin::settleRingFight(int result, const Continuation& done) {
     // The rival's name goes with the ring level, so the report comes first.
     const std::string report = reportOf(result, GetNpcName());
-    result > 0 ? recordWin(*Player::si()) : recordLoss(*Player::si());
+    result == kWon ? recordWin(*Player::si()) : recordLoss(*Player::si());
     UI::DialogBxExt(report, BoxKind::kFrameless, false, 0, 0, done, Key::kConfirmOrCancel);
 }

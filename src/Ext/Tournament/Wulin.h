@@ -45,12 +45,24 @@ public:
     /// Hands the end of the fight to the scene that generated the opponent, or to the ring.
     static void BattleEnd(int result, const Continuation& done);
 
-    // ---- The tournament
+    // ---- The tournament (Ring.cpp, Award.cpp)
 
+    enum class RingAnswer { kFightBegins, kNotRegistered, kClosed };
+    /// Added to the run of wins in `Lasting::kTournamentAward` while an award waits.
+    static constexpr int kAwardWaits = 10000;
+
+    /// The hero steps up to the ring.
+    static RingAnswer OnLeitai();
+    /// Enters a `Result` in the hero's record and tells how the fight went.
     static void settleRingFight(int result, const Continuation& done);
-    static void OnLeitai();
+    /// The board: 0 shows the hero's record, any other entry the award that it would earn.
     static void OnViewMenu(int entry);
-    static bool hasAward();
-    static void OnGetAwardMenu();
+    static bool isRegisteredThisYear();
+    /// Clears the registration and the standing of another year. A waiting award stays.
     static void p_tryResetNotJoin();
+    static bool hasAward();
+    /// Hands the award out, once the hero's tournament is over.
+    static void OnGetAwardMenu();
+    /// Answers the award for the hero's ring level in words and, unless `preview`, grants and shows it.
+    static std::string try_push_award(bool preview);
 };
