@@ -11,6 +11,7 @@
 #include "Core/Shell/Vesk.h"
 #include "Interface/Golbal.h"
 #include "Interface/StreetLayer.h"
+#include "Platform/Device/Random.h"
 #include "Platform/Scene/Director.h"
 #include "Platform/Scene/InputRouter.h"
 #include "Platform/Scene/TextField.h"
@@ -49,7 +50,7 @@ public:
     void recover() {
         constexpr int kMostTries = 5000;
         constexpr std::array kKeys{KeyCode::Escape, KeyCode::Escape, KeyCode::Escape, KeyCode::Enter, KeyCode::Enter,
-                                   KeyCode::Up, KeyCode::Down, KeyCode::Left, KeyCode::Right, KeyCode::F};
+                                   KeyCode::Up,     KeyCode::Down,   KeyCode::Left,   KeyCode::Right, KeyCode::F};
         for (int tries = 0; !isOnTheMap(); ++tries) {
             if (tries == kMostTries) throw Failure("no key leads back to the map");
             Input::Running = true;
@@ -74,7 +75,10 @@ private:
     }
 
     bool isOnTheMap() {
-        const auto looksSo = [] { return LREventListener::isTopEvnetResponder() && LREventListener::isEnabled() && !Battle::sBattle && Golbal::curTips == 0 && !isCovered(); };
+        const auto looksSo = [] {
+            return LREventListener::isTopEvnetResponder() && LREventListener::isEnabled() && !Battle::sBattle &&
+                   Golbal::curTips == 0 && !isCovered();
+        };
         if (!looksSo()) return false;
         // Ends any walking, and lets a scene that only paused go on.
         press(KeyCode::Left);
@@ -83,7 +87,8 @@ private:
     }
 
     void hold(double seconds) {
-        const platform::Vec2 key = streetLayer().buttonCentre(roll(3) == 0 ? PadKey::kConfirm : 1 + roll(PadKey::kCount - 1));
+        const platform::Vec2 key =
+            streetLayer().buttonCentre(roll(3) == 0 ? PadKey::kConfirm : 1 + roll(PadKey::kCount - 1));
         m_driver.press(key);
         m_driver.wait(seconds);
         m_driver.release(key);
@@ -121,6 +126,11 @@ private:
 void addMonkeyCommands(Driver& driver) {
     const auto monkey = std::make_shared<Monkey>(driver);
     driver.addCommand("monkey", [monkey](Arguments& arguments) { monkey->play(arguments.integer()); });
+    driver.addCommand("roll", [](Arguments& arguments) {
+        std::vector<std::uint32_t> rolls;
+        while (!arguments.empty()) rolls.push_back(static_cast<std::uint32_t>(arguments.integer()));
+        platform::scriptRandom(rolls);
+    });
     driver.addCommand("recover", [monkey](Arguments&) { monkey->recover(); });
 }
 

@@ -79,6 +79,7 @@ void afterRobbery(int result, const Continuation& leaveBattle) {
     }
     temp(TownTemp::kRobberiesLeft) = 0;
     endEscort();
+    UI::RepaintMap();
     report("你被劫匪一觉踢倒在地，半天爬不起来，再看趟子手门全都是躺在，伤得不轻。\n劫匪们带着镖车扬长而去...");
 }
 

@@ -87,7 +87,7 @@ struct Board {
         const int x = kMargin + horse % kGrid.columns * kColumnWidth;
         const int y = horse / kGrid.columns * kRowHeight;
         const float share = std::min(static_cast<float>(field()[horse]) / kFinishLine, 1.0F);
-        Video::DrawText(Qixiazhen::duma_house_name.at(horse), x + 3, y + 5, 8);
+        Video::DrawText(Qixiazhen::duma_house_name.at(horse), x + 3, y + 4, 8);
         if (share > 0) Video::VideoFillRectangle(x + 2, y + kRowHeight, (kColumnWidth - 4) * share, 2);
     }
 
