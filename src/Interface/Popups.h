@@ -12,3 +12,5 @@ enum class InputLayerType { kRegister = 0, kLogin = 1, kCreateGuild = 2 };
 void openSettings(platform::Node& parent);
 void openSignLayer(InputLayerType type);
 void openAccountReset();
+/// Plays the rewarded video, which counts as a tip while it lasts.
+void playRewardVideo();

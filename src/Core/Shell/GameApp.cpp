@@ -11,6 +11,7 @@
 #include "Core/Shell/GameCenter.h"
 #include "Core/Shell/Saturate.h"
 #include "Core/Shell/Vesk.h"
+#include "Interface/Popups.h"
 #include "Interface/StreetLayer.h"
 #include "Interface/UIDefine.h"
 #include "Online/Daily/NetTaskExt.h"
@@ -56,6 +57,7 @@ bool GameApp::applicationDidFinishLaunching() {
 
     const auto scene = std::make_shared<platform::Scene>();
     GameCenter::rootScene = scene.get();
+    GameCenter::rewardPlayer = playRewardVideo;
     director.runScene(scene);
     const auto street = std::make_shared<StreetLayer>();
     scene->addChild(street, -1);

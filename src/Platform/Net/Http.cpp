@@ -141,6 +141,18 @@ void sendHttp(HttpRequest request, std::function<void(const HttpReply&)> onReply
 
 void answerAllRequestsWith(std::optional<std::string> body) { g_fixedAnswer = std::move(body); }
 
+std::string resolveWebAddress(const std::string& base, const std::string& address) {
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> url(curl_url(), curl_url_cleanup);
+    const auto set = [&](const std::string& text) {
+        return curl_url_set(url.get(), CURLUPART_URL, text.c_str(), 0) == CURLUE_OK;
+    };
+    char* text = nullptr;
+    if ((base.empty() || set(base)) && set(address)) curl_url_get(url.get(), CURLUPART_URL, &text, 0);
+    const std::unique_ptr<char, void (*)(void*)> owned(text, curl_free);
+    const std::string resolved = text != nullptr ? text : "";
+    return resolved.starts_with("http://") || resolved.starts_with("https://") ? resolved : "";
+}
+
 void setHttpTimeout(double seconds) {
     g_timeout = std::chrono::duration_cast<milliseconds>(std::chrono::duration<double>(seconds));
 }

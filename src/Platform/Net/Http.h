@@ -28,6 +28,9 @@ struct HttpReply {
 /// exactly once from runPostedTasks(), at the latest when the time-out has passed.
 void sendHttp(HttpRequest request, std::function<void(const HttpReply&)> onReply);
 
+/// An address, taken as relative to `base` unless that is empty; empty when the result is not http or https.
+std::string resolveWebAddress(const std::string& base, const std::string& address);
+
 /// Sets how many real seconds a request may take, waiting for its turn included. The default is 10.
 void setHttpTimeout(double seconds);
 

@@ -32,6 +32,13 @@ std::size_t fittingLength(std::u32string_view paragraph, float maxEms) {
     return paragraph.size();
 }
 
+float shareLeftOfLine(TextAlign alignment) {
+    if (alignment == TextAlign::Left) return 0;
+    return alignment == TextAlign::Centre ? 0.5F : 1;
+}
+
+}  // namespace
+
 std::vector<std::u32string> breakLines(std::u32string_view text, float maxEms) {
     std::vector<std::u32string> lines;
     while (true) {
@@ -42,13 +49,6 @@ std::vector<std::u32string> breakLines(std::u32string_view text, float maxEms) {
         text.remove_prefix(length == paragraph.size() ? length + 1 : length);
     }
 }
-
-float shareLeftOfLine(TextAlign alignment) {
-    if (alignment == TextAlign::Left) return 0;
-    return alignment == TextAlign::Centre ? 0.5F : 1;
-}
-
-}  // namespace
 
 Label::Label(std::string text, float fontSize, Color color)
     : m_text(std::move(text)), m_fontSize(fontSize), m_color(color) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+
+#include "Interface/PanelLayer.h"
+#include "Platform/Widgets/Slider.h"
+
+/// The options: the pace of fights, the time away that counts, the potential multiplier, the look, and the restore.
+class InControlLayer : public PanelLayer {
+public:
+    InControlLayer();
+
+    /// Stores a slider's value and shows it in its label.
+    void mutliSliderValueChanged(platform::Slider& slider);
+    /// Starts sending the save, once the player has agreed to the cost.
+    void onSendLogic();
+
+    void onBtnUpInsideAtIndex(int index) override;
+
+private:
+    static constexpr int kSliders = 3;
+
+    /// Answers the y under the last row.
+    float addSliders(float top, float margin);
+    void addButtons(float top, float margin);
+    void applyRestoreSwitch();
+    void showTitles();
+
+    std::array<std::shared_ptr<platform::Label>, kSliders> m_sliderLabels;
+};

@@ -1,0 +1,29 @@
+#include "Interface/PanelLayer.h"
+
+#include <algorithm>
+
+#include "Platform/Scene/Action.h"
+
+PanelLayer::PanelLayer() : m_unit(std::min(size().width, size().height) / 640) {
+    add<platform::ColorLayer>(platform::Color{0, 0, 0, 150});
+    m_panel = add<platform::ColorLayer>(platform::kWhite);
+}
+
+void PanelLayer::show() {
+    m_panel->setScale(0.9F);
+    m_panel->runAction(platform::actions::easeBackOut(platform::actions::scaleTo(0.3F, {1, 1})));
+}
+
+void PanelLayer::placePanel(platform::Size panel) {
+    m_panel->setSize(panel);
+    m_panel->setPosition({(size().width - panel.width) / 2, (size().height - panel.height) / 2});
+}
+
+void PanelLayer::notifyObserver(int index) const {
+    if (m_observer) m_observer(*m_btns.at(index).normalBg);
+}
+
+bool PanelLayer::onKey(const platform::KeyEvent& event) {
+    if (event.code == platform::KeyCode::Escape) pressWithKey(0, event);
+    return true;
+}
