@@ -10,7 +10,7 @@ inline constexpr float kLinePitch = 1.2F;
 /// From the top of a line to its baseline, in ems.
 inline constexpr float kLineAscent = 0.93F;
 
-/// The unhinted advance of a character in ems: exactly 1 for a Chinese one, 0 for a control character.
+/// The unhinted advance of a character in ems: exactly 1 for a Chinese one or a tab, 0 for other controls.
 float glyphAdvance(char32_t character);
 
 /// Whether the system font or its fallback has a glyph for the character.

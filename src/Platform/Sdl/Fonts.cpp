@@ -109,7 +109,7 @@ PixelRect inkedPart(const Texture& texture) {
 }  // namespace
 
 float glyphAdvance(char32_t character) {
-    if (isFullWidth(character)) return 1;
+    if (isFullWidth(character) || character == U'\t') return 1;
     if (isControl(character)) return 0;
     static BoundedCache<char32_t, float> cache(kAdvanceCacheBytes);
     return cache.get(
