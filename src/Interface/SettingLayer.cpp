@@ -80,7 +80,7 @@ SettingLayer::SettingLayer() {
     const float fontSize = 24 * std::min(size().width, size().height) / 640;
     m_versionLabel = add<Label>(versionLine(), fontSize, platform::Color{0, 0, 0, 120});
     m_versionLabel->setPosition(
-        {size().width / (Dz::si()->isLandscape ? 4 : 2), m_versionLabel->size().height + Dz::si()->sideInset});
+        {size().width / (Dz::si()->isLandscape ? 5 : 2), m_versionLabel->size().height + Dz::si()->sideInset});
     // Its touches come through this layer, after the buttons have had them.
     m_scrollView = add<platform::ScrollView>(size());
     m_scrollView->setTouchEnabled(false);
