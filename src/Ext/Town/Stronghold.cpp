@@ -207,6 +207,7 @@ void Qixiazhen::HFZ_xunshao_talk() {
     UI::Say(DialogId::kPatrolThrowsOut);
     UI::PauseKeys(1.0F, [](int) {
         LREventListener::PopEventResponderToId(Vesk::mainLRLisionId);
+        world().backStack.clear();
         world().arriveAtRightEnd(MapId::kTollRoad);
     });
 }
