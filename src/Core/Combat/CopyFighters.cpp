@@ -18,7 +18,6 @@ using namespace combat;
 
 namespace {
 
-constexpr int kOldestAge = 486;
 constexpr int kHitCards = 36;  ///< The first hero cards sharpen the aim, the others the dodge.
 constexpr int kCardBonus = 10;
 constexpr int kAnyCardGrade = 3;
@@ -89,7 +88,7 @@ void copyHeroNumbers(Fighter& fighter, const Player& hero) {
         {Bat::kSect, hero.GetClassID()},
         {Bat::kMoney, saturate(hero.money)},
         {Bat::kSex, hero.sex},
-        {Bat::kAge, std::min(hero.played_time / Player::kMinutesPerYear, kOldestAge)},
+        {Bat::kAge, hero.yearsPlayed()},
         {Bat::kCritChance, hero.crit_p},
         {Bat::kCritRate, hero.crit_r},
         {Bat::kDefence, hero.defense},

@@ -13,11 +13,6 @@ constexpr int kEntryFee = 8;
 constexpr int kLeastExperience = 300000;
 constexpr int kYearsBetweenTournaments = 3;
 
-int yearsPlayed(const Player& hero) {
-    constexpr int kStartingAge = 14;
-    return hero.age() - kStartingAge;
-}
-
 void giveValuablesAway() {
     constexpr int kInvited = 1;
     Player::si()->doJoinWulin(kInvited);
@@ -28,14 +23,14 @@ void signUp() {
     Player& hero = *Player::si();
     if (hero.bs < kEntryFee) return UI::Tell("带够宝石再来报名吧！");
     hero.bs -= kEntryFee;
-    hero.lasting_tasks[Lasting::kTournamentEntry] = yearsPlayed(hero);
+    hero.lasting_tasks[Lasting::kTournamentEntry] = hero.yearsPlayed();
     UI::Tell(VeskData::class_name[hero.class_id] + hero.player_name + "报名入场，香茶雅座伺候！");
 }
 
 }  // namespace
 
 bool task::isTournamentOpen() {
-    const int years = yearsPlayed(*Player::si());
+    const int years = Player::si()->yearsPlayed();
     return DataSync::online_getInt("randclsmax", 0) != 0 && years > 0 && years % kYearsBetweenTournaments == 0;
 }
 

@@ -64,8 +64,11 @@ int Player::GetHouseAdd() const {
     return level <= 1 ? level : std::min(2 * (level - 1), 18);
 }
 
+int Player::yearsPlayed() const {
+    return std::min(played_time / kMinutesPerYear, 486);
+}
 int Player::age() const {
-    return kFirstAge + std::min(played_time / kMinutesPerYear, 486);
+    return kFirstAge + yearsPlayed();
 }
 int Player::yearsOfGrowth() const {
     return std::min(played_time / kMinutesPerYear, 136);

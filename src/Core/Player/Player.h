@@ -354,6 +354,8 @@ public:
     /// The looks level, 0-13. Stores nothing.
     int SetFaceLevel() const;
     GameDate getDate() const;
+    /// Game years played, each a day of real play; they stop at 486.
+    int yearsPlayed() const;
     /// The hero's age in years; it stops at 500.
     int age() const;
     /// Years played, as far as they still make him stronger.

@@ -11,6 +11,7 @@
 #include "Ext/Tournament/Wulin.h"
 #include "Platform/Device/Random.h"
 
+using platform::chance;
 using platform::randomBelow;
 
 namespace {
@@ -18,10 +19,6 @@ namespace {
 constexpr int kYoungestAge = 40;
 /// From this level on an opponent's values grow faster.
 constexpr int kMasterLevel = 200;
-
-bool chance(int percent) {
-    return randomBelow(100) < percent;
-}
 
 int rollSect() {
     constexpr int kLast = VeskData::RandClassList.size() - 1;

@@ -109,7 +109,7 @@ bool Qixiazhen::Qianzhuang_Trade(int npc) {
 }
 
 float Qixiazhen::Qianzhuang_get_lilv() {
-    const bool newcomer = playedDays() < DataSync::online_getInt("qzagelv", 15);
+    const bool newcomer = hero().yearsPlayed() < DataSync::online_getInt("qzagelv", 15);
     const int thousandths = newcomer ? DataSync::online_getInt("qzlv1", 70) : DataSync::online_getInt("qzlv2", 40);
     return static_cast<float>(std::clamp(thousandths, 1, 500)) / 1000;
 }

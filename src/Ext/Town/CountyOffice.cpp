@@ -32,7 +32,7 @@ void startCampaign() {
     Qixiazhen::HFZ_reset_npcshow();
     saved(Ud::kRescueState) = Rescue::kNotAsked;
     saved(Ud::kStrongholdProgress) = Campaign::kRunning;
-    saved(Ud::kCampaignDay) = playedDays();
+    saved(Ud::kCampaignDay) = hero().yearsPlayed();
     for (int npc = NpcId::kBlackWindMinion1; npc <= NpcId::kHuHeifeng; ++npc) KTLR::Map::SetNPCDead(npc, 0);
 }
 
@@ -105,7 +105,7 @@ std::string closeCase() {
 
 void Qixiazhen::XY_zx_talk(int /*unused*/) {
     if (saved(Ud::kStrongholdProgress) != 0) return UI::Say("黑风寨为非作歹，大侠快去剿灭吧！");
-    if (saved(Ud::kCampaignDay) == playedDays()) return UI::Say("本县治安良好");
+    if (saved(Ud::kCampaignDay) == hero().yearsPlayed()) return UI::Say("本县治安良好");
     UI::Ask("近来有黑风寨为非作歹，大侠可愿前去剿灭", startCampaign);
 }
 

@@ -42,12 +42,6 @@ void Qixiazhen::init() {
     if (!HFZ_get_npcshow(NpcId::kHuHeifeng)) town::saved(Ud::kStrongholdProgress) = 0;
 }
 
-int town::playedDays() {
-    constexpr int kMinutesPerDay = 1440;
-    constexpr int kLastDay = 486;
-    return std::min(hero().played_time / kMinutesPerDay, kLastDay);
-}
-
 int town::fameIndex() {
     return UI::ReputationRank(hero().puren[Puren::kFame]);
 }

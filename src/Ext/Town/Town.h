@@ -59,6 +59,8 @@ enum Value : int { kNotAsked, kAsked, kFreed, kThanked };
 /// What the town's subjects share.
 namespace town {
 
+using platform::chance;
+
 constexpr int kFugitiveCount = 3;
 constexpr int kSecondsBetweenCases = 180;
 constexpr int kFirstStair = 2;
@@ -80,15 +82,10 @@ inline int& temp(int slot) {
 inline int& saved(int slot) {
     return hero().ud.at(slot);
 }
-inline bool chance(int percent) {
-    return platform::randomBelow(100) < percent;
-}
 inline void setBits(int& word, int bits, bool on) {
     word = on ? word | bits : word & ~bits;
 }
 
-/// Whole days of play, at most 486.
-int playedDays();
 /// The row of the hero's fame title: 0 the most honoured, 33 unknown, 76 the most infamous.
 int fameIndex();
 void addFame(int amount);

@@ -25,15 +25,11 @@ int openness(bool onlyIfNewest = false) {
     return DataSync::online_getInt("openywd", 0, onlyIfNewest);
 }
 
-int gameYear(const Player& hero) {
-    return std::min(hero.played_time / Player::kMinutesPerYear, 486);
-}
-
 /// A seasoned hero at the end of his provisions, who has not been taken too lately.
 bool isDue(const Player& hero) {
     if (hero.food != 0 || hero.water != 0 || hero.exp <= 3'000'000) return false;
     const std::int64_t expNeeded = DataSync::online_getInt("ywdexp", 100, true) * 10000LL;
-    return hero.exp - expNeeded > hero.ud[Ud::kCaptureExp] || gameYear(hero) - 2 >= hero.ud[Ud::kCaptureYear];
+    return hero.exp - expNeeded > hero.ud[Ud::kCaptureExp] || hero.yearsPlayed() - 2 >= hero.ud[Ud::kCaptureYear];
 }
 
 void capture() {
@@ -44,7 +40,7 @@ void capture() {
         Vesk::VeskDelay(0.1F, [](int) { UI::DrawTip("获得 还魂丹 x2", UI::RepaintAll); });
     }
     hero.ud[Ud::kCaptureExp] = static_cast<int>(std::min(hero.exp, kMostExpNoted));
-    hero.ud[Ud::kCaptureYear] = gameYear(hero);
+    hero.ud[Ud::kCaptureYear] = hero.yearsPlayed();
     hero.ud[Ud::kUnderworldStage] = 1;
     if (!YwdExt::InitEnterYwd()) UI::RepaintMap();
 }
@@ -94,7 +90,8 @@ void underworld::talkToGateKeeper() {
     Res::STR_BXEXT_CUSTEM = "   [确认]还阳         [取消]放弃";
     const auto answer = [](int key) {
         UI::RepaintMap();
-        if (key == Key::kConfirm) narrate("你感觉灵魂又回到了躯体内，微微张开双目，发现自己躺在平安镇的水井旁。", payAndReturn);
+        if (key == Key::kConfirm)
+            narrate("你感觉灵魂又回到了躯体内，微微张开双目，发现自己躺在平安镇的水井旁。", payAndReturn);
     };
     UI::DialogBxExt("有钱能使鬼推磨！我看你阳寿未尽，想回阳间做人就破财消灾吧。", BoxKind::kCustom, true, 8, 8, answer,
                     Key::kConfirmOrCancel);

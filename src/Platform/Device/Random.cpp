@@ -39,6 +39,10 @@ int randomBelow(long long limit) {
     return static_cast<int>(random32() % std::min<long long>(limit, INT_MAX));
 }
 
+bool chance(int percent) {
+    return randomBelow(100) < percent;
+}
+
 void scriptRandom(const std::vector<std::uint32_t>& rolls) {
     source().script.assign(rolls.begin(), rolls.end());
 }

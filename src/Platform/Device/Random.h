@@ -17,6 +17,9 @@ std::uint32_t random32();
 /// `random32() % limit`: a number from 0 to `limit` - 1. It is 0, and nothing is rolled, when `limit` is below 1.
 int randomBelow(long long limit);
 
+/// True that many times in a hundred. It always rolls once.
+bool chance(int percent);
+
 /// Makes random32() give these values next, in order, before it goes on by itself.
 void scriptRandom(const std::vector<std::uint32_t>& rolls);
 
