@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Core/Combat/Battle.h"
 #include "Core/Menus/Enrichment.h"
 #include "Core/Menus/GridCursor.h"
 #include "Core/Menus/InventoryMenus.h"
@@ -12,8 +13,10 @@
 #include "Core/Player/SafeStore.h"
 #include "Core/Player/Setting.h"
 #include "Core/Res/Ids.h"
+#include "Core/Res/Res.h"
 #include "Core/Shell/Input.h"
 #include "Core/Shell/Keys.h"
+#include "Ext/Town/Town.h"
 #include "Platform/Device/Random.h"
 #include "support/GameTest.h"
 
@@ -159,6 +162,27 @@ TEST_F(MenusTest, ALongColumnTurnsItsPagesAndHandsOtherKeysDown) {
     run("wait 0\nexpect 戊\nreject 己\nkey down\nexpect 己\nis responders 1");
     UI::_draw_player_info({"甲", "乙", "丙", "丁", "戊", "己"}, 5, 100);
     run("key cancel\nexpect 查看物品技能功能\nis responders 2");
+}
+
+TEST_F(MenusTest, WhatAFightHasTakenAwayCannotBeTakenUpAgain) {
+    run("wear 17\nenrich 17 1 1\nteach 31 10\nspar 1\nturn");
+    Battle::sBattle->fighters[Battle::kHero].removedSkill = SkillId::kTaijiFist;
+    Battle::sBattle->stack_fighterdate_set(Battle::kHero, Bat::kWeapon, Bat::kItemKnockedAway);
+    Battle::sBattle->onceGetBattleLog();
+    run("until right 物品\nkey confirm\nkey down 2\nkey confirm 2\nexpect 此物品当前不可用\nkey confirm\nkey cancel 2");
+    run("key right\nkey confirm 4\nexpect 一笔勾销\nkey confirm\nexpect 太极拳\nis select_skills[0] 255");
+}
+
+TEST_F(MenusTest, AnEscortCannotFly) {
+    town::temp(TownTemp::kEscortGoal) = 11;
+    run("teach 7 60\nset fp 200\nkey fly\nexpect 押镖中不能使用轻功\nis fp 200");
+}
+
+TEST_F(MenusTest, ALongIntroductionScrollsAndStopsAtBothEnds) {
+    Res::resReplace(TextTable::kSkillPages, SkillId::kTaijiFist, "3##甲##乙##丙##丁##戊##己##庚##辛##壬");
+    UIExt::showSkillView(SkillId::kTaijiFist, 1, 0);
+    run("key up\nexpect [困难]\nexpect 介绍：甲\nreject 辛\nkey down 5\nexpect 丙丁戊己庚辛壬\nreject 乙\nkey "
+        "up\nexpect 乙");
 }
 
 }  // namespace
