@@ -3,7 +3,7 @@
 The origin is the pit of the neck; the picture ends about 55 below it.
 """
 
-from cards.pen import Shelf, showing_on
+from cards.pen import Shelf, polar, showing_on
 from kit import INK, PAPER, tones
 
 CLOTHES, TATTOOS, TRAPPINGS, BURDENS = Shelf(), Shelf(), Shelf(), Shelf()
@@ -15,8 +15,8 @@ _SHOULDER = "13,-9! 22,-3 36,2 45,15 49,40 51,75!"
 def draw_torso(pen, skin):
     pen.whole(f"0,-24! 11,-24! {_SHOULDER} 0,75!", skin)
     pen.whole("0,-24! 11,-24! 11,-11! 0,-5", tones.HATCH, None)
-    pen.pair.lines("4,2 12,0 24,1", "33,20 34,34 32,60", "1,24 6,31 20,33 31,26", "3,43 12,44", "37,24 45,22")
-    pen.lines("0,10 0,24", "0,36 0,60")
+    pen.pair.lines("4,2 12,0 24,1", "33,20 34,34 32,60", "4,29 20,30 30,25", "3,43 12,44", "37,24 45,22")
+    pen.lines("0,18 0,26", "0,36 0,60")
 
 
 def _coat(pen, tone, neckline="0,8!"):
@@ -26,7 +26,7 @@ def _coat(pen, tone, neckline="0,8!"):
 
 def _crossed_collar(pen, tone):
     pen.shape("-12,-11! -6,1 5,11! 0,17! -13,5 -18,-6!", tone)
-    pen.shape("12,-11! 5,4 -10,20 -27,34! -24,41! -4,25 11,9 18,-6!", tone)
+    pen.shape("12,-11! 5,4 -10,20 -33,36! -33,44! -4,25 11,9 18,-6!", tone)
 
 
 def _sash(pen, tone):
@@ -91,9 +91,9 @@ def vest(pen, tone):
 
 @CLOTHES.add
 def apron(pen, tone):
-    pen.pair.brush("13,-8 15,4 16,18", 4, 4, tone)
-    pen.whole("0,17 19,15! 24,34 33,46! 33,75! 0,75!", tone)
-    pen.lines("-32,47 32,47", "-17,20 0,22 17,20", tone=showing_on(tone))
+    pen.pair.brush("13,-8 15,2 17,11", 4, 4, tone)
+    pen.whole("0,10 20,9! 24,32 33,46! 33,75! 0,75!", tone)
+    pen.lines("-32,47 32,47", "-18,14 18,14", tone=showing_on(tone))
 
 
 @CLOTHES.add
@@ -127,14 +127,17 @@ def armour(pen, tone):
 
 @CLOTHES.add
 def cuirass(pen, tone):
+    """Plate with a beast's mask on the breast."""
     _coat(pen, tone, "0,2")
-    pen.pair.shape("2,14! 26,10! 29,26 22,39 2,38!")
-    pen.pair.disc(15, 25, 7, tones.LIGHT)
-    pen.pair.disc(15, 25, 2, INK)
-    pen.pair.shape("27,-3 39,-3 49,8 47,20 33,17")
-    pen.pair.at(38, 8).lines("-6,-5 -1,-2", "2,-2 7,-3", "-5,6 -3,3 0,7 3,3 6,7", width=2)
+    pen.pair.shape("26,-3 39,-3 49,8 49,22! 39,17 29,19!", INK)
+    pen.pair.lines("30,5 39,4 46,10", "30,12 39,11 47,16", tone=PAPER)
+    pen.whole("0,21 9,20! 18,16! 16,26 18,36 10,47 0,49")
+    pen.pair.brush("2,30 8,26 14,24", 2, 3)
+    pen.pair.dots("8,31", 1)
+    pen.whole("0,33 3,33! 0,37!", INK)
+    pen.whole("0,40 11,37! 7,45 0,46", INK)
+    pen.pair.poly("3,40 7,39 5,44", PAPER, PAPER)
     neckerchief(pen)
-    _sash(pen, INK)
 
 
 @CLOTHES.add
@@ -155,9 +158,11 @@ def dragons(pen):
 
 @TATTOOS.add
 def peonies(pen):
-    pen.pair.lines("8,8 18,16 30,8 40,22 39,40", "18,16 12,26")
-    for x, y in ((19, 16), (35, 10), (41, 32), (12, 40)):
-        pen.pair.star(x, y, 7, 4, 6, tones.HALF)
+    pen.pair.lines("5,9 18,14 31,8 40,20 41,44")
+    for x, y in ((8, 9), (27, 9), (39, 19), (41, 40)):
+        pen.pair.at(x, y).shape("0,0! 1,6 -4,10! -4,4", INK)
+    for x, y in ((18, 13), (35, 9), (41, 30)):
+        pen.pair.at(x, y).dots([polar(4, 72 * petal) for petal in range(5)], 3, tones.HALF)
         pen.pair.disc(x, y, 2)
 
 
@@ -169,10 +174,10 @@ def stripes(pen):
 
 @TATTOOS.add
 def leopard(pen):
-    pen.pair.disc(8, 13, 3, INK)
-    pen.whole("0,12 9,15 11,23 5,31 0,32", tones.HALF)
-    pen.pair.stamp("..ooo oo#oo ooo..", 5, 20)
-    pen.stamp("ooooo o###o oo#oo o#o#o", 0, 27)
+    pen.whole("0,13 6,12! 12,8! 11,17 13,24 6,34 0,37", INK)
+    pen.pair.poly("3,22 9,18 8,22", PAPER, PAPER)
+    pen.pair.poly("2,29 5,28 3,34", PAPER, PAPER)
+    pen.pair.dots("0,16 4,15 0,26 9,26", fill=PAPER)
 
 
 @TATTOOS.add
@@ -196,8 +201,9 @@ def beads(pen):
 
 @TRAPPINGS.add
 def skulls(pen):
+    skull = "..#####.. .#ooooo#. #ooooooo# #o##o##o# #o##o##o# #ooo#ooo# .#ooooo#. .#o#o#o#. ..#####.."
     for x, y in ((19, 2), (17, 13), (10, 22), (0, 27)):
-        pen.pair.stamp("..#####.. .#ooooo#. #ooooooo# #o##o##o# #o##o##o# #ooo#ooo# .#ooooo#. .#o#o#o#. ..#####..", x, y)
+        pen.pair.stamp(skull, x, y)
 
 
 @TRAPPINGS.add
@@ -215,39 +221,39 @@ def baldric(pen):
 
 @BURDENS.add
 def pennants(pen):
-    for angle in (24, 42):
-        flag = pen.pair.at(10, 10, angle=angle)
+    for angle in (14, 32):
+        flag = pen.pair.at(16, 8, 1.15, angle)
         flag.shape("0,-62! 9,-52 19,-44! 8,-40 0,-34!", tones.LIGHT)
         flag.lines("0,0 0,-67", width=2)
 
 
 @BURDENS.add
 def flying_knives(pen):
-    for angle in (28, 42, 56):
-        knife = pen.pair.at(6, 8, angle=angle)
+    for angle in (18, 32, 46):
+        knife = pen.pair.at(18, 6, 1.15, angle)
         knife.whole("0,-56! 3.5,-45 2,-32! 0,-32")
         knife.box(-1.5, -32, 3, 20, INK)
 
 
 @BURDENS.add
 def javelins(pen):
-    for angle in (20, 30, 40, 50):
-        shaft = pen.pair.at(8, 14, angle=angle)
+    for angle in (16, 25, 34, 43):
+        shaft = pen.pair.at(18, 10, angle=angle)
         shaft.lines("0,0 0,-54")
         shaft.whole("0,-64! 2.5,-55! 0,-51!", INK)
 
 
 @BURDENS.add
 def quiver(pen):
-    for angle in (-22, -31, -40):
-        arrow = pen.at(-16, 14, angle=angle)
+    for angle in (16, 26, 36):
+        arrow = pen.pair.at(22, 8, angle=angle)
         arrow.whole("0,-46! 3,-50! 3,-38! 0,-34!", tones.HATCH)
         arrow.lines("0,0 0,-46")
 
 
 @BURDENS.add
 def wings(pen):
-    for angle, length in ((70, 0.8), (56, 0.9), (42, 1), (28, 1.1)):
-        feather = pen.pair.at(18, 10, length, angle)
+    for angle, length in ((62, 0.7), (48, 0.85), (34, 1), (20, 1.2)):
+        feather = pen.pair.at(24, 4, length, angle)
         feather.whole("0,-50! 6,-36 4,0! 0,0")
         feather.lines("0,-10 0,-40")

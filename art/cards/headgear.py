@@ -42,7 +42,7 @@ def _tassel(pen, y, tone):
 
 @HEADGEAR.add
 def shaven(pen, _back, _tone):
-    pen.dots("-5,-22 0,-23 5,-22 -5,-18 0,-19 5,-18", 0.6)
+    pen.lines("8,-22 12,-20 15,-15")
 
 
 @HEADGEAR.add
@@ -67,11 +67,12 @@ def two_buns(pen, _back, tone):
 
 @HEADGEAR.add
 def mane(pen, back, tone):
-    for bearing in (100, 78, 56, 34, 12):
-        lock = back.at(0, -8).pair.at(0, 0, angle=bearing)
-        lock.shape("-8,-18! -7,-29 -5,-40! 4,-31 8,-18!", tone)
-        lock.lines("0,-22 -2,-32", tone=showing_on(tone))
-    pen.poly("-15,-19 -12,-12 -8,-19 -2,-12 1,-19 8,-13 10,-19 0,-25", tone, None)
+    back.shape("24,8! 29,-4! 25,-8! 29,-20! 22,-21! 21,-34 12,-44! 11,-36! 0,-44 -14,-47! -9,-39! -22,-40 -35,-36! "
+               "-26,-31! -35,-24 -42,-12! -32,-15! -35,-4 -34,10! -28,3! -22,14!", tone)
+    back.lines("16,-26 14,-33", "4,-31 -4,-40", "-10,-30 -24,-36", "-20,-22 -33,-20", "-24,-10 -30,0",
+               tone=showing_on(tone))
+    for x in (-10, 0, 10):
+        pen.at(x, -20).brush("3,-4 0,2 -4,7", 6, 1, tone)
 
 
 @HEADGEAR.add
@@ -121,7 +122,8 @@ def knot_cloth(pen, back, tone):
 def kerchief(pen, _back, tone):
     pen.whole("0,-33 14,-30 22,-19 22,-9! 12,-14 0,-16", tone)
     pen.pair.lines("3,-20 12,-19 20,-14", "3,-23 11,-26 17,-24", tone=showing_on(tone))
-    pen.pair.shape("0,-22! 5,-33 14,-39! 12,-29")
+    pen.brush("0,-22 7,-31 15,-33", 5, 2, PAPER)
+    pen.brush("0,-22 -4,-32 -2,-41", 5, 2, PAPER)
     pen.disc(0, -21, 3)
 
 
@@ -186,9 +188,11 @@ def winged_cap(pen, back, tone):
 
 @HEADGEAR.add
 def officer_cap(pen, back, tone):
-    back.pair.shape("17,-20! 27,-28 28,-40 20,-48! 22,-38 17,-28!", tone)
+    _ribbons(back, PAPER)
     _gauze_cap(pen, tone)
-    pen.disc(0, -23, 3)
+    _band(pen, tones.BARS)
+    pen.whole("0,-33! 6,-23 4,-15 0,-14")
+    pen.disc(0, -21, 2, INK)
 
 
 @HEADGEAR.add
@@ -199,8 +203,9 @@ def tall_cap(pen, _back, tone):
 
 
 @HEADGEAR.add
-def coronet(pen, _back, tone):
-    pen.pair.lines("10,-28 20,-12 19,14 6,30 3,42")
+def coronet(pen, back, tone):
+    back.pair.lines("14,-34 26,-24 28,10")
+    back.pair.brush("28,8 28,14 28,22", 2, 5)
     pen.brush("-19,-34 0,-34 19,-34", 3, 3, PAPER)
     pen.whole("0,-46! 5,-41! 11,-44! 10,-27! 0,-26", tone)
     pen.disc(0, -33, 3)
@@ -240,7 +245,6 @@ def burglar_hood(pen, back, tone):
 @HEADGEAR.add
 def felt_hat(pen, back, tone):
     back.whole("0,-28 26,-25 38,-14 28,-4 0,-2", tones.HALF)
-    pen.pair.lines("20,-8 18,16 4,31 6,40")
     pen.whole("0,-40 12,-36 18,-24! 0,-22", tone)
     pen.whole("0,-26 20,-24 38,-15! 20,-17 0,-18", tone)
     _tassel(pen, -43, INK)
@@ -248,7 +252,6 @@ def felt_hat(pen, back, tone):
 
 @HEADGEAR.add
 def straw_hat(pen, _back, tone):
-    pen.pair.lines("20,-12 18,16 2,31")
     pen.whole("0,-44! 39,-14! 20,-13 0,-14", tone)
     for x in (5, 15, 26):
         pen.pair.lines([(0, -44), (x, -14)], tone=showing_on(tone))
@@ -312,8 +315,8 @@ def winged_helmet(pen, back, tone):
 def horned_helmet(pen, back, tone):
     _helmet_bowl(pen, back, tone)
     pen.pair.brush("9,-24 22,-31 26,-40 22,-49", 7, 1, PAPER)
-    pen.stamp("##.......## #o#######o# #ooooooooo# #o##ooo##o# #oo#ooo#oo# #oooo#oooo# .#o#####o#. .#o#o#o#o#. ..#######..",
-              0, -25)
+    pen.stamp("##.......## #o#######o# #ooooooooo# #o##ooo##o# #oo#ooo#oo# "
+              "#oooo#oooo# .#o#####o#. .#o#o#o#o#. ..#######..", 0, -25)
 
 
 @HEADGEAR.add
@@ -330,7 +333,7 @@ def flame_helmet(pen, back, tone):
     back.whole("0,-53! 6,-43! 14,-50! 15,-39! 26,-43! 23,-31! 32,-30! 22,-18! 0,-18", tones.LIGHT)
     _helmet_bowl(pen, back, tone)
     pen.pair.shape("18,-12! 25,-12! 25,8 17,21! 18,4", tone)
-    pen.star(0, -26, 6, 3, 6)
+    pen.whole("0,-34! 5,-25 0,-20")
 
 
 @ORNAMENTS.add

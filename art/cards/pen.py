@@ -61,7 +61,7 @@ class Pen:
         return Pen(canvas, self._placings, self._scale)
 
     def at(self, x, y, scale=1, angle=0, wide=1):
-        """A pen with its origin at x, y, turned clockwise by `angle`. `wide` stretches it, or mirrors it if negative."""
+        """A pen with its origin at x, y, turned clockwise by `angle`. `wide` stretches or mirrors it."""
         c, s = scale * cos(radians(angle)), scale * sin(radians(angle))
         return self._through([lambda u, v: (x + u * wide * c - v * s, y + u * wide * s + v * c)], scale)
 

@@ -14,7 +14,7 @@ from kit.catalogue import ArtError
 _TABLE = Path(__file__).with_name("heroes.tsv")
 _CARD_SIZE, _PANEL_SIZE, _MARGIN = (122, 158), (116, 152), 4
 _HEAVENLY_STARS = 36
-_EYE_LEVEL, _EYES_TO_NECK, _HEAD_SCALE, _HEAD_TURN = 60, 40, 1.1, 3
+_EYE_LEVEL, _EYES_TO_NECK, _HEAD_SCALE, _HEAD_TURN = 60, 37, 1.1, 3
 
 _TONES = {
     "": PAPER, "white": PAPER, "black": INK, "dark": tones.DARK, "grey": tones.QUARTER, "light": tones.LIGHT,
@@ -60,6 +60,8 @@ _POSES = {
     "raised": Pose(-9, (Grip(35, 104, 4, (46, 152)), _OFF_HAND)),
     "showing": Pose(-7, (Grip(30, 132, 6, (48, 162)), _OFF_HAND)),
     "paired": Pose(0, (Grip(39, 122, 2, (48, 162)), Grip(-39, 122, -2, (-48, 162)))),
+    "bearing": Pose(-12, (Grip(29, 120, 0, (46, 160)), _OFF_HAND)),
+    "lowered": Pose(0, (Grip(27, 142, 10, (48, 170)), Grip(-27, 142, -10, (-48, 170)))),
     "crossed": Pose(0, (Grip(20, 140, -52, (48, 160)), Grip(-20, 140, 52, (-48, 160)))),
 }
 

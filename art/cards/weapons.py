@@ -27,8 +27,8 @@ def _hilt(pen):
 
 
 def _chain(pen, links):
-    pen.dots(links, 3, None)
-    pen.dots(links, 2, None)
+    pen.dots(links, 4, PAPER)
+    pen.dots(links, 1)
 
 
 # Pole arms
@@ -267,22 +267,24 @@ def spike(pen):
 def axe(pen):
     pen.box(-2, -62, 4, 78, INK)
     pen.shape("-5,-57! 4,-58 11,-68! 18,-49 11,-29! 4,-40 -5,-42!")
-    pen.shape("-5,-57! 4,-58 8,-61! 12,-49 8,-36! 4,-40 -5,-42!", tones.DARK)
+    pen.shape("-5,-57! 4,-58 8,-61! 12,-49 8,-36! 4,-40 -5,-42!", tones.LIGHT)
 
 
 @WEAPONS.add
 def steel_whip(pen):
     for joint in range(8):
         half = 4 - joint / 4
-        pen.at(0, -13 - 8 * joint).whole(f"0,0! {half + 1},0! {half - 1},-4 {half},-8! 0,-8!", INK if joint % 2 else PAPER)
+        outline = f"0,0! {half + 1},0! {half - 1},-4 {half},-8! 0,-8!"
+        pen.at(0, -13 - 8 * joint).whole(outline, INK if joint % 2 else PAPER)
     _hilt(pen)
 
 
 @WEAPONS.add
 def cudgel(pen):
-    pen.whole("0,-66 6,-62 5,-36 2,14! 0,14!")
-    pen.lines("-2,-58 -2,-46", "2,-42 1,-28", "-1,-24 -1,-14")
-    pen.box(-6, -54, 12, 3, INK)
+    pen.box(-3, -66, 6, 84)
+    for y in (-66, -56, -46):
+        pen.box(-4, y, 8, 5, INK)
+    pen.lines("0,-36 1,-26", "-1,-22 -1,-14")
 
 
 @WEAPONS.add
@@ -294,12 +296,12 @@ def melon_hammer(pen):
 
 @WEAPONS.add
 def chain(pen):
-    _chain(pen, "0,-10 1,-15 3,-20 5,-25 7,-30 8,-35 8,-40 7,-45 4,-49 0,-51 -4,-49 -6,-45 0,10 -2,15 -6,19 -11,21")
+    _chain(pen, "0,-11 2,-18 5,-25 8,-32 9,-39 9,-46 7,-53 3,-59 -2,-64 0,11 -3,18 -9,23 -16,26 -23,27 -30,26")
 
 
 @WEAPONS.add
 def meteor_hammer(pen):
-    _chain(pen, "0,-10 1,-15 3,-20 4,-25 5,-30 5,-35 5,-40 4,-45 0,10 -2,15")
+    _chain(pen, "0,-11 2,-18 4,-25 5,-32 5,-39 4,-46 0,11 -3,18")
     pen.star(3, -59, 14, 8, 9)
     pen.disc(3, -59, 8, INK)
     pen.lines("-1,-60 0,-63 3,-64", tone=PAPER)
@@ -324,8 +326,8 @@ def crossbow(pen):
 def shield(pen):
     pen.disc(0, -4, 23, tones.WEAVE)
     pen.disc(0, -4, 14)
-    pen.pair.lines("2,-8 10,-13", "0,2 3,6! 5,1! 8,4", width=2)
-    pen.pair.dots("6,-6", 2)
+    pen.star(0, -4, 13, 6, 8, INK)
+    pen.disc(0, -4, 4)
 
 
 @WEAPONS.add
@@ -341,8 +343,8 @@ def cannon(pen):
 
 @WEAPONS.add
 def command_flag(pen):
-    pen.shape("0,-80! 12,-70 27,-52! 14,-44 0,-36!")
-    pen.at(10, -57).lines("-7,-2 0,-10! 8,-2", "-2,-3 2,-3", "-5,1 5,1! 1,6", "-2,4 2,9", width=2)
+    pen.shape("0,-80! 11,-77 23,-78! 20,-62 23,-46! 11,-45 0,-48!")
+    pen.at(11, -62).lines("-7,-2 0,-10! 8,-2", "-2,-3 2,-3", "-5,1 5,1! 1,6", "-2,4 2,9", width=2)
     pen.box(-1.5, -82, 3, 98, INK)
     _point(pen, -82, 10)
 
@@ -411,13 +413,14 @@ def hoe(pen):
 def seal(pen):
     pen.shape("-7,-28! -9,-38 -3,-44 3,-40 8,-36 7,-28!", tones.HALF)
     pen.box(-11, -29, 22, 21, INK)
-    pen.lines("-7,-25 -2,-25! -2,-19! -7,-19! -7,-12! -2,-12", "2,-12 2,-25! 7,-25! 7,-17! 4,-17", tone=PAPER)
+    pen.box(-9, -27, 18, 17, None, PAPER)
+    pen.pair.lines("0,-25 0,-13", "0,-13 6,-13! 6,-21", tone=PAPER)
 
 
 @WEAPONS.add
 def flute(pen):
-    pen.box(-2.5, -62, 5, 84)
-    pen.dots("0,-54 0,-40 0,-33 0,-26 0,-19", 1)
+    pen.box(-2, -62, 4, 84, INK)
+    pen.dots("0,-54 0,-40 0,-33 0,-26 0,-19", 1, PAPER, PAPER)
     pen.brush("3,-58 9,-52 9,-38", 1, 4)
 
 
