@@ -40,6 +40,24 @@ protected:
         return placed;
     }
 
+    /// What can be bought from, or taken off, somebody who stands on a map.
+    static std::set<int> soldOrCarried() {
+        std::set<int> items;
+        for (const int npc : placedNpcs()) {
+            items.insert(NPC::NPC_sell_list[npc].items.begin(), NPC::NPC_sell_list[npc].items.end());
+            for (const NpcItem& item : NPCINFO::NPC_item[npc])
+                if (!Items::item_attribs[item.id].isGemPriced()) items.insert(item.id);
+        }
+        return items;
+    }
+
+    /// Backs out of whatever is open, which must leave the bare map.
+    void expectWayBackToMap() {
+        run("leave\nis battle 0");
+        const std::string left = driver.visibleText();
+        EXPECT_TRUE(left == shownBy(UI::RepaintMap)) << "left on the screen: " << left;
+    }
+
     Player& hero = *Player::si();
     std::array<int, TempTask::kCount>& state = task::temp_tasks_data;
 };
@@ -68,6 +86,47 @@ TEST_F(Quests, ErrandsNameOnlyPeopleWhoStandOnAMap) {
             shownBy(ask);
             EXPECT_TRUE(placed.contains(state[slot])) << "NPC " << state[slot];
         }
+    }
+}
+
+TEST_F(Quests, ErrandsAskOnlyForWhatCanBeHad) {
+    std::set<int> sources = soldOrCarried();
+    // Bartered for.
+    sources.insert(
+        {ItemId::kBlueEdgeSword, ItemId::kFistManual, ItemId::kBladeManual, ItemId::kHandCopy, ItemId::kRedWhisk});
+    for (const int skill : {SkillId::kBasicForce, SkillId::kBasicFist, SkillId::kBasicLight, SkillId::kBasicParry})
+        run(platform::format("teach %d 500", skill));
+    ASSERT_GE(hero.GetPlayerLevel(), 160) << "only such a hero is asked for everything";
+    for (std::uint32_t roll = 0; roll < 97; ++roll) {
+        state = {};
+        platform::scriptRandom({roll});
+        shownBy(task::FindItem);
+        const int item = state[TempTask::kFindItemTarget];
+        EXPECT_TRUE(sources.contains(item)) << Items::item_names[item];
+    }
+}
+
+TEST_F(Quests, EveryServiceOpensAndClosesCleanly) {
+    hero.exp = 200000;
+    for (const int npc : placedNpcs()) {
+        SCOPED_TRACE(npc);
+        UI::npc_type = KTLR::Map::si()->read_NPC_menu_type(npc);
+        if (UI::npc_type == NpcMenuKind::kNone) continue;
+        hero.class_id = SectId::kNone;
+        const std::string map = shownBy(UI::RepaintMap);
+        UI::NPCMainMenu(npc, UI::npc_type, 0);
+        run("key up\nkey confirm\nreject 越界\nreject $o");
+        EXPECT_TRUE(driver.visibleText() != map && !driver.sees("交谈")) << "nothing opened";
+        expectWayBackToMap();
+    }
+}
+
+TEST_F(Quests, EveryMapEventLeadsBackToTheMap) {
+    for (int event = 0; event < MapEvent::kCount; ++event) {
+        SCOPED_TRACE(event);
+        KTLR::Map::si()->map_event(event);
+        run("wait 2\nreject 越界\nreject %");
+        expectWayBackToMap();
     }
 }
 
@@ -154,6 +213,53 @@ TEST_F(Quests, TheAvengedBanditTellsHisTaleAndThenTeaches) {
     run("set exp 60001\nmeet 7\nkey confirm 2\nexpect 当年老夫\nuntil confirm 如今大仇得报\nuntil confirm "
         "获得武功\nleave");
     EXPECT_EQ(hero.GetSkillLevel(SkillId::kCloudThiefHand), 1);
+}
+
+TEST_F(Quests, AFullSkillListIsRefusedAndNothingIsSaidToBeLearned) {
+    for (SkillSlot& slot : hero.skills) slot = {.id = SkillId::kLiteracy, .level = 1};
+    run("meet 30\nkey confirm\nkey up\nkey confirm 2\nexpect 您的武功列表已经满了");
+    run("key cancel\nwait 1\nis responders 1\nis keys 1");
+
+    task::temp_skill61_task_state = Revenge::kAvenged;
+    run("set exp 60001\nmeet 7\nkey confirm 2\nuntil confirm 传授于你");
+    while (driver.sees("探云手") || driver.sees("用得上")) run("reject 获得武功\nkey confirm");
+    run("is responders 1");
+}
+
+TEST_F(Quests, AFailedForgeTestTakesBackOnlyTheLentBlade) {
+    run("set exp 100000\nwear 11\nenrich 11 2 5");
+    const int own = hero.equips[Equip::kWeapon].bagIndex;
+    run("meet 145\nkey confirm 2\nuntil confirm 大砍刀\nis item[11] 2\nuntil confirm 不过如此");
+    expectWayBackToMap();
+    EXPECT_EQ(hero.GetItemCount(ItemId::kSteelBlade), 1);
+    EXPECT_EQ(hero.equips[Equip::kWeapon].bagIndex, own);
+    EXPECT_EQ(hero.bag()[own].enrichLevel(), 5);
+    EXPECT_EQ(hero.lasting_tasks[Lasting::kForgeTestPassed], 0);
+}
+
+TEST_F(Quests, TheSpouseIsGreetedOrMissedByTheRightWord) {
+    struct Case {
+        int sex;
+        const char *spouse, *says;
+    };
+    for (const Case& c :
+         {Case{0, "小师妹", "老公好"}, {1, "大师兄", "老婆好"}, {0, "", "您的老婆不见了"}, {1, "", "您的老公不见了"}}) {
+        hero.sex = c.sex;
+        hero.married = 1;
+        hero.consort_name = c.spouse;
+        EXPECT_NE(shownBy([] { KTLR::Map::si()->map_event(MapEvent::kSpouse); }).find(c.says), std::string::npos)
+            << c.says;
+        EXPECT_EQ(hero.married, hero.consort_name.empty() ? 0 : 1);
+    }
+}
+
+TEST_F(Quests, ArcadePointsCanMakeSeveralLevels) {
+    const std::string report = shownBy([] { KTLR::Map::si()->game_return_to_map(SkillId::kBasicLight, 500); });
+    const SkillSlot& skill = hero.skills[hero.SetNewSkill(SkillId::kBasicLight)];
+    EXPECT_GT(skill.level, 1);
+    EXPECT_LT(skill.progress, skill.threshold);
+    EXPECT_NE(report.find(platform::format("进步了:%d级%d点", skill.level, skill.progress)), std::string::npos)
+        << report;
 }
 
 TEST_F(Quests, SellingFromTheEndEmptiesTheBagAndClosesTheShop) {
