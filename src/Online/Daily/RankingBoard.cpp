@@ -37,9 +37,7 @@ struct Board {
     static void drawNote(const char* note) { Video::DrawText(note, Video::kWidth / 2, 48, 6, Align::kCentre); }
 
     void draw() const {
-        Video::VideoClearRect(0, headerY, Video::kWidth, Video::kHeight - headerY);
-        Video::VideoDrawRectangle(0, 0, Video::kWidth, Video::kHeight);
-        Video::VideoDrawLine(kLeft, headerY, kRight, headerY);
+        UI::DrawFrame(0, headerY, Video::kWidth, Video::kHeight - headerY);
         if (cursor.count == 0) return drawNote("没有获取到数据");
         drawOwnPlace();
         for (int row = 0; row < cursor.shown(); ++row) drawRow(row);

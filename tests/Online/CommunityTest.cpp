@@ -1,0 +1,101 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "Core/Player/Player.h"
+#include "Core/Player/SafeStore.h"
+#include "Core/Screen/Video.h"
+#include "Online/Online.h"
+#include "Online/VskCloud.h"
+#include "Platform/Net/Http.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class CommunityTest : public HeroTest {
+protected:
+    void SetUp() override { run("hero\nset played_time 6000\nset lasting_tasks[6] 1\nset money 200000"); }
+
+    static void arrive(const std::string& from, const std::string& word, int secondsAgo = 0) {
+        Online::handleMessage({from, "%s" + from, word, "", 0, SafeStore::secondsOfNow() - secondsAgo});
+    }
+};
+
+TEST_F(CommunityTest, MessagesAreShownOneAtATimeInTheirOrderAndIgnoredOnesPassTheTurn) {
+    arrive("1001", "jh", 86400);
+    arrive("1002", "lh");
+    arrive("1003", "hello");
+    arrive("1:::::2", "tyjh");
+    arrive("1004", "jh", 86000);
+    arrive("1005", "jh");
+    arrive("1006", "tyjh");
+    run(R"(wait 1
+           is tips 1
+           expect %s1001 想与你结为夫妻，但是消息时间超过一天没处理
+           tap 知道了
+           wait 1
+           is tips 1
+           expect %s1004 想与你结为夫妻
+           tap 拒绝
+           wait 1
+           tap 同意
+           wait 1
+           is tips 0
+           is consort_name 1005)");
+}
+
+TEST_F(CommunityTest, RepliesOfTheWrongShapeCountAsMissing) {
+    const std::pair<const char*, const char*> failures[] = {
+        {R"({"err":0})", "未知错误"},
+        {R"({"err":"12","desc":"%n"})", "%n"},
+        {R"({"err":[],"desc":5,"data":{}})", "no desc found"},
+        {R"( {"err":0,"data":{}})", "parse error"},
+    };
+    for (const auto& [body, expected] : failures) {
+        std::string told;
+        platform::answerAllRequestsWith(body);
+        Online::createGroup("name", "", true, [&](bool, const std::string& reason) { told = reason; });
+        driver.settle();
+        EXPECT_EQ(told, expected);
+    }
+    run("is money 200000");
+
+    platform::answerAllRequestsWith(R"({"err":"0","data":[7,{"id":0},{"id":"12","name":3,"hasin":{}}]})");
+    Online::getGroups(0, 90, Online::kAnySex, 0);
+    driver.settle();
+    ASSERT_EQ(Online::getLoadGroupCount(), 1);
+    EXPECT_EQ(Online::getGroupId(0) + Online::getGroupTitle(0) + Online::getGroupRightTitle(0), "12无名1/50");
+}
+
+TEST_F(CommunityTest, WithAServiceThatHangsTheKeysComeBackAndEveryScreenCanBeLeft) {
+    run("account 令狐");
+    Online::createGroup("华山", "", true, {});
+    driver.settle();
+
+    // It accepts connections and never reads them.
+    const int deaf = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    auto* const generic = reinterpret_cast<sockaddr*>(&address);
+    ASSERT_TRUE(bind(deaf, generic, length) == 0 && listen(deaf, 64) == 0 && getsockname(deaf, generic, &length) == 0);
+    VskCloud::baseUrl = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+    platform::setHttpTimeout(0.1);
+
+    const std::pair<const char*, const char*> screens[] = {
+        {"visit 12\nkey confirm 2", "华山"},
+        {"visit 12\nkey confirm\nkey down\nkey confirm 2", "网络请求超时"},
+        {"visit 12\nkey confirm\nkey up\nkey confirm 2", "删除失败：网络请求超时"},
+        {"visit 43\nkey confirm 2", "没有更多信息"},
+        {"visit 40\nkey confirm\nwait 1", "没有获取到数据"},
+    };
+    UserConfig::getInstance()._groupName = "华山";
+    for (const auto& [keys, text] : screens) run(std::string(keys) + "\nexpect " + text + "\nleave\nis keys 1");
+    Video::VideoLoginOrRegiste(Video::AccountForm::kLogin);
+    run("type secret\ntap 登录\nexpect 网络请求超时\ntap 返回\ntap 取消\nis tips 0");
+    Video::VideoLoginOrRegiste(Video::AccountForm::kResetPassword);
+    run("tap 请输入邮箱\ntype a@b\ntap 发送邮件\nexpect 请填写正确的email地址\ntype .cn\ntap 发送邮件\ntap 取消\nis "
+        "tips 0");
+    close(deaf);
+}
+
+}  // namespace

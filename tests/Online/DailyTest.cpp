@@ -1,0 +1,119 @@
+#include "Core/Combat/Battle.h"
+#include "Core/Player/Player.h"
+#include "Core/Player/SafeStore.h"
+#include "Core/Res/Ids.h"
+#include "Core/Shell/LREventListener.h"
+#include "Online/Daily/NetTaskExt.h"
+#include "Online/Daily/SignDaysUnit.h"
+#include "Online/Online.h"
+#include "Platform/Device/Clock.h"
+#include "Platform/Device/Random.h"
+#include "Platform/Net/Http.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using DailyTest = HeroTest;
+
+TEST_F(DailyTest, SignInRewardsGrowWithAllLivesUpToTheirLimits) {
+    struct Case {
+        const char* unit;
+        const char* text;
+        const char* check;
+    };
+    const Case cases[] = {
+        {"0,1000", "4000金钱", "is money 4000"},
+        {"1,9", "20宝石", "is bs 20"},
+        {"2,11,2", "钢刀×2", "is item[11] 2"},
+        {"3,2000000000", "300000经验", "is exp 300000"},
+        {"5,30,10", "10潜能30分钟", "is lasting_tasks[23] 1800"},
+        {"5,3,10", "3潜能30分钟", "is lasting_tasks[23] 2340\nis lasting_tasks[24] 10"},
+        {"6,2,100", "300点基本剑术", "is skill[2] > 0"},
+        {"11,2", "2根骨", "is puren[36] 2"},
+        {"2,330", "", ""},
+        {"6,76,1", "", ""},
+        {"5,3", "", ""},
+        {"16,1", "", ""},
+        {"-2147483648,1", "", ""},
+    };
+    run("set played_time 11520\nset ud[154] 11520\nset money 0\nset bs 0\nset exp 0");
+    for (const auto& [unit, text, check] : cases) {
+        const SignDaysUnit rewards(std::string("44:|") + unit + ":ignored");
+        EXPECT_EQ(rewards.getDescAt(1), text);
+        EXPECT_EQ(rewards.runDaysUnitOper(1, DaysUnitOper::kGrant), *text != '\0' ? "0" : "") << unit;
+        run(check);
+    }
+}
+
+TEST_F(DailyTest, TheGateAllowsTenMinutesOfDrift) {
+    SafeStore::setServerUnixTime(static_cast<double>(platform::unixTime() - 600));
+    EXPECT_TRUE(NetTaskExt::p_checkLocalTimeAndNetwork("无法签到", {}));
+    SafeStore::setServerUnixTime(static_cast<double>(platform::unixTime() - 601));
+    run("fight 47\nexpect 系统时间异常，本次无法获得套装奖励\nkey confirm\nwin\nleave\nis puren[38] 0");
+}
+
+TEST_F(DailyTest, AChallengeEndsAfterItsStepsAndPaysTheTierReached) {
+    // A new hero never scratches a boss, and no boss may lose health by a move of his own.
+    const std::pair<const char*, const char*> cases[] = {
+        {"348", "门派耀徽×2"}, {"349", "星耀石×2"}, {"350", "赤炼石×3"}, {"353", "赤炼石×2，星耀石×1"}};
+    for (const auto& [boss, reward] : cases) {
+        run(std::string("set hp_max 100000000\nset hp 100000000\nfight ") + boss + "\nturn");
+        const std::shared_ptr<Battle> battle = Battle::sBattle;
+        battle->fighters[Battle::kOpponent][Bat::kHp] -= 7500;
+        run(std::string("finish\nwait 1\nexpect ") + reward + "\nleave");
+        EXPECT_GT(battle->getHp(Battle::kHero), 0);
+        EXPECT_EQ(battle->stepCounter, 30);
+    }
+
+    run("away 0\nparam xlsrwd 10,0;287:5");
+    NetTaskExt::p_show_MTTD_reward(50, MTTDType::kStarMine);
+    run("wait 1\nexpect 奖励无\nleave");
+    EXPECT_EQ(NetTaskExt::p_getLastMTTDDays(MTTDType::kDesert), 2983);
+    EXPECT_EQ(NetTaskExt::p_getLastMTTDDays(MTTDType::kStarMine), 2983);
+}
+
+TEST_F(DailyTest, TheBoardWrapsSurvivesAShorterListAndLeavesNoTimerBehind) {
+    std::string rows = R"({"name":"top","sexcl":-70})";
+    for (int i = 2; i <= 10; ++i) rows += R"(,{"name":"other","sexcl":9991})";
+    platform::answerAllRequestsWith(R"({"err":0,"data":{"rank":0,"list":[)" + rows + "]}}");
+    run("visit 40\nkey confirm\nis keys 0\nwait 1\nexpect 我的排名:无\nkey up\nexpect 10. other\nreject 4. other");
+    Online::m_ranksMap[MTTDType::kDesert].resize(2);
+    run("key down\nexpect 1. top\nleave");
+    LREventListener::setEnable(false);
+    run("wait 11\nis keys 0");
+}
+
+TEST_F(DailyTest, ALeaderDropsByTheRollAndGrowsWithHisDefeats) {
+    struct Case {
+        int leader;
+        std::uint32_t roll;
+        int drop;
+    };
+    const Case cases[] = {{32, 149, 233}, {32, 150, 0}, {47, 19, 238}, {47, 20, 285}, {47, 399, 285}, {47, 400, 0}};
+    for (const auto& [leader, roll, drop] : cases) {
+        const auto battle = Battle::NewIfNeedDeleteBattle(leader, 0, false, 1);
+        platform::seedRandom(1);
+        platform::scriptRandom({roll, 3});
+        EXPECT_TRUE(NetTaskExt::ZhangmenKilledItemSet());
+        EXPECT_EQ(battle->loot.empty() ? 0 : battle->loot.back().id, drop) << leader << ' ' << roll;
+    }
+    Battle::DeleteBattle();
+    run("set puren[38] 125\nparam nr_ratio 0");
+    NPC::ResetData(47);
+    EXPECT_EQ(NPC::NPC_attrib[47].exp, NPCINFO::NPC_attribute[47].exp * 7 / 2);
+}
+
+TEST_F(DailyTest, TheCooliesHintsDecideTheChiefsMoves) {
+    using namespace MoveId;
+    const std::pair<int, std::vector<int>> cases[] = {
+        {0, {kFistCombo, kWeaponCombo, kPowderKeg}}, {1, {kFistCombo}}, {1 | 8 | 2 | 16, {kPowderKeg, kWeaponCombo}}};
+    for (const auto& [hints, moves] : cases) {
+        Player::si()->ud[Ud::kPortHints] = hints;
+        const auto battle = Battle::NewIfNeedDeleteBattle(NpcId::kGoldenDragonChief, 0, false, 1);
+        NetTaskExt::Jinlonggang_boss_magicAdd(0);
+        EXPECT_EQ(battle->fighters[Battle::kOpponent].usableMoves, moves);
+    }
+    Battle::DeleteBattle();
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "Platform/Storage/KeyValueStore.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "Platform/Storage/Files.h"
+#include "drive/TemporaryFolder.h"
+
+namespace {
+
+using platform::KeyValueStore;
+using Step = KeyValueStore::Step;
+using Recovery = KeyValueStore::Recovery;
+
+class KeyValueStoreTest : public ::testing::Test {
+protected:
+    /// Two entries, so that half a change would show.
+    static KeyValueStore::Entries edition(const std::string& name) {
+        return {{"a", name}, {"b", name + std::string(9000, '\0') + "\n"}};
+    }
+
+    /// The edition that a new run finds.
+    std::string reload(Recovery expected = Recovery::kNone) const {
+        const KeyValueStore store(file);
+        std::string name = store.get("a").value_or("");
+        EXPECT_EQ(store.recovery(), expected);
+        if (!name.empty()) {
+            EXPECT_TRUE(store.get("b") == edition(name).at("b"));
+        }
+        return name;
+    }
+
+    void save(const std::string& name) const { ASSERT_TRUE(KeyValueStore(file).put(edition(name))); }
+
+    drive::TemporaryFolder folder;
+    std::filesystem::path file = folder.path() / "store";
+};
+
+TEST_F(KeyValueStoreTest, AFailureOrADeathAtAnyStepLeavesOneWholeEdition) {
+    for (const Step step : {Step::kWrite, Step::kSync, Step::kKeepPrevious, Step::kRename, Step::kSyncFolder}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        const std::string survivor = step == Step::kSyncFolder ? "new" : "old";
+        save("old");
+        KeyValueStore failing(file);
+        failing.sabotage = [step](Step next) { return next == step; };
+        EXPECT_FALSE(failing.put(edition("new")));
+        EXPECT_EQ(reload(), survivor);
+
+        save("old");
+        KeyValueStore dying(file);
+        dying.sabotage = [step](Step next) { return next == step && raise(SIGKILL) == 0; };
+        EXPECT_EXIT(dying.put(edition("new")), ::testing::KilledBySignal(SIGKILL), "");
+        EXPECT_EQ(reload(), survivor);
+    }
+}
+
+TEST_F(KeyValueStoreTest, AWriteThatIsCutShortIsReported) {
+    save("old");
+    const auto saveOnAFullDisk = [this] {
+        constexpr rlimit kRoom{4096, 4096};
+        signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &kRoom);
+        _exit(KeyValueStore(file).put(edition("new")) ? 1 : 0);
+    };
+    EXPECT_EXIT(saveOnAFullDisk(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(reload(), "old");
+}
+
+TEST_F(KeyValueStoreTest, ADamagedFileIsSetAsideForGoodAndThePreviousCopyLoads) {
+    const std::string whole = KeyValueStore::encode(edition("new"));
+    std::string altered = whole;
+    altered[altered.size() / 2] ^= 1;
+    const std::vector<std::string> damages{"", whole.substr(0, whole.size() - 1), altered};
+    for (const std::string& damaged : damages) {
+        save("old");
+        save("new");
+        std::ofstream(file) << damaged;
+        EXPECT_EQ(reload(Recovery::kUsedPreviousCopy), "old");
+    }
+    for (std::size_t i = 0; i < damages.size(); ++i)
+        EXPECT_TRUE(platform::readFile(file.string() + ".damaged-" + std::to_string(i + 1)) == damages[i]) << i;
+
+    for (const char* suffix : {"", ".previous"}) std::ofstream(file.string() + suffix) << altered;
+    EXPECT_EQ(reload(Recovery::kLostEverything), "");
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include "cloud/Service.h"
+
+#include <gtest/gtest.h>
+
+#include "Platform/Device/Clock.h"
+#include "cloud/Client.h"
+
+namespace {
+
+using platform::Json;
+
+class ServiceTest : public ::testing::Test {
+protected:
+    ServiceTest() { platform::useSteppedClock(1767240000); }
+
+    Client player(const std::string& name) {
+        Client client{[this](const std::string& form) { return service.answerCommand(form); }, name};
+        EXPECT_TRUE(client.enter());
+        return client;
+    }
+
+    static std::string saveOf(const Client& owner, const Client& asker) {
+        return asker.data("getsave", {{"userid", owner.id}, {"asker", asker.uid()}})["cun"].toText();
+    }
+
+    /// One member of each row.
+    static std::string column(const Json& rows, const char* member) {
+        std::string text;
+        for (const Json& row : rows.elements())
+            text += (row[member].isText() ? row[member].toText() : row[member].write()) + ";";
+        return text;
+    }
+
+    cloud::Service service{":memory:"};
+    Client ann = player("ann");
+    Client bob = player("bob");
+    Client eve = player("eve");
+};
+
+TEST_F(ServiceTest, OnlyTheGameThatLoggedInLastActsForAnAccount) {
+    EXPECT_EQ(ann.id, 1000);
+    EXPECT_FALSE(eve.may("regist", {{"name", "ann"}}));
+    EXPECT_FALSE(eve.may("login", {{"name", "ann"}}));
+    const Json guild = bob.data("gonghui_new")["id"];
+    const Json::Object fields{{"groupid", guild}, {"cun", "save"}, {"name", "ann"}, {"userid", ann.id}};
+    const auto commands = {"gonghui_join", "gonghui_upuser", "gonghui_quit", "gonghui_new", "setsave", "dropuser"};
+    for (const char* command : commands) EXPECT_FALSE(eve.may(command, fields)) << command;
+
+    ASSERT_TRUE(eve.may("login", {{"name", "ann"}, {"passwd", "secret-ann"}}));
+    EXPECT_FALSE(eve.may("gonghui_join", {{"groupid", guild}}));
+    EXPECT_FALSE(ann.tell(bob, "jh"));
+    for (const char* command : commands) {
+        EXPECT_FALSE(ann.may(command, fields)) << command;
+        EXPECT_TRUE(eve.may(command, fields)) << command;
+    }
+    EXPECT_GT(player("ann").id, eve.id);
+}
+
+TEST_F(ServiceTest, AMessageComesOnceUnderItsRealSender) {
+    ASSERT_TRUE(eve.tell(ann, "jh"));
+    EXPECT_EQ(column(bob.data("getmail"), "type"), "");
+    EXPECT_EQ(column(ann.data("getmail"), "award"), R"({"from":"1002","fname":"eve","msg":"jh","sub":""};)");
+    EXPECT_EQ(column(ann.data("getmail"), "type"), "");
+}
+
+TEST_F(ServiceTest, OnlyTheAnswerToAProposalMakesASpouseWhoMayReadTheSave) {
+    ASSERT_TRUE(ann.may("setsave", {{"cun", "hers"}}));
+    EXPECT_EQ(saveOf(ann, ann), "hers");
+    EXPECT_FALSE(bob.tell(ann, "tyjh"));
+    ASSERT_TRUE(bob.tell(ann, "jh"));
+    EXPECT_FALSE(bob.tell(ann, "tyjh"));
+    EXPECT_TRUE(ann.tell(bob, "jjjh"));
+    EXPECT_FALSE(ann.tell(bob, "tyjh"));
+    EXPECT_EQ(saveOf(ann, bob), "");
+
+    // Each of two proposals has an answer of its own.
+    ASSERT_TRUE(bob.tell(ann, "jh") && bob.tell(ann, "jh") && ann.tell(bob, "jh"));
+    EXPECT_TRUE(ann.tell(bob, "jjjh") && ann.tell(bob, "tyjh"));
+    EXPECT_EQ(saveOf(ann, bob), "hers");
+    EXPECT_EQ(saveOf(ann, eve), "");
+
+    // Neither a full box nor a proposal left over stands in a divorce's way.
+    while (eve.tell(bob, "spam")) continue;
+    EXPECT_TRUE(ann.tell(bob, "lh"));
+    EXPECT_FALSE(bob.tell(ann, "tyjh"));
+    EXPECT_EQ(saveOf(ann, bob), "");
+}
+
+TEST_F(ServiceTest, AnAccountKeepsItsSaveWhenItsGameGoesOnToAnother) {
+    ASSERT_TRUE(ann.may("setsave", {{"cun", "first"}}));
+    ASSERT_TRUE(ann.may("login", {{"name", "bob"}, {"passwd", "secret-bob"}}));
+    ASSERT_TRUE(ann.may("setsave", {{"cun", "second"}, {"userid", bob.id}}));
+    ASSERT_TRUE(ann.may("login"));
+    EXPECT_EQ(saveOf(ann, ann), "first");
+}
+
+TEST_F(ServiceTest, AGuildIsFilteredHandedOnAndDissolved) {
+    const Json::Object guild{{"groupid", ann.data("gonghui_new")["id"]}};
+    const auto with = [&](const char* field, int value) { return Json::Object{guild.front(), {field, value}}; };
+    EXPECT_FALSE(bob.may("gonghui_new", {{"name", "ann"}}));
+    EXPECT_FALSE(ann.may("gonghui_new", {{"name", "second"}}));
+    EXPECT_TRUE(eve.may("gonghui_quit", guild));
+    ASSERT_TRUE(bob.may("gonghui_join", with("sex", 1)) && eve.may("gonghui_join", with("age", 17)));
+    EXPECT_EQ(column(ann.data("gonghui_list"), "hasin"), "3;");
+    EXPECT_EQ(column(ann.data("gonghui_list", with("sex", -1)), "level"), "90030;30;30;");
+    EXPECT_EQ(column(ann.data("gonghui_list", with("sex", 1)), "name"), "bob;");
+    EXPECT_EQ(column(ann.data("gonghui_list", with("agemin", 18)), "name"), "ann;");
+
+    ASSERT_TRUE(ann.may("dropuser"));
+    EXPECT_EQ(bob.data("login")["groupconfim"].toInt(), 9);
+    ASSERT_TRUE(bob.may("gonghui_quit", guild) && eve.may("gonghui_quit", guild));
+    EXPECT_FALSE(eve.may("gonghui_join", guild));
+    EXPECT_TRUE(eve.may("gonghui_new", {{"name", "ann"}}));
+}
+
+TEST_F(ServiceTest, ARankingKeepsEachPlayersBestAndHidesTheOthersIds) {
+    for (const auto& [client, damage] : {std::pair{&ann, 50}, {&bob, 70}, {&ann, 90}, {&ann, 10}})
+        ASSERT_TRUE(client->may("setmttd", {{"fbh", 1}, {"hurt", damage}, {"ulv", 60}, {"sexcl", 0}}));
+    const Json ranking = bob.data("getmttd", {{"fbh", 1}});
+    EXPECT_EQ(ranking["rank"].toInt(), 2);
+    EXPECT_EQ(column(ranking["list"], "hurt"), "90;70;");
+    EXPECT_EQ(column(ranking["list"], "uid"), ";" + bob.uid() + ";");
+    EXPECT_EQ(bob.data("getmttd", {{"fbh", 2}}).write(), R"({"rank":0,"list":[]})");
+}
+
+TEST_F(ServiceTest, MailsReachTheirRecipientsUntilTheyExpire) {
+    service.sendMail({.title = "all", .days = 1});
+    service.sendMail({.title = "account", .to = std::to_string(ann.id)});
+    service.sendMail({.title = "visitor", .to = bob.uid()});
+    EXPECT_THROW(service.sendMail({.title = "lost", .to = "ann"}), std::runtime_error);
+    EXPECT_EQ(column(ann.data("getmail"), "title"), "all;account;");
+    EXPECT_EQ(column(bob.data("getmail"), "title"), "all;visitor;");
+    platform::advanceClock(86400);
+    EXPECT_EQ(column(ann.data("getmail"), "title"), "account;");
+}
+
+TEST_F(ServiceTest, AMalformedCommandIsRefusedInWordsAndChangesNothing) {
+    const std::pair<const char*, Json::Object> cases[] = {
+        {"nonsense", {}},
+        {"regist", {{"name", ""}}},
+        {"regist", {{"name", "two\nlines"}}},
+        {"regist", {{"name", "\xff"}}},
+        {"getmail", {{"uid", 7}}},
+        {"gonghui_list", {{"page", -1}}},
+        {"vsk_message", {{"ext", "text"}}},
+        {"gonghui_new", {{"level", 90000}}},  // found only after the guild has been written
+    };
+    for (const auto& [command, fields] : cases) {
+        const Json reply = ann.send(command, fields);
+        EXPECT_NE(reply["err"].toInt(), 0) << Json(fields).write();
+        EXPECT_NE(reply["desc"].toText(), "");
+    }
+    EXPECT_TRUE(bob.may("gonghui_new", {{"name", "ann"}}));
+    EXPECT_TRUE(ann.may("gonghui_new", {{"name", "'); DROP TABLE"}}));
+}
+
+}  // namespace
