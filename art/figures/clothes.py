@@ -202,11 +202,13 @@ WISP = piece(Layer.BODY, 9, 19, """
     .#xxxx=xxxxx#....
     .#xxx=xxxxxx#....
     .#xxxxxxxxxx#....
+    .#xxxxxxxxxx#....
+    ..#xxxxxxxxx#....
     ..#xxxxxxxxx#...#
-    ..#xxxxxxxxxx###.
-    ...#xxxxxxxxxx#..
-    ....##xxxxxx##...
-    ......######.....
+    ...#xxxxxxxxx####
+    ....##xxxxxxxxx#.
+    ......###xxxx##..
+    .........####....
 """)
 SMALL = twin(Layer.BODY, 23, """
     .....##=oo
@@ -403,7 +405,7 @@ ARM_AKIMBO = piece(Layer.ARM, 5, 19, """
     ..##oo#
     ....##.
 """)
-_HAND = piece(Layer.HAND, 2, 21, """
+HAND = piece(Layer.HAND, 2, 21, """
     .##.
     #oo#
     #oo#
@@ -416,7 +418,7 @@ ARM_OUT = piece(Layer.ARM, 5, 19, """
     =xxxx=
     =xxx##
     ####..
-""") + _HAND
+""") + HAND
 SLEEVE_OUT = piece(Layer.ARM, 5, 19, """
     ....##
     ..##xx
@@ -427,7 +429,7 @@ SLEEVE_OUT = piece(Layer.ARM, 5, 19, """
     #xxxx#
     .#xx#.
     ..##..
-""") + _HAND
+""") + HAND
 ARM_RAISED = piece(Layer.ARM, 2, 13, """
     .####....
     #oooo#...

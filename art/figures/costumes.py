@@ -5,7 +5,7 @@ from figures.heroes import BOY, FLOWING_HAIR, GIRL
 from figures.parts import Layer, piece, twin
 from figures.walking import IN_FUR, IN_GOWN, IN_TUNIC, all_round, register_walker, turning, views
 from kit import INK, PAPER, Tone
-from kit.tones import DARK, LIGHT
+from kit.tones import LIGHT
 
 _STRIPES = Tone("###..###", "........", "........")
 
@@ -132,11 +132,11 @@ _MOUSE_FACE = twin(Layer.FACE, 10, """
     ......##
 """)
 _FOX_FACE = twin(Layer.FACE, 10, """
-    ..##....
-    ...###..
-    ##..#...
-    ..##....
-    ....#.##
+    ...##...
+    ...##...
+    ##.##...
+    ..#.....
+    ...#..##
     ......##
     .......#
 """)
@@ -440,7 +440,7 @@ _DRAGON_HORNS = all_round(piece(Layer.HAT, 6, 0, """
     ..##oo#
     ....##.
 """).both_sides())
-_LONG_SWORD = piece(Layer.BEHIND, 25, 4, """
+_LONG_SWORD = piece(Layer.BEHIND, 22, 4, """
     .##.
     .##.
     .##.
@@ -474,7 +474,7 @@ _BANDED_STAFF = props.STAFF.moved(1, 0).on(Layer.BEHIND) + piece(Layer.BEHIND, 3
 
 _COSTUMES = {
     "deckhand": IN_TUNIC(_STRIPES) + BOY + views(front=hair.FRINGE) + all_round(hats.STRAW_HAT),
-    "bear": _animal(_ROUND_EARS, _BEAR_FACE, _STUB_TAIL, DARK),
+    "bear": _animal(_ROUND_EARS, _BEAR_FACE, _STUB_TAIL, INK),
     "mouse": _animal(_MOUSE_EARS, _MOUSE_FACE, _THIN_TAIL) + _SPARKS,
     "bell_cat": _animal(_POINTED_EARS, _CAT_FACE, _CAT_TAIL) + _TABBY_MARKS + _BELL,
     "santa": views(side=props.SACK.moved(0, 6), back=props.SACK.moved(-6, 9).on(Layer.HELD)) + IN_TUNIC(INK)

@@ -407,14 +407,15 @@ _LADDER = twin(Layer.BODY, 1, """
     ..#####oo###o#
     .......##.....
 """)
+_LITTLE_FANGS = twin(Layer.FACE, 16, """
+    ###
+    #..
+""")
 
 
-def _faded(figure):
-    """An after-image: every other line of the figure is left out."""
-    return figure + piece(Layer.HAND, 0, 0, ("o" * 32 + " " + ("." * 32 + " ") * 2) * 10)
+def _vampire_lady(tone):
+    return person(c.GOWN, tone, f.FAIR + _LITTLE_FANGS + hair.LONG_HAIR(tone) + c.HIGH_COLLAR.moved(-1, 0).both_sides())
 
-
-_LADY = f.FAIR + hair.LONG_HAIR
 
 _BEASTS = {
     "snow_leopard": _LEOPARD,
@@ -428,12 +429,12 @@ _CASTLE = {
     "dark_knight": person(c.ARMOUR, INK, hats.GREAT_HELM(INK) + hats.PLUME + c.SHOULDER_PLATES(INK), p.HALBERD),
     "bright_knight": person(c.ARMOUR, PAPER, hats.GREAT_HELM, p.SWORD, p.SHIELD),
     "vampire_lord": person(c.CLOAK, INK, f.FANGED + hair.WIDOWS_PEAK + c.HIGH_COLLAR),
-    "vampire_lady": person(c.GOWN, INK, f.FAIR + hair.LONG_HAIR(PAPER) + hair.BLOSSOM + c.HIGH_COLLAR, c.ARMS_FOLDED),
-    "phantom_lady": _faded(person(c.GOWN, HALF, _LADY + c.HIGH_COLLAR, c.ARMS_FOLDED)),
+    "vampire_lady": _vampire_lady(INK),
+    "phantom_lady": _vampire_lady(HALF),
     "demon_king": person(c.BARE, PAPER, f.FANGED + hair.WIDOWS_PEAK + hats.HORNS + _BAT_WINGS),
     "werewolf": person(c.BARE, INK, NOTHING, c.ARM_RAISED, c.ARM_RAISED, head=_WOLF_HEAD),
     "skeleton": _BONES + _SKULL + p.SWORD.moved(1, 1),
-    "witch": person(c.GOWN, INK, f.SLY + hair.LONG_HAIR(PAPER) + hats.POINTED_HAT, p.BROOM),
+    "witch": person(c.GOWN, INK, f.FAIR + hair.LONG_HAIR(PAPER) + hats.POINTED_HAT, p.BROOM),
 }
 
 _UNDERWORLD = {
@@ -451,7 +452,7 @@ _UNDERWORLD = {
     "soup_granny": person(c.BENT, INK, f.AGED + hats.HOOD(LIGHT), (p.BOWL + p.STEAM).moved(-2, 1)),
     "horned_imp": person(c.IMP, INK, f.FANGED(INK) + hats.HORNS, p.TONGS.moved(-2, 0), head=f.HEAD(INK)),
     "imp": person(c.IMP, PAPER, f.FANGED + hats.ONE_HORN + _POINTED_EARS),
-    "ghost": person(c.WISP, PAPER, f.HOLLOW + _GRAVE_BAND, c.ARMS_FOLDED).moved(0, -1),
+    "ghost": person(c.WISP, PAPER, f.HOLLOW + _GRAVE_BAND, c.ARM_RAISED, c.ARM_RAISED),
     "ghost_mother": person(c.WISP, PAPER, f.HOLLOW + hair.LONG_HAIR + p.INFANT),
     "well_ghost": c.WISP + f.HEAD + f.HOLLOW + hair.LONG_HAIR + _CURTAIN_OF_HAIR + _REACHING_ARM.both_sides() + _DRIPS,
 }

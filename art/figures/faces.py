@@ -71,10 +71,10 @@ MERRY = twin(Layer.FACE, 12, """
 """)
 AGED = twin(Layer.FACE, 11, """
     ..==..
-    .=....
-    ..==..
     ......
-    .=....
+    .===..
+    ......
+    ......
     .....=
 """)
 BRIGHT = twin(Layer.FACE, 12, """
@@ -131,16 +131,15 @@ GLARE = twin(Layer.FACE, 11, """
 
 # Beards.
 MOUSTACHE = twin(Layer.FACE, 15, """
-    ...###
-    ..##oo
-    ..#...
+    ....#o
+    ..###o
+    .##..o
 """)
-GOATEE = MOUSTACHE + twin(Layer.FACE, 17, """
-    .#
-    o#
-    o#
-    o#
-    .o
+GOATEE = MOUSTACHE + twin(Layer.FACE, 18, """
+    ..#
+    .##
+    .##
+    ..#
 """)
 FULL_BEARD = twin(Layer.FACE, 14, """
     .##......

@@ -59,14 +59,14 @@ TUFT = piece(Layer.HAIR, 13, 2, """
     .####.
     ..##..
 """)
-TEMPLES = _hair(8, """
-    ..#.....
-    .#x#....
-    #xx#....
-    #x#.....
-    .#......
-""").moved(-1, 0).both_sides()
-BUNS = FRINGE + piece(Layer.HAIR, 5, 2, """
+TEMPLES = piece(Layer.HAIR, 6, 8, """
+    ..#.
+    .#x#
+    #xx#
+    #xx#
+    .##.
+""", INK).both_sides()
+TWO_BUNS = piece(Layer.HAIR, 5, 2, """
     .####.
     #x=xx#
     #=xxx#
@@ -74,6 +74,7 @@ BUNS = FRINGE + piece(Layer.HAIR, 5, 2, """
     #xxx=.
     .##=..
 """, INK).both_sides()
+BUNS = FRINGE + TWO_BUNS
 LOOPS = FRINGE + piece(Layer.HAIR, 3, 6, """
     ..###.
     .##.##

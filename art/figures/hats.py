@@ -23,6 +23,12 @@ HEADBAND = _hat(7, """
     #xxxxxxx
     ########
 """) + _KNOT
+BROW_BAND = _hat(7, """
+    ...#####o
+    ..#######
+    .####....
+    ###......
+""")
 HEADCLOTH = _hat(3, """
     .....###
     ...##xxx

@@ -15,12 +15,12 @@ _KNOT = twin(Layer.HAT, 0, """
     .#o
 """)
 _KNOT_RIBBON = piece(Layer.HAT, 20, 1, """
-    ...###...
-    ####..#..
-    ..##...##
-    ....###..
+    .........
+    #####....
+    ...####..
+    .....####
 """)
-_TOPKNOT = views(_KNOT + _KNOT_RIBBON.moved(-1, 0).flipped(), hair.FRINGE + _KNOT + _KNOT_RIBBON.moved(-1, 0),
+_TOPKNOT = views(_KNOT + _KNOT_RIBBON.moved(-1, 0).flipped(), hair.COMBED + _KNOT + _KNOT_RIBBON.moved(-1, 0),
                  _KNOT.moved(2, 0) + _KNOT_RIBBON.moved(1, 0))
 
 _SPIKES = piece(Layer.HAIR, 7, 1, """
@@ -40,22 +40,23 @@ _BUN = piece(Layer.HAT, 17, 1, """
     o####o
     .oooo.
 """)
-_BUNS = views(hair.BUNS, hair.BUNS, _BUN + _BUN.moved(-7, 0).on(Layer.BACK_HAIR))
+_BUNS = views(hair.TWO_BUNS, hair.BUNS, _BUN + _BUN.moved(-7, 0).on(Layer.BACK_HAIR))
 
 FLOWING_HAIR = views(
     back=twin(Layer.HAIR, 12, """
     .########
     #########
-    ###o#####
-    ###o###o#
-    ###o###o#
-    #######o#
     #########
+    #########
+    #########
+    #########
+    .########
     .o#######
     ..o######
-    ...o#####
-    ....o#o##
-    .......o#
+    ...o#oooo
+    ....o####
+    .....o###
+    ......o##
 """),
     front=hair.LONG_HAIR,
     side=piece(Layer.HAIR, 18, 11, """

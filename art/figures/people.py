@@ -10,7 +10,7 @@ from kit.tones import DARK, HALF, LIGHT, RULED, WIDE_RULED
 
 _COINS = Tone(".#...", "#.#..", ".#...", ".....")
 _STRAW = Tone("#.", "#.", "#.", "..")
-_WIDE_SLEEVED = (c.ROBE, c.GOWN, c.STOUT, c.HAKAMA, c.WISP)
+_WIDE_SLEEVED = (c.ROBE, c.GOWN, c.STOUT, c.HAKAMA)
 _WITH_OWN_ARMS = (c.SMALL, c.SMALL_DRESS, c.IMP, c.BENT, c.CLOAK)
 _SLEEVELESS = (c.BELLY, c.VEST, c.PELT)
 #: How far the head sits from its usual place on the bodies that are not upright and full grown.
@@ -66,7 +66,7 @@ _TOWNSFOLK = {
     "village_elder": person(c.ROBE, INK, f.AGED + f.LONG_BEARD + _WHITE_TOPKNOT, p.CANE),
     "flower_girl": person(c.GOWN, PAPER, f.FAIR + hair.FRINGE + hair.BLOSSOM, p.BASKET),
     "dandy": person(c.ROBE, LIGHT, f.SLY + hair.TOPKNOT + hair.BLOSSOM, p.FAN, c.ARM_AKIMBO),
-    "old_woman": person(c.BENT, DARK, f.AGED + _WHITE_BUN, p.CANE),
+    "old_woman": person(c.BENT, INK, f.AGED + _WHITE_BUN + hats.BROW_BAND, p.CANE.moved(-2, 0)),
     "doctor": person(c.ROBE, PAPER, f.CALM + f.GOATEE + hair.COMBED + hats.SOFT_CAP, p.GOURD),
     "pedlar": person(c.TUNIC, PAPER, f.MERRY + hair.COMBED + hats.HEADCLOTH, p.HAWS),
     "poet": person(c.ROBE, PAPER, f.CALM + hair.LONG_HAIR + hair.TOPKNOT, p.FLUTE),
@@ -76,12 +76,12 @@ _TOWNSFOLK = {
     "butcher": person(c.BELLY, PAPER, f.FIERCE + f.STUBBLE + hair.TOPKNOT + c.APRON(INK).moved(0, 1), p.CLEAVER),
     "waiter": person(c.TUNIC, INK, f.MERRY + hair.COMBED + hats.SOFT_CAP(PAPER) + p.TOWEL, p.TRAY),
     "rich_man": person(c.STOUT, _COINS, f.MERRY + f.MOUSTACHE + f.EARS + hats.MERCHANTS_HAT, p.INGOT),
-    "fisherman": person(c.CLOAK, _STRAW, f.CALM + f.STUBBLE + hats.STRAW_HAT, p.ROD),
+    "fisherman": person(c.CLOAK, _STRAW, f.CALM + f.STUBBLE + hats.STRAW_HAT, p.ROD + c.HAND),
     "dancer": person(c.GOWN, PAPER, f.DEMURE + hair.BUN + hair.HAIRPIN + c.STREAMER.both_sides(), c.ARM_RAISED, p.KERCHIEF),
     "maid": person(c.GOWN, PAPER, f.FAIR + hair.LOOPS, c.ARMS_FOLDED),
     "poetess": person(c.GOWN, LIGHT, f.DEMURE + hair.HIGH_COIFFURE + hair.HAIRPIN.moved(2, 1), p.ROUND_FAN),
     "young_lady": person(c.GOWN, PAPER, f.FAIR + hair.LONG_HAIR + hair.BLOSSOM),
-    "hostess": person(c.GOWN, DARK, f.MERRY + hair.BUN + hair.HAIRPIN, p.KERCHIEF, c.ARM_AKIMBO),
+    "hostess": person(c.GOWN, INK, f.MERRY + hair.BUN + hair.HAIRPIN, p.KERCHIEF, c.ARM_AKIMBO),
     "smith": person(c.VEST, PAPER, f.STERN + f.FULL_BEARD + hats.HEADBAND + c.APRON(INK).moved(0, 2), p.HAMMER),
     "beggar": person(c.RAGS, PAPER, f.AGED + f.STUBBLE + hair.WILD_HAIR(HALF), p.BOWL, p.CANE),
     "foreign_merchant": person(c.STOUT, WIDE_RULED, f.BRIGHT + f.FULL_BEARD + hair.CURLS + hats.PLUMED_CAP),
@@ -103,20 +103,20 @@ _OFFICERS = {
 }
 
 _OUTLAWS = {
-    "ruffian": person(c.VEST, INK, f.SLY + f.EARS + hair.TUFT, c.ARM_AKIMBO).head_moved(1, 1),
+    "ruffian": person(c.VEST, INK, f.SLY + f.STUBBLE + hair.TOPKNOT, c.ARM_AKIMBO).head_moved(1, 1),
     "one_eyed_bandit": person(c.TUNIC, LIGHT, f.STERN + f.FULL_BEARD + f.EYE_PATCH + f.EARS, p.SABRE),
     "fat_brawler": person(c.BELLY, INK, f.MERRY + f.EARS + hair.SHAVEN_PATE, c.ARM_AKIMBO, c.ARM_AKIMBO),
     "masked_man": person(c.TUNIC, INK, f.BOLD + hats.COWL, p.SABRE),
-    "mountain_king": person(c.PELT, PAPER, f.FIERCE + f.FULL_BEARD + hair.WILD_HAIR + c.CAPE, p.CLUB),
+    "mountain_king": person(c.PELT, PAPER, f.FIERCE + f.FULL_BEARD + hair.TOPKNOT + hats.HEADBAND + c.CAPE, p.CLUB),
     "scarred_fighter": person(c.BARE, PAPER, f.FIERCE + f.SCAR + hair.WILD_HAIR, c.ARM_AKIMBO),
-    "hooded_killer": person(c.TUNIC, DARK, f.BOLD + hats.HOOD, p.DAGGER),
+    "hooded_killer": person(c.TUNIC, INK, f.BOLD + hats.HOOD, p.DAGGER),
     "bandit": person(c.VEST, INK, f.FIERCE + f.STUBBLE + hats.HEADCLOTH(INK), p.SABRE),
     "axe_robber": person(c.BARE, PAPER, f.FIERCE + f.FULL_BEARD + hair.TOPKNOT, p.AXE, p.AXE),
-    "south_wind": person(c.TUNIC, HALF, f.SLY + f.GOATEE + hair.PONYTAIL, p.DAGGER, p.DAGGER),
+    "south_wind": person(c.TUNIC, PAPER, f.SLY + f.GOATEE + hair.PONYTAIL, p.DAGGER, p.DAGGER),
     "north_wind": person(c.STOUT, DARK, f.FIERCE + f.MOUSTACHE + hats.FUR_HAT, p.AXE),
     "east_wind": person(c.ARMOUR, INK, f.STERN + f.GOATEE + hair.TOPKNOT + hats.HEADBAND, p.HALBERD),
     "altar_lord": person(c.ARMOUR, PAPER, f.FANGED(INK) + hats.HORNS + c.CAPE, head=f.HEAD(INK)),
-    "gang_boss": person(c.TUNIC, PAPER, f.FIERCE + f.MOUSTACHE + hair.WIDOWS_PEAK + c.CAPE, p.SABRE, p.SABRE),
+    "gang_boss": person(c.TUNIC, PAPER, f.BOLD + f.MOUSTACHE + hair.WIDOWS_PEAK + c.CAPE, p.SABRE, p.SABRE),
 }
 
 _FIGHTERS = {
@@ -125,16 +125,16 @@ _FIGHTERS = {
     "sabre_man": person(c.TUNIC, INK, f.BOLD + hair.COMBED + hats.HEADBAND, p.SABRE),
     "bagua_master": person(c.ROBE, DARK, f.STERN + f.LONG_BEARD + hair.TOPKNOT(HALF), p.GLAIVE),
     "wanderer": person(c.CLOAK, INK, f.STERN + hats.DEEP_HAT + p.SWORD_ON_BACK),
-    "hermit": person(c.ROBE, PAPER, f.STERN + f.GOATEE + hair.LONG_HAIR(PAPER), c.ARMS_FOLDED),
-    "staff_granny": person(c.GOWN, INK, f.FIERCE + _WHITE_BUN + hair.HAIRPIN, p.DRAGON_STAFF),
+    "hermit": person(c.ROBE, PAPER, f.STERN + hair.LONG_HAIR(PAPER) + c.CAPE, c.ARMS_FOLDED),
+    "staff_granny": person(c.GOWN, INK, f.STERN + _WHITE_BUN + hats.BROW_BAND + hair.HAIRPIN, p.DRAGON_STAFF),
     "strongman": person(c.BARE, PAPER, f.STERN + f.EARS, c.ARM_RAISED, c.ARM_RAISED),
     "challenger": person(c.TUNIC, INK, f.FIERCE + hair.PONYTAIL, c.ARM_RAISED, c.ARM_RAISED),
     "student": person(c.TUNIC, PAPER, f.BRIGHT + hair.FRINGE + hats.HEADBAND, c.ARM_RAISED, c.ARM_AKIMBO),
     "snow_swordsman": person(c.TUNIC, PAPER, f.BOLD + hair.TOPKNOT + c.FUR_COLLAR + c.CAPE(PAPER), p.SWORD),
-    "snow_master": person(c.CLOAK, INK, f.STERN + f.MOUSTACHE + _WHITE_TOPKNOT + c.FUR_COLLAR, p.SWORD),
-    "wild_man": person(c.PELT, PAPER, f.BRIGHT + f.STUBBLE + hair.LONG_HAIR + hair.WILD_HAIR, c.ARM_RAISED),
+    "snow_master": person(c.CLOAK, INK, f.STERN + f.MOUSTACHE + _WHITE_TOPKNOT + c.FUR_COLLAR, p.SWORD + c.HAND),
+    "wild_man": person(c.PELT, PAPER, f.BOLD + f.FULL_BEARD + hair.WILD_HAIR, c.ARM_RAISED),
     "beast_maiden": person(c.PELT, PAPER, f.FAIR + hair.LONG_HAIR + hats.HEADBAND, p.HAWK),
-    "tang_disciple": person(c.TUNIC, DARK, f.BOLD + f.VEIL + hair.PONYTAIL, p.DARTS),
+    "tang_disciple": person(c.TUNIC, INK, f.BOLD + f.VEIL + hair.PONYTAIL, p.DARTS),
     "tang_elder": person(c.ROBE, INK, f.STERN + f.GOATEE + hair.TOPKNOT(HALF), p.CROSSBOW),
     "miao_girl": person(c.SKIRT, INK, f.FAIR + hair.FRINGE + hats.SILVER_CAP),
     "miao_queen": person(c.SKIRT, INK, f.FAIR + hair.LONG_HAIR + hats.SILVER_CAP + hats.SILVER_HORNS, p.FLUTE),
@@ -157,7 +157,7 @@ _CLERGY = {
     "exorcist": person(c.ROBE, INK, f.STERN + f.MOUSTACHE + hair.COMBED + hats.SQUARE_CAP + c.TRIGRAM(INK), p.CHARM),
     "nun": person(c.GOWN, INK, f.DEMURE + hats.WIMPLE, c.ARMS_FOLDED),
     "priest": person(c.ROBE, INK, f.CALM + hair.CURLS(PAPER) + c.CROSS(INK), p.BOOK),
-    "choirboy": person(c.SMALL_DRESS, PAPER, f.DEMURE + hair.FRINGE(PAPER), p.CANDLE),
+    "choirboy": person(c.SMALL_DRESS, PAPER, f.DEMURE + hair.FRINGE, p.CANDLE),
 }
 
 for _group in (_TOWNSFOLK, _OFFICERS, _OUTLAWS, _FIGHTERS, _CLERGY):

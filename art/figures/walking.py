@@ -217,17 +217,17 @@ SHORT_HAIR = views(
     back=twin(Layer.HAIR, 4, """
     ....####
     ..##xxxx
-    .#xx==xx
+    .#xx====
     .#x=xxxx
     #xxxxxxx
-    #xxxxx=x
-    #xxxx=xx
-    #xxxx=xx
+    #xxxxxxx
+    #xxxxxxx
+    #xxxxxxx
     #xxxxxxx
     #xxxxxxx
     ##xxxxxx
-    .##xxxxx
-    ...#####
+    .#o##xxx
+    ..#o####
 """, INK),
     side=piece(Layer.HAIR, 7, 4, """
     .....########....
