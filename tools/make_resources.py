@@ -64,17 +64,9 @@ def png_bytes(image):
     return buffer.getvalue()
 
 
-def box_undrawn(gallery):
-    """Stands a plain box in for each catalogued picture that nobody draws."""
-    undrawn = gallery.undrawn()
-    if undrawn:
-        print(f"warning: {len(undrawn)} pictures are not drawn: {' '.join(undrawn)}", file=sys.stderr)
-    for key in undrawn:
-        gallery.sources[key] = kit.registry.Source(key, lambda c: c.rect(0, 0, c.width, c.height), None)
-
-
 def build(gallery, art_dir, out_dir):
-    box_undrawn(gallery)
+    if undrawn := gallery.undrawn():
+        raise kit.catalogue.ArtError(f"nothing draws {', '.join(undrawn)}")
     for name in gallery.sources:
         write_if_changed(out_dir / gallery.file_of(name), png_bytes(gallery.render(name)))
     for text in sorted((art_dir / "text").glob("*")):

@@ -1,6 +1,6 @@
 """The costumes that a hero can wear in place of his own looks."""
 
-from figures import faces, hair, hats, props
+from figures import faces, hair, hats, props, weapons
 from figures.heroes import BOY, FLOWING_HAIR, GIRL
 from figures.parts import Layer, piece, twin
 from figures.walking import IN_FUR, IN_GOWN, IN_TUNIC, all_round, register_walker, turning, views
@@ -465,7 +465,7 @@ _LONG_SWORD = piece(Layer.BEHIND, 22, 4, """
     #oo#
     .##.
 """)
-_BANDED_STAFF = props.STAFF.moved(1, 0).on(Layer.BEHIND) + piece(Layer.BEHIND, 3, 2, """
+_BANDED_STAFF = weapons.STAFF.moved(1, 0).on(Layer.BEHIND) + piece(Layer.BEHIND, 3, 2, """
     ####
     #oo#
     #oo#

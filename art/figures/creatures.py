@@ -4,8 +4,9 @@ from figures import clothes as c
 from figures import faces as f
 from figures import hair, hats
 from figures import props as p
+from figures import weapons as w
 from figures.parts import NOTHING, Layer, piece, twin
-from figures.people import person, register_figures
+from figures.person import person, register_figures
 from kit import INK, PAPER
 from kit.tones import HALF, LIGHT
 
@@ -240,13 +241,6 @@ _FEATHERED_WINGS = piece(Layer.BEHIND, 0, 15, """
     ###.......
     #.........
 """).both_sides()
-_POINTED_EARS = piece(Layer.HAIR, 4, 9, """
-    ##...
-    #o##.
-    .#oo#
-    .#oo#
-    ..###
-""").both_sides()
 _GRAVE_BAND = twin(Layer.HAT, 3, """
     .......#
     ......#o
@@ -422,40 +416,39 @@ _BEASTS = {
     "star_beast": _STAR_BEAST,
     "rock_monster": _ROCK_GIANT,
     "ladder_spirit": _LADDER,
-    "crocodile_man": person(c.BELLY, INK, NOTHING, None, p.SHEARS.moved(0, 1), head=_CROCODILE_HEAD),
+    "crocodile_man": person(c.BELLY, INK, NOTHING, None, w.SHEARS.moved(0, 1), head=_CROCODILE_HEAD),
 }
 
 _CASTLE = {
-    "dark_knight": person(c.ARMOUR, INK, hats.GREAT_HELM(INK) + hats.PLUME + c.SHOULDER_PLATES(INK), p.HALBERD),
-    "bright_knight": person(c.ARMOUR, PAPER, hats.GREAT_HELM, p.SWORD, p.SHIELD),
+    "dark_knight": person(c.ARMOUR, INK, hats.GREAT_HELM(INK) + hats.PLUME + c.SHOULDER_PLATES(INK), w.HALBERD),
+    "bright_knight": person(c.ARMOUR, PAPER, hats.GREAT_HELM, w.SWORD, w.SHIELD),
     "vampire_lord": person(c.CLOAK, INK, f.FANGED + hair.WIDOWS_PEAK + c.HIGH_COLLAR),
     "vampire_lady": _vampire_lady(INK),
     "phantom_lady": _vampire_lady(HALF),
     "demon_king": person(c.BARE, PAPER, f.FANGED + hair.WIDOWS_PEAK + hats.HORNS + _BAT_WINGS),
     "werewolf": person(c.BARE, INK, NOTHING, c.ARM_RAISED, c.ARM_RAISED, head=_WOLF_HEAD),
-    "skeleton": _BONES + _SKULL + p.SWORD.moved(1, 1),
-    "witch": person(c.GOWN, INK, f.FAIR + hair.LONG_HAIR(PAPER) + hats.POINTED_HAT, p.BROOM),
+    "skeleton": _BONES + _SKULL + w.SWORD.moved(1, 1),
+    "witch": person(c.GOWN, INK, f.FAIR + hair.LONG_HAIR(PAPER) + hats.POINTED_HAT, w.BROOM),
 }
 
 _UNDERWORLD = {
-    "underworld_king": person(c.STOUT, LIGHT, f.STERN(INK) + f.LONG_BEARD(INK) + hats.BEADED_CROWN, c.ARMS_FOLDED, head=f.HEAD(INK)),
+    "underworld_king": person(c.STOUT, INK, f.STERN(INK) + f.BROW_MOON.moved(0, 1) + f.LONG_BEARD + hats.BEADED_CROWN, c.ARMS_FOLDED, head=f.HEAD(INK)),
     "underworld_judge": person(c.ROBE, PAPER, f.FIERCE + f.FULL_BEARD + hats.WINGED_HAT, p.BRUSH, p.BOOK),
-    "ox_head": person(c.BARE, PAPER, NOTHING, p.FORK.moved(0, 8), head=_OX_HEAD),
-    "horse_face": person(c.ARMOUR, INK, NOTHING, p.SPEAR, head=_HORSE_HEAD),
+    "ox_head": person(c.BARE, PAPER, NOTHING, w.FORK.moved(0, 8), head=_OX_HEAD),
+    "horse_face": person(c.ARMOUR, INK, NOTHING, w.SPEAR, head=_HORSE_HEAD),
     "bird_demon": person(c.BARE, PAPER, _FEATHERED_WINGS, head=_BIRD_HEAD),
-    "fish_demon": person(c.ARMOUR, PAPER, NOTHING, p.HOOK.moved(0, 2), head=_FISH_HEAD),
+    "fish_demon": person(c.ARMOUR, PAPER, NOTHING, w.HOOK.moved(0, 2), head=_FISH_HEAD),
     "hornet_demon": _HORNET_HEAD + _HORNET_BODY + _CLEAR_WINGS,
-    "ghost_king": person(c.BELLY, INK, f.FANGED + hair.FLAMING_HAIR + _POINTED_EARS, p.CLUB),
-    "ghost_warden": person(c.WISP, INK, f.HOLLOW + hats.SOFT_CAP + _POINTED_EARS, p.STAFF, p.LANTERN),
-    "black_reaper": person(c.WISP, INK, f.FANGED(INK) + hats.TALL_HAT(INK), p.CHAIN, head=f.HEAD(INK)).head_moved(0, 3),
+    "ghost_king": person(c.BELLY, INK, f.FANGED + hair.FLAMING_HAIR + f.POINTED_EARS, w.CLUB),
+    "ghost_warden": person(c.WISP, INK, f.HOLLOW + hats.SOFT_CAP + f.POINTED_EARS, w.STAFF, p.LANTERN),
+    "black_reaper": person(c.WISP, INK, f.FANGED(INK) + hats.TALL_HAT(INK), w.CHAIN, head=f.HEAD(INK)).head_moved(0, 3),
     "white_reaper": person(c.WISP, PAPER, f.MERRY + f.LONG_TONGUE + hats.TALL_HAT, p.WHISK).head_moved(0, 3),
-    "soup_granny": person(c.BENT, INK, f.AGED + hats.HOOD(LIGHT), (p.BOWL + p.STEAM).moved(-2, 1)),
-    "horned_imp": person(c.IMP, INK, f.FANGED(INK) + hats.HORNS, p.TONGS.moved(-2, 0), head=f.HEAD(INK)),
-    "imp": person(c.IMP, PAPER, f.FANGED + hats.ONE_HORN + _POINTED_EARS),
+    "soup_granny": person(c.BENT, INK, f.AGED + hats.HOOD(LIGHT), p.BOWL + p.STEAM),
+    "horned_imp": person(c.IMP, INK, f.FANGED(INK) + hats.HORNS, w.TONGS, head=f.HEAD(INK)),
+    "imp": person(c.IMP, PAPER, f.FANGED + hats.ONE_HORN + f.POINTED_EARS),
     "ghost": person(c.WISP, PAPER, f.HOLLOW + _GRAVE_BAND, c.ARM_RAISED, c.ARM_RAISED),
     "ghost_mother": person(c.WISP, PAPER, f.HOLLOW + hair.LONG_HAIR + p.INFANT),
     "well_ghost": c.WISP + f.HEAD + f.HOLLOW + hair.LONG_HAIR + _CURTAIN_OF_HAIR + _REACHING_ARM.both_sides() + _DRIPS,
 }
 
-for _group in (_BEASTS, _CASTLE, _UNDERWORLD):
-    register_figures(_group)
+register_figures(_BEASTS, _CASTLE, _UNDERWORLD)

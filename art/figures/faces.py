@@ -26,6 +26,13 @@ EARS = piece(Layer.HEAD, 6, 11, """
     #o#
     .#.
 """).both_sides()
+POINTED_EARS = piece(Layer.HAIR, 4, 9, """
+    ##...
+    #o##.
+    .#oo#
+    .#oo#
+    ..###
+""").both_sides()
 
 # Expressions.
 CALM = twin(Layer.FACE, 11, """
@@ -123,11 +130,6 @@ FANGED = twin(Layer.FACE, 10, """
     ...=..
     ......
 """)
-GLARE = twin(Layer.FACE, 11, """
-    .==...
-    .====.
-    ..===.
-""")
 
 # Beards.
 MOUSTACHE = twin(Layer.FACE, 15, """
@@ -202,4 +204,23 @@ LONG_TONGUE = twin(Layer.HAT, 15, """
     .#o
     .#o
     ..#
+""")
+SPECTACLES = twin(Layer.FACE, 11, """
+    ..####..
+    .#oooo#.
+    ##oo#o##
+    .#oo#o#.
+    ..####..
+    .......#
+""")
+BROW_MOON = piece(Layer.FACE, 14, 8, """
+    o..o
+    .oo.
+""")
+LONG_BROWS = twin(Layer.HAT, 10, """
+    ...####.
+    .##oooo#
+    #oo####.
+    #o#.....
+    .#......
 """)

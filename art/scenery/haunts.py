@@ -1,11 +1,8 @@
-"""The demon castle and the courts of the underworld."""
+"""The demon castle and the gate of the underworld."""
 
-from functools import partial
-
-from kit import INK, PAPER, picture, register
+from kit import INK, PAPER, picture
 from kit.tones import ASHLAR, BRICK, DARK, DARK_BRICK, DARK_SCALES, LATTICE, SCALES
-from scenery.parts import arch, bat, battlements, doorway, flame, mass, pointed, sign, skull, wheel, window
-from scenery.sects import great_hall
+from scenery.parts import arch, bat, battlements, doorway, mass, pointed, sign, wheel, window
 
 
 def spire(c, x, y, width, cone):
@@ -100,15 +97,3 @@ def ghost_gate(c):
     c.poly([(36, 99), (41, 86), (46, 99)])
     c.mirror()
     sign(c, 69, 8, "鬼门关")
-
-
-def court(number, c):
-    great_hall(c, wall=DARK_BRICK, door="arch", pane=lambda c, x, y: skull(c, x - 4, y - 3))
-    sign(c, 102, 20, number + "殿", size=17)
-    for x in (0, 188):
-        flame(c, x, 8, 16, 22)
-
-
-_ORDINALS = "first second third fourth fifth sixth seventh eighth ninth tenth".split()
-for ordinal, number in zip(_ORDINALS, "一二三四五六七八九十"):
-    register(f"{ordinal}_court", partial(court, number))

@@ -2,24 +2,79 @@
 
 from functools import partial
 
-from kit import INK, PAPER, picture, register
-from kit.tones import ASHLAR, BARS, BOARDS, BRICK, HALF, LATTICE, LIGHT, PLANKS, RULED, SPECKS, WEAVE, WIDE_GRID
+from kit import INK, PAPER, Tone, picture, register
+from kit.tones import ASHLAR, BARS, BOARDS, BRICK, HALF, LATTICE, PLANKS, RULED, SPECKS, WEAVE
 from scenery.furniture import die, ham
-from scenery.parts import (battlements, doorway, foliage, gourd, jar, lantern, pennant, plinth, railing, roof, round_window,
+from scenery.parts import (battlements, doorway, flame, foliage, gourd, jar, lantern, pennant, plinth, railing, roof, round_window,
                            shop_flag, sign, smoke, spear, storey, thatch, window)
 from scenery.street import lion, sack
 
+_BRACKETS = Tone("###...")
+_TILE_ENDS = Tone("##..")
+_BEAN_CURD = "oooooo oooooo oooooo ...... oooooo oooooo oooooo ......"
+_STEAMERS = "..o...o.. .o...o... ..o...o.. ......... ..ooooo.. ooooooooo ......... o.o.o.o.o ooooooooo ......... o.o.o.o.o ooooooooo ........."
+_POT = "..oooo.. ...oo... .oooooo. ooo..ooo oo.oo.oo ooo..ooo .oooooo. ........"
+_BOTTLE = ".oo. .oo. .oo. oooo o..o oooo oooo ...."
+_ROBE = """....###.....###.... .####oo#...#oo####. #ooooooo#.#ooooooo# #oooooooo#oooooooo# #ooo#ooo#ooooo#ooo# #ooo#oo#oooooo#ooo#
+           #ooo###########ooo# ################### ....#oo#oooooo#.... ....#oo#oooooo#.... ....#oo#oooooo#.... ...#ooo#ooooooo#...
+           ...#ooo#ooooooo#... ...#ooo#ooooooo#... ...#############..."""
+
 
 def house(c, style="dark", wall=PAPER, door="open", top=0, margin=7):
-    """One storey under a roof that begins at `top`."""
-    eaves = max(c.height - 42, top + 18)
-    storey(c, margin, eaves - 2, c.width - 2 * margin, fill=wall)
-    plinth(c, margin - 2, c.width - 2 * margin + 4)
+    """One storey under a roof that begins at `top`. A plastered wall gets a brick footing and a row of brackets."""
+    eaves, width = max(c.height - 42, top + 18), c.width - 2 * margin
+    storey(c, margin, eaves - 2, width, fill=wall)
+    if wall == PAPER:
+        c.rect(margin + 1, c.height - 12, width - 2, 9, BRICK)
+        c.rect(margin + 1, eaves - 1, width - 2, 5, _BRACKETS)
+    plinth(c, margin - 2, width + 4)
     doorway(c, min(32, c.height - eaves - 6), door)
     if style == "thatch":
         thatch(c, 0, top, c.width, eaves - top + 2)
     else:
         roof(c, 0, top, c.width, eaves - top, style)
+
+
+def gable_house(c, eaves, wall=PAPER, door="open"):
+    """A house that turns its gable to the street."""
+    middle, right = c.width // 2, c.width - 1
+    storey(c, 7, eaves - 2, c.width - 14, fill=wall)
+    c.poly([(7, eaves), (middle, 5), (right - 7, eaves)], PLANKS)
+    c.fill(7, eaves, c.width - 14, 2)
+    for foot in (1, right - 1):
+        slope = [(middle, 4), (middle + (foot - middle) * 0.55, eaves * 0.72), (foot, eaves)]
+        c.curve(*slope, width=7)
+        c.curve(*slope, tone=_TILE_ENDS, width=2)
+    c.fill(middle - 2, 0, 5, 8)
+    plinth(c, 5, c.width - 10)
+    doorway(c, 30, door)
+
+
+def fire_walls(c, top):
+    """The stepped, tile-capped walls that rise above a roof at both its ends."""
+    for step, x in enumerate((12, 2)):
+        for left in (x, c.width - x - 11):
+            y = top + 11 * step
+            c.rect(left, y + 3, 11, 24 - 11 * step)
+            c.fill(left - 2, y + 1, 15, 4)
+            c.fill(left - 2 if left == x else left + 11, y - 1, 2, 2)
+
+
+def awning(c, x, y, width):
+    """A striped cloth with a scalloped edge."""
+    for stripe, left in enumerate(range(x, x + width - 5, 6)):
+        c.rect(left, y, 7, 10, PAPER if stripe % 2 else INK, radius=2)
+    c.fill(x, y, width // 6 * 6 + 1, 2)
+
+
+def hatch(c, x, width, *wares):
+    """A dark serving hatch above a counter, with a grid of wares standing on it."""
+    sill = c.height - 15
+    c.fill(x, sill - 18, width, 18)
+    for place, grid in enumerate(wares):
+        c.stamp(grid, x + 2 + place * (width - 2) // len(wares), sill - len(grid.split()))
+    c.rect(x, sill + 2, width, 12, PLANKS)
+    c.rect(x - 2, sill, width + 4, 3)
 
 
 def windows(c, draw=window, inset=13):
@@ -97,16 +152,19 @@ def town_gate(c):
 @picture
 def tofu_shop(c):
     house(c, "light", door="curtain")
-    c.rect(78, 44, 19, 9, WIDE_GRID)
+    hatch(c, 71, 26, _STEAMERS, _BEAN_CURD)
+    awning(c, 68, 23, 32)
     shop_flag(c, 8, 24, "豆")
 
 
 @picture
 def tailor_shop(c):
-    house(c, door="curtain")
-    sign(c, 16, 32, "衣")
-    for x, tone in ((64, HALF), (72, LIGHT)):
-        c.rect(x, 32, 7, 26, tone)
+    gable_house(c, 30, door="curtain")
+    sign(c, 44, 12, "衣")
+    c.hline(9, 38, 19)
+    c.stamp(_ROBE, 9, 39)
+    for x, tone, length in ((62, HALF, 24), (70, RULED, 19)):
+        c.rect(x, 36, 7, length, tone)
 
 
 @picture
@@ -119,18 +177,28 @@ def tavern(c):
 @picture
 def village_hall(c):
     house(c, door="studded")
-    windows(c, inset=20)
-    sign(c, 64, 22, "乡约")
+    windows(c, inset=16)
+    for x in (36, 88):
+        c.fill(x, 38, 4, 38)
+        c.rect(x - 1, 72, 6, 4)
+    sign(c, 64, 20, "乡约")
 
 
 @picture
 def smithy(c):
-    c.rect(68, 6, 12, 22, BRICK)
-    smoke(c, 74, 5, 6)
-    house(c, "light", BRICK, top=8)
-    doorway(c, 32, width=46)
-    c.stamp("oooooooooooooooooo ..oooooooooooooooo .....oooooooooo... .......oooooo..... .......oooooo..... .....oooooooooo...", 38, 62)
-    sign(c, 47, 18, "铁")
+    c.rect(8, 8, 14, 64, BRICK)
+    c.rect(6, 7, 18, 4, INK)
+    smoke(c, 15, 6, 6)
+    storey(c, 6, 30, 82, fill=BRICK)
+    doorway(c, 36, width=48)
+    flame(c, 26, 48, 15, 20)
+    c.stamp("oooooooooooooooooo ..oooooooooooooooo .....oooooooooo... .......oooooo..... .......oooooo..... .....oooooooooo...", 49, 62)
+    for x, length in ((52, 12), (58, 15), (64, 10)):
+        c.fill(x, 38, 2, length, PAPER)
+        c.hline(x - 1, 41, 4, PAPER)
+    c.poly([(0, 33), (22, 16), (84, 20), (93, 33)], BOARDS)
+    c.fill(0, 32, 94, 2)
+    sign(c, 54, 10, "铁", dark=True)
 
 
 @picture
@@ -153,10 +221,12 @@ def matchmaker_shrine(c):
 
 @picture
 def pharmacy(c):
-    house(c, "light")
-    sign(c, 19, 37, "药", dark=True)
-    c.vline(76, 30, 7)
-    gourd(c, 76, 36, 7)
+    house(c, top=8, margin=2)
+    fire_walls(c, 1)
+    hatch(c, 7, 21, _POT, _BOTTLE)
+    sign(c, 48, 13, "药")
+    c.vline(79, 30, 7)
+    gourd(c, 79, 37, 7, HALF)
 
 
 @picture
@@ -169,8 +239,8 @@ def pawnshop(c):
 
 @picture
 def schoolhouse(c):
-    house(c, "light")
-    windows(c, round_window)
+    gable_house(c, 30, door="arch")
+    windows(c, round_window, inset=12)
     sign(c, 48, 11, "书", dark=True)
 
 
@@ -184,9 +254,11 @@ def butcher_shop(c):
 
 @picture
 def grocery(c):
-    house(c)
-    sign(c, 19, 32, "杂")
-    c.disc(76, 38, 6, WEAVE)
+    house(c, "light")
+    hatch(c, 9, 20, _BOTTLE, _POT)
+    awning(c, 2, 25, 92)
+    sign(c, 48, 5, "杂", dark=True)
+    c.disc(78, 42, 6, WEAVE)
     sack(c, 66, 48)
     c.rect(80, 54, 15, 14, WEAVE)
 
@@ -259,6 +331,7 @@ def garden_mansion(c):
 @picture
 def shop_for_sale(c):
     house(c, "light", PLANKS)
+    fire_walls(c, 6)
     sign(c, 30, 42, "售")
     c.line((92, 42), (120, 66), width=3)
     c.line((120, 42), (92, 66), width=3)
@@ -267,13 +340,19 @@ def shop_for_sale(c):
 @picture
 def martial_school(c):
     house(c, door="studded")
-    windows(c, inset=22)
-    sign(c, 68, 18, "武馆")
+    fire_walls(c, 6)
+    windows(c, inset=16)
+    for x in (39, 88):
+        lantern(c, x, 36)
+    sign(c, 68, 16, "武馆")
 
 
 def corner_shop(name, style, wall, door, ornament, c):
     """A narrow shop with its flag beside the door, and an ornament on the other side."""
-    house(c, style, wall, door, margin=4)
+    if style == "gable":
+        gable_house(c, c.height - 42, wall, door)
+    else:
+        house(c, style, wall, door, margin=4)
     shop_flag(c, 2, c.height - 42, name)
     ornament(c, 60, c.height - 30)
 
@@ -290,7 +369,7 @@ def dice(c, x, y):
 
 
 _CORNER_SHOPS = {
-    "post_station": ("驿", "light", PAPER, "open", lambda c, x, y: window(c, x, y, 12, 16, RULED)),
+    "post_station": ("驿", "gable", PAPER, "open", lambda c, x, y: window(c, x, y, 12, 16, RULED)),
     "bank": ("钱", "dark", ASHLAR, "studded", coin),
     "casino": ("赌", "dark", HALF, "curtain", dice),
     "wine_shop": ("酒", "thatch", PAPER, "curtain", lambda c, x, y: jar(c, x - 2, y + 8, 20, 21)),

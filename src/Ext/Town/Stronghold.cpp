@@ -40,7 +40,7 @@ struct Brother {
     int x;
 };
 constexpr std::array<Brother, 4> kBrothers{{{NpcId::kHuNanfeng, ImageId::kSouthWind, 44},
-                                            {NpcId::kHuXifeng, ImageId::kFatBrawler, 70},
+                                            {NpcId::kHuXifeng, ImageId::kWestWind, 70},
                                             {NpcId::kHuBeifeng, ImageId::kNorthWind, 96},
                                             {NpcId::kHuDongfeng, ImageId::kEastWind, 122}}};
 constexpr int kEldestSlot = 3;
