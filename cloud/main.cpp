@@ -62,7 +62,12 @@ int main(int argc, char** argv) try {
     CLI::App* mailing = addCommand("mail", "Sends a mail");
     mailing->add_option("--title", mail.title, "Its text")->required();
     mailing->add_option("--to", mail.to, "A visitor id or an account id; everybody by default");
-    mailing->add_option("--attach", mail.attachments, "An item id or reward kind, and how many")->type_name("ID COUNT");
+    const auto attach = [&mail](const std::vector<int>& pairs) {
+        for (std::size_t at = 0; at + 1 < pairs.size(); at += 2) mail.attachments[pairs[at]] = pairs[at + 1];
+    };
+    mailing->add_option_function<std::vector<int>>("--attach", attach, "An item id or reward kind, and how many")
+        ->type_name("ID COUNT")
+        ->type_size(2);
     mailing->add_option("--days", mail.days, "How long it lasts")->check(CLI::Range(1, 3650));
 
     std::string name;

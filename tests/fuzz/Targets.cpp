@@ -13,6 +13,7 @@
 #include "Platform/Scene/Node.h"
 #include "Platform/Storage/KeyValueStore.h"
 #include "Platform/Strings.h"
+#include "Platform/Widgets/WebView.h"
 #include "cloud/Service.h"
 
 namespace fuzz {
@@ -27,7 +28,9 @@ void closeAlerts() {
 void saveString(const std::string& bytes) {
     Player& hero = *Player::si();
     hero.loadStr(bytes);
-    for (const auto derive : {&Player::GetPlayerLevel, &Player::GetAttackLevel, &Player::GetFPSpeed, &Player::SetFaceLevel, &Player::GetSkillAverageLevel}) (hero.*derive)();
+    for (const auto derive : {&Player::GetPlayerLevel, &Player::GetAttackLevel, &Player::GetFPSpeed,
+                              &Player::SetFaceLevel, &Player::GetSkillAverageLevel})
+        (hero.*derive)();
     hero.CopyItemData(1111111, ItemPlace::kBag, CopyItemInfo::kAll);
     hero.CopySkillData(-1, Selected::kParry);
     hero.Meditation();
@@ -80,14 +83,26 @@ void serviceRequest(const std::string& bytes) {
     cloud::Service service(":memory:");
     service.answerCommand(bytes);
     for (const std::string& line : platform::split(bytes, "\n"))
-        service.answerCommand("v=" + platform::percentEncode(platform::sealEnvelope(line, platform::EnvelopeKeys{}.request)));
+        service.answerCommand("v=" +
+                              platform::percentEncode(platform::sealEnvelope(line, platform::EnvelopeKeys{}.request)));
+}
+
+/// Shows the bytes as a page of the guide.
+void helpPage(const std::string& bytes) {
+    constexpr float kFontSize = 24;
+    const auto view = std::make_shared<platform::WebView>(platform::Size{640, 800}, kFontSize);
+    platform::answerAllRequestsWith(bytes);
+    view->loadUrl("http://127.0.0.1/help/index.html");
+    platform::waitForReplies();
+    platform::answerAllRequestsWith(std::nullopt);
 }
 
 }  // namespace
 
 const std::map<std::string, std::function<void(const std::string&)>>& targets() {
     static const std::map<std::string, std::function<void(const std::string&)>> kTargets{
-        {"save", saveString}, {"store", storeFile}, {"config", userConfiguration}, {"reply", serviceReply}, {"request", serviceRequest}};
+        {"save", saveString},    {"store", storeFile},        {"config", userConfiguration},
+        {"reply", serviceReply}, {"request", serviceRequest}, {"page", helpPage}};
     return kTargets;
 }
 
