@@ -116,7 +116,7 @@ void UI::DrawList(const Words& words, const ListCursor& category, const GridCurs
                   DrawListType type) {
     constexpr int kDividerX = 24;
     constexpr int kHeight = kCategoryRows * Video::SMALL_LINE_H + 2;
-    Video::VideoClearRect(0, 0, Video::kWidth, SYSTEM_MENU_Y);
+    Video::VideoClear();
     DrawFrame(TITLE_X - 2, SYSTEM_MENU_Y, Video::kWidth - TITLE_X + 1, kHeight);
     Video::VideoDrawLine(kDividerX, SYSTEM_MENU_Y, kDividerX, SYSTEM_MENU_Y + kHeight);
     drawCategories(words, category);

@@ -44,7 +44,7 @@ constexpr int kListFooterY = 65;
 GridCell ItemCell(int item, int quality, int enrichLevel, bool locked);
 /// Draws the visible cells; `describe` is asked about each entry's slot.
 void DrawCells(const GridCursor& grid, const GridLook& look, const std::function<GridCell(int slot)>& describe);
-/// Draws a column of categories and, beside it, the grid of the chosen one.
+/// Clears the screen and draws a column of categories and, beside it, the grid of the chosen one.
 void DrawList(const Words& words, const ListCursor& category, const GridCursor& grid, bool gridFocused,
               DrawListType type);
 /// Clears the lines under `DrawList`.

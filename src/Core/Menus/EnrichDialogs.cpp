@@ -125,7 +125,7 @@ void UIExt::do_item_decompose(int slot, bool weapon) {
     const EnrichGoods refund = enrichRefund(item.enrichLevel(), weapon);
     const std::string material =
         refund.material > 0 ? platform::format("%s×%d、", Items::item_names[refund.materialItem], refund.material) : "";
-    auto answered = [slot, refund](int key) { key& Key::kConfirm ? decompose(slot, refund) : UI::RepaintAll(); };
+    auto answered = [slot, refund](int key) { (key & Key::kConfirm) ? decompose(slot, refund) : UI::RepaintAll(); };
     ask("分解", platform::format("分解%s(%d级)", Items::item_names[item.id], item.enrichLevel()),
         platform::format("分解将获得：赤炼石×%d、%s%d%s", refund.stones, material, refund.coins, refund.currency()),
         answered, Key::kConfirmOrCancel);

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "Core/Shell/Input.h"
-#include "Core/Toolkit/PendingCall.h"
 #include "Core/Shell/Vesk.h"
+#include "Core/Toolkit/PendingCall.h"
 #include "Core/Toolkit/Screen.h"
 
 namespace {
@@ -25,7 +25,8 @@ struct ExerciseScreen {
 
     void awaitStep() {
         // Under another box, such as the report of time away, the exercise waits.
-        nextStep.schedule(seconds, [this] { LREventListener::curEventResponderId() == responder ? step() : awaitStep(); });
+        nextStep.schedule(seconds,
+                          [this] { LREventListener::curEventResponderId() == responder ? step() : awaitStep(); });
     }
 
     void step() {
@@ -45,8 +46,9 @@ struct ExerciseScreen {
 }  // namespace
 
 void UI::RunExercise(Exercise exercise, Continuation done) {
+    constexpr int kSlowestStepMs = 160;
     Input::inputstatus = 0;
-    Vesk::fPMPPractSpeed = 160 - 2 * exercise.speed;
+    Vesk::fPMPPractSpeed = kSlowestStepMs - 2 * exercise.speed;
     const float seconds = static_cast<float>(Vesk::fPMPPractSpeed) / 1000;
     LREventListener::setEnable(true);
     OpenScreen(ExerciseScreen{std::move(exercise), seconds, std::move(done)}, Key::kConfirmOrCancel | Key::kStop);

@@ -10,6 +10,7 @@ struct Exercise {
     std::function<void()> drawBar;
     /// Answers 0 while there is progress.
     std::function<int()> step;
+    /// What the confirm key does meanwhile; may be empty.
     std::function<void()> onConfirm;
 };
 

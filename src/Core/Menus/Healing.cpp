@@ -1,10 +1,9 @@
-#include "Core/Toolkit/PendingCall.h"
 #include "Core/Menus/TrainingMenus.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/Res.h"
 #include "Core/Shell/Saturate.h"
+#include "Core/Toolkit/PendingCall.h"
 #include "Core/Toolkit/Screen.h"
-#include "Core/Toolkit/UI.h"
 #include "Platform/Strings.h"
 
 namespace {
@@ -30,7 +29,7 @@ struct HealingScreen {
     }
 
     void show(const std::string& text, void (HealingScreen::*then)()) {
-        UI::DrawStringFromY(text, {}, kLineSeconds);
+        UI::DrawNotice(text);
         nextLine.schedule(kLineSeconds, [this, then] {
             if (Player::si()->auto_mode == AutoMode::kHealing) (this->*then)();
         });

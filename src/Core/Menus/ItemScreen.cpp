@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <utility>
 
 #include "Core/Combat/Battle.h"
@@ -6,10 +5,7 @@
 #include "Core/Menus/InventoryMenus.h"
 #include "Core/Menus/MainMenu.h"
 #include "Core/Player/Player.h"
-#include "Core/Res/Ids.h"
 #include "Core/Res/Items.h"
-#include "Core/Res/Res.h"
-#include "Core/Res/VeskData.h"
 #include "Core/Screen/Video.h"
 #include "Core/Shell/Input.h"
 #include "Core/Shell/VeskTemp.h"
@@ -47,11 +43,9 @@ void drawDescription(int item) {
 }
 
 void askWhichSkillToForget() {
-    constexpr int kItemsEntry = 1;
     UI::RepaintMap();
     auto backToItems = [](int) {
-        UI::RepaintMap();
-        UI::DrawMainMenu(kItemsEntry);
+        UI::RepaintMainMenu(MainEntry::kItems);
         UI::Refresh();
     };
     UI::PlayerSkill(backToItems, SkillScreenMode::kForget);
@@ -112,26 +106,9 @@ struct ItemScreen {
     bool gridFocused = false;
 };
 
-std::string describeSelfMadeWeapon(const Player& hero) {
-    constexpr int kLowestGem = 2;
-    constexpr int kGrades = 5;
-    std::string gems;
-    for (int socket = 0; socket < VeskData::weapon_solts_count; ++socket) {
-        const int gem = hero.puren[Puren::kFirstSocket + socket];
-        if (gem >= kLowestGem)
-            gems += VeskData::weapon_solts_name[socket * kGrades + std::min(gem - kLowestGem, kGrades - 1)];
-    }
-    return "你自制的兵器,靠近手柄处写了一行小字:" + hero.weapon_desc + (gems.empty() ? "" : "、") + gems;
-}
-
 }  // namespace
 
 void UI::PlayerItem(Continuation behind, ItemScreenMode mode) {
     flag_use94 = 0;
     OpenScreen(ItemScreen{std::move(behind), mode}, kGridKeys, 1);
-}
-
-std::string Items::GetItemDesc(int item) {
-    if (item == ItemId::kSelfMadeWeapon) return describeSelfMadeWeapon(*Player::si());
-    return isValid(item) ? Res::readtext(TextTable::kItemDescriptions, item) : "";
 }

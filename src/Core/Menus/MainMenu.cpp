@@ -11,13 +11,6 @@
 
 namespace {
 
-enum Entry : int { kStatus, kItems, kSkills, kSystem };
-
-void redrawStrip(int selected) {
-    UI::RepaintMap();
-    UI::DrawMainMenu(selected);
-}
-
 struct Strip {
     void onKey(int key) {
         constexpr int kCount = UI::ct_main_menu_items;
@@ -30,16 +23,16 @@ struct Strip {
     }
 
     void openEntry() const {
-        const auto behind = [entry = selected](int) { redrawStrip(entry); };
+        const auto behind = [entry = selected](int) { UI::RepaintMainMenu(entry); };
         switch (selected) {
-            case kStatus: return UI::ViewPlayer();
-            case kItems: return UI::PlayerItem(behind);
-            case kSkills: return UI::PlayerSkill(behind);
+            case MainEntry::kStatus: return UI::ViewPlayer();
+            case MainEntry::kItems: return UI::PlayerItem(behind);
+            case MainEntry::kSkills: return UI::PlayerSkill(behind);
             default: return UI::SystemMenu();
         }
     }
 
-    int selected = kStatus;
+    int selected = MainEntry::kStatus;
 };
 
 bool staysOpen(MenuType type, int index) {
@@ -67,7 +60,12 @@ int UI::onMenuCallBack(MenuType type, int index, const Continuation& done) {
 
 int UI::onMenuExitCallBack(MenuType type, int /*index*/) {
     switch (type) {
-        case MenuType::kSystem: redrawStrip(kSystem); break;
+        case MenuType::kForce:
+        case MenuType::kMana:
+        case MenuType::kTravel:
+        case MenuType::kNpcActions:
+        case MenuType::kSpouse: RepaintMap(); break;
+        case MenuType::kSystem: RepaintMainMenu(MainEntry::kSystem); break;
         case MenuType::kItemUse:
         case MenuType::kConfirmation:
             // The list below takes a confirm as the sign that it has the screen back.
@@ -89,4 +87,9 @@ void UI::DrawMainMenu(int selected) {
     DrawCursor(TITLE_X + kPitch * selected + (kCell - CURSOR_W) / 2, 2);
     for (int i = 0; i < ct_main_menu_items; ++i)
         Video::DrawText(main_menu_items[i], TITLE_X + kCell + kPitch * i, 1, 10);
+}
+
+void UI::RepaintMainMenu(int selected) {
+    RepaintMap();
+    DrawMainMenu(selected);
 }

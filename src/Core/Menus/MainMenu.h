@@ -3,6 +3,11 @@
 #include "Core/Shell/Continuation.h"
 #include "Core/Toolkit/MenuType.h"
 
+/// The entries of the main menu.
+namespace MainEntry {
+enum : int { kStatus, kItems, kSkills, kSystem };
+}
+
 /// The main and system menus, and the dispatch of every menu that reports by `MenuType`.
 namespace UI {
 
@@ -13,8 +18,10 @@ int onMenuExitCallBack(MenuType type, int index);
 
 /// Opens the strip of four entries at the top of the map.
 void MainMenu();
-/// Draws that strip with the arrow at `selected`.
+/// Draws that strip with the arrow at a `MainEntry`.
 void DrawMainMenu(int selected);
+/// Repaints the world and draws the strip over it.
+void RepaintMainMenu(int selected);
 
 /// Opens the system menu over the main menu.
 void SystemMenu();

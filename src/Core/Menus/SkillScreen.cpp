@@ -31,10 +31,8 @@ void askToForget(int skill, const Continuation& done) {
 }
 
 void tellStruckOut(int /*timer*/) {
-    constexpr int kSkillsEntry = 2;
     UI::DrawTip("该技能被判官一笔勾销，本次战斗无法装备。", [](int) {
-        UI::RepaintMap();
-        UI::DrawMainMenu(kSkillsEntry);
+        UI::RepaintMainMenu(MainEntry::kSkills);
         UI::Refresh();
     });
 }
@@ -83,7 +81,6 @@ struct SkillScreen {
     void draw() const {
         const Player& hero = *Player::si();
         UI::DrawList(UI::skill_menu_words, category, grid, gridFocused, DLT_SKILL);
-        UI::ClearListFooter();
         Video::DrawText(platform::format("技能数量：%d/%d", hero.studiedSkillsCount(), hero.enableSkillsCount()),
                         UI::kListFooterX, UI::kListFooterY, 6);
         if (forgetting) Video::DrawText("选择遗忘的技能", Video::kWidth - 3, UI::kListFooterY + 1, 9, Align::kRight);

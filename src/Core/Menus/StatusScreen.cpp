@@ -31,7 +31,7 @@ struct StatusScreen {
     static void close() {
         if (Battle::sBattle) Battle::DeleteBattle();
         UI::CloseScreen();
-        UI::DrawMainMenu(0);
+        UI::DrawMainMenu(MainEntry::kStatus);
     }
 
     int tab = 0;
@@ -74,7 +74,7 @@ void UI::ViewPlayer() {
 
 void UI::DrawViewPlayer(int tab) {
     const int page = kPageOfTab.at(tab);
-    Video::VideoClearRect(0, 0, Video::kWidth, SYSTEM_MENU_Y);
+    Video::VideoClear();
     DrawFrame(4, SYSTEM_MENU_Y, Video::kWidth - 8, 75);
     Video::DrawText(player_menu_words[page], 19, SYSTEM_MENU_Y + 1, 10);
     for (int i = 0; i < kTabs; ++i) {

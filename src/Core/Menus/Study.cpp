@@ -1,19 +1,9 @@
 #include "Core/Menus/ExerciseLoop.h"
 #include "Core/Menus/TrainingMenus.h"
 #include "Core/Player/Player.h"
-#include "Core/Screen/Video.h"
 #include "Core/Shell/Input.h"
 #include "Core/Shell/Vesk.h"
-#include "Core/Toolkit/Screen.h"
 #include "Core/Toolkit/UI.h"
-
-void UI::ShowNotice(const std::string& text, Continuation next, float seconds) {
-    DrawStringFromY(text, {}, seconds);
-    // A rule sets the message off from the menu that it cuts across.
-    constexpr float kRuleY = Video::kHeight / 2.0F + 2;
-    Video::VideoDrawLine(0, kRuleY, Video::kWidth, kRuleY, 0.5F);
-    PauseKeys(seconds, std::move(next));
-}
 
 void UI::_draw_study_practice(int slot, bool practice, int maxLevel, const Continuation& done) {
     Player& hero = *Player::si();

@@ -32,10 +32,12 @@ void UI::SystemMenu() {
 }
 
 void UI::FPMenu() {
+    RepaintMap();
     openSideMenu(fp_menu_words, 11, 44, MenuType::kForce);
 }
 
 void UI::MPMenu() {
+    RepaintMap();
     openSideMenu(mp_menu_words, 11, 44, MenuType::kMana);
 }
 

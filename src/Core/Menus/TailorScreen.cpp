@@ -60,12 +60,14 @@ struct TailorScreen {
 
     void choose() const {
         const int slot = VeskTemp::temp_array_ta_2.at(grid.index()).id;
-        kTabs[tab].operation(slot, Items::item_attribs[Player::si()->package_getItemId(slot)].kind == ItemKind::kWeapon);
+        kTabs[tab].operation(slot,
+                             Items::item_attribs[Player::si()->package_getItemId(slot)].kind == ItemKind::kWeapon);
     }
 
     void draw() const {
         constexpr int kTabWidth = 20;
         constexpr int kRuleY = 15;
+        Video::VideoClear();
         UI::DrawFrame(2, 2, Video::kWidth - 4, Video::kHeight - 4);
         Video::VideoDrawLine(2, kRuleY, Video::kWidth - 2, kRuleY);
         for (int i = 0; i < std::ssize(kTabs); ++i) {
@@ -75,7 +77,8 @@ struct TailorScreen {
             Video::VideoDrawStringSingleLine(kTabs[i].word, left + kTabWidth / 2, 3,
                                              i == tab ? Ink::kBackground : Ink::kForeground, 9, Align::kCentre);
         }
-        UI::DrawCells(grid, {.columnX{3, 79}, .top = kRuleY + 1, .focused = gridFocused, .dimmed = !gridFocused}, equipmentCell);
+        UI::DrawCells(grid, {.columnX{3, 79}, .top = kRuleY + 1, .focused = gridFocused, .dimmed = !gridFocused},
+                      equipmentCell);
     }
 
     int tab = 0;

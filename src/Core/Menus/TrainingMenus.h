@@ -8,8 +8,10 @@
 namespace UI {
 
 /// How long a closing message stays, in seconds.
-constexpr float kNoticeSeconds = 0.66f;
-/// Shows `text` in the lower half with the keys off, then switches them on and calls `next` with 0.
+constexpr float kNoticeSeconds = 0.66F;
+/// Draws a message of one or two lines in a box at the foot of the screen.
+void DrawNotice(const std::string& text);
+/// Shows such a message with the keys off, then switches them on and calls `next` with 0.
 void ShowNotice(const std::string& text, Continuation next, float seconds = kNoticeSeconds);
 
 // Force and mana. `done` receives 0 when the action is over.

@@ -59,9 +59,8 @@ struct Album {
     }
 
     static void close() {
-        constexpr int kBagEntry = 1;
         UI::CloseScreen();
-        UI::DrawMainMenu(kBagEntry);
+        UI::DrawMainMenu(MainEntry::kItems);
         UI::Refresh();
     }
 
