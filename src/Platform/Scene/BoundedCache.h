@@ -11,7 +11,10 @@ namespace platform {
 template <typename Key, typename Value>
 class BoundedCache {
 public:
-    explicit BoundedCache(std::size_t budget) : m_budget(budget) {}
+    explicit BoundedCache(std::size_t budget = 0) : m_budget(budget) {}
+
+    /// Holds from the next value that is made.
+    void setBudget(std::size_t budget) { m_budget = budget; }
 
     /// The value under that key, made by `make` and priced by `costOf` when it is not remembered. The reference holds
     /// until the next call.

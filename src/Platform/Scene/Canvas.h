@@ -17,6 +17,8 @@ public:
     Canvas& operator=(const Canvas&) = delete;
     virtual ~Canvas() = default;
 
+    /// Called before each frame, with the window's size.
+    virtual void beginFrame(Size /*pixels*/) {}
     virtual void fillRect(const Rect& area, Color color) = 0;
     /// Fills what the outlines enclose, by the non-zero winding rule.
     virtual void fillPolygons(const std::vector<std::vector<Vec2>>& outlines, Color color) = 0;

@@ -59,6 +59,7 @@ Transform Director::sceneToWindow(Size window) const {
 
 void Director::render(Canvas& canvas, Size pixels) const {
     const Rect window{0, 0, pixels.width, pixels.height};
+    canvas.beginFrame(pixels);
     canvas.setClip(window);
     canvas.fillRect(window, kBlack);
     const Transform toPixels = sceneToWindow(pixels);

@@ -10,7 +10,7 @@ namespace {
 
 static_assert(sizeof(Color) == 4, "a Color is one pixel of SDL_PIXELFORMAT_RGBA32");
 constexpr int kPixelBytes = sizeof(Color);
-constexpr std::size_t kCacheBytes = 8 << 20;
+constexpr std::size_t kCacheBytes = 4 << 20;
 
 TexturePtr readImage(const std::string& name) {
     const auto path = findFile(name);

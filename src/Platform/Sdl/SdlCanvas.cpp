@@ -10,9 +10,9 @@
 namespace platform {
 namespace {
 
-// A full screen of either must fit, or every frame would make them all anew; so the budgets follow a 4K window.
-constexpr std::size_t kPictureCacheBytes = 32 << 20;
-constexpr std::size_t kGlyphCacheBytes = 12 << 20;
+// The caches' budgets, in windows full of pixels. A whole screen must fit, or every frame would make it all anew.
+constexpr std::size_t kWindowsOfPictures = 3;
+constexpr std::size_t kWindowsOfGlyphs = 2;
 constexpr int kLargestSide = 8192;
 constexpr float kLargestEm = 1024;
 
@@ -32,8 +32,13 @@ int emSteps(float pixels) {
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(SDL_Renderer& renderer)
-    : m_renderer(renderer), m_pictures(kPictureCacheBytes), m_glyphs(kGlyphCacheBytes) {}
+SdlCanvas::SdlCanvas(SDL_Renderer& renderer) : m_renderer(renderer) {}
+
+void SdlCanvas::beginFrame(Size pixels) {
+    const auto windowBytes = sizeof(Color) * static_cast<std::size_t>(pixels.width * pixels.height);
+    m_pictures.setBudget(kWindowsOfPictures * windowBytes);
+    m_glyphs.setBudget(kWindowsOfGlyphs * windowBytes);
+}
 
 void SdlCanvas::forgetTextures() {
     m_pictures.clear();

@@ -16,6 +16,7 @@ class SdlCanvas : public Canvas {
 public:
     explicit SdlCanvas(SDL_Renderer& renderer);
 
+    void beginFrame(Size pixels) override;
     void fillRect(const Rect& area, Color color) override;
     void fillPolygons(const std::vector<std::vector<Vec2>>& outlines, Color color) override;
     void drawTexture(const Texture& texture, const Rect& part, const Rect& area, Color tint) override;
