@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <set>
 
+#include "Core/Combat/Battle.h"
 #include "Core/Res/Items.h"
 #include "Core/Res/VeskData.h"
+#include "Core/Shell/LREventListener.h"
 #include "Ext/Tournament/Wulin.h"
 #include "support/GameTest.h"
 
@@ -26,6 +28,41 @@ TEST_F(TownTest, FugitiveIsTracedAndCaught) {
     EXPECT_EQ(std::ranges::count(world().events, 276), 0);
     run(useWarrant + "expect 未发现逃犯\nis item[216] 1\nleave");
     run("meet 273\nkey confirm 2\nexpect 没有什么大事发生。\nleave\nwait 180\nkey confirm 2\nexpect 很不太平");
+}
+
+TEST_F(TownTest, AFugitiveCanBeMetInEveryHideoutAndBlocksNoDoor) {
+    const auto doors = [] {
+        return std::ranges::count_if(world().events, [](int code) { return code < 0 || code == EventCode::kBack; });
+    };
+    for (const auto& region : VeskData::bad_man_map) {
+        for (const int map : region) {
+            if (map == 0) continue;
+            SCOPED_TRACE(map);
+            const std::string enter = "goto " + std::to_string(map);
+            Qixiazhen::init();
+            run(enter);
+            const auto doorsWithoutHim = doors();
+            temp(TownTemp::kFirstFugitiveMap) = map;
+            run(enter + "\nmeet 275\nkey confirm\nexpect 交谈\nleave");
+            EXPECT_EQ(doors(), doorsWithoutHim);
+        }
+    }
+}
+
+TEST_F(TownTest, KeysStayOffFromTheLastGuardsFallToTheStairTip) {
+    run("set ud[132] 3\nset ud[138] 1048464\ngoto 134\nfight 259\nwin");
+    LREventListener::KeyTirgger(Key::kConfirm);
+    run("is battle 0\nis keys 0\nwait 0.3\nexpect 通往三层的楼梯打开了\nis keys 1");
+}
+
+TEST_F(TownTest, TheThiefSparesAnExerciseAndFleeingHimEndsTheEmployment) {
+    run("set hp 50000\nset ud[134] 1\nset ud[136] 7\nset ud[137] -1\ngoto 126");
+    run("teach 0 100\nteach 32 100\nselect 32\nkey cancel\nkey left\nkey confirm 3\nwait 35");
+    run("is ud[136] 8\nreject 房顶\nkey cancel 3\nwait 2\nexpect 野猫");
+
+    run("set hp 50000\nwait 35\nturn");
+    Battle::sBattle->escaped = true;
+    run("win\nexpect 另请高明\nleave\nis ud[134] 0\nis battle 0\nkey down 2\nis map 0");
 }
 
 TEST_F(TownTest, SolvedCasePaysAPageOrExperience) {
@@ -56,6 +93,17 @@ TEST_F(TownTest, CardFileFollowsTheCompiledNames) {
         EXPECT_EQ(Qixiazhen::XDJ_get_card(card).name, Qixiazhen::xdj_names[card]);
         EXPECT_FALSE(Qixiazhen::XDJ_get_card(card).biography.empty());
     }
+}
+
+TEST(CardFile, MissingLinesAreEmpty) {
+    EXPECT_EQ(parseCards("").size(), Qixiazhen::kCardCount);
+    const std::vector<QXZ_XDJ_Card> cards = parseCards("及时雨•宋江\n\n\n\n\n\n35分\n\n\n\n无名氏\n天罡星");
+    ASSERT_EQ(cards.size(), Qixiazhen::kCardCount);
+    EXPECT_EQ(cards[0].nickname, "及时雨");
+    EXPECT_EQ(cards[0].attack, 35);
+    EXPECT_EQ(cards[1].name, "无名氏");
+    EXPECT_EQ(cards[1].nickname, "");
+    EXPECT_EQ(cards.back().name, "");
 }
 
 TEST_F(TownTest, AlbumCursorWrapsRoundAShortLastRow) {

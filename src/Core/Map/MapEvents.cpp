@@ -13,6 +13,7 @@
 #include "Core/Shell/Input.h"
 #include "Core/Shell/Saturate.h"
 #include "Core/Shell/VeskMain.h"
+#include "Core/Toolkit/ChoiceMenu.h"
 #include "Core/Toolkit/Prompts.h"
 #include "Core/Toolkit/Screen.h"
 #include "Core/Toolkit/UI.h"
@@ -68,16 +69,6 @@ void greetSpouse(Player& hero) {
     hero.married = 0;
 }
 
-void openMailbox(int x) {
-    constexpr int kWidth = 2 * Video::SMALL_LINE_H + 12;
-    const auto choose = [](int key, int index) {
-        UI::RepaintMap();
-        if (key & Key::kConfirm) index == 0 ? NetTaskExt::Show_Mails() : NetTaskExt::Pull_Mails();
-    };
-    UIUtils::ShowCVMenu(Indicator::kBox, 12, {"查看", "收取"}, 2, std::min(x, Video::kWidth - kWidth),
-                        UIUtils::kCentred, kWidth, choose);
-}
-
 void stepOnFloorMark(Player& hero, int digit) {
     if (Tangmen::isAnqiFangUnlock()) return;
     int& code = hero.ud[Ud::kPuzzleDigits];
@@ -122,7 +113,8 @@ void KTLR::Map::map_event(int n) {
         case MapEvent::kTournamentRing: Wulin::OnLeitai(); break;
         case MapEvent::kRaceTrack: return Qixiazhen::Duma_look();
         case MapEvent::kFirewoodTree: return gathering::chopFirewood(hero);
-        case MapEvent::kMailbox: return openMailbox(hitX);
+        case MapEvent::kMailbox:
+            return UI::OfferBeside({{"查看", NetTaskExt::Show_Mails}, {"收取", NetTaskExt::Pull_Mails}});
         case MapEvent::kRewardVideo: return NetTaskExt::Show_RewardAd();
         case MapEvent::kOnlineDuel: return NetTaskExt::Show_OnlineBiwuMenu();
         case MapEvent::kEldersBook:

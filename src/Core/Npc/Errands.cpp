@@ -93,20 +93,6 @@ bool giveAltarMap(Player& hero) {
     return true;
 }
 
-/// The more the hero has seen, the farther he is sent.
-int pickHost(const Player& hero) {
-    constexpr int kWellTravelled = 4000;
-    constexpr int kAllHosts = 178;
-    constexpr int kAltarFolk = NpcId::kCoachman - NpcId::kMountainKing;
-    static constexpr int kNoHosts[] = {NpcId::kVillageHead, NpcId::kHousewife, NpcId::kShiShuweng, NpcId::kNakelulu,
-                                       NpcId::kMaoShuai,    NpcId::kMaoYing,   NpcId::kSkyLadder,  NpcId::kDracula,
-                                       NpcId::kSatan,       NpcId::kCharlotte, NpcId::kCarmilla};
-    const std::int64_t experience = hero.exp < 1 ? 100 : hero.exp;
-    int npc = randomBelow(experience > kWellTravelled ? kAllHosts : std::max<std::int64_t>(experience * 37 / 2000, 1));
-    if (npc >= NpcId::kMountainKing) npc += kAltarFolk;
-    return std::ranges::count(kNoHosts, npc) > 0 ? npc - 1 : npc;
-}
-
 int pickWantedItem(int level) {
     constexpr int kCommonItems = ItemId::kFishBasket;
     constexpr int kRareItems = ItemId::kNightDemonRing - ItemId::kSnakeGall + 1;
@@ -168,13 +154,26 @@ std::string payReward(Player& hero, int kind) {
 
 }  // namespace
 
+int quests::pickHost() {
+    constexpr int kWellTravelled = 4000;
+    constexpr int kAllHosts = 178;
+    constexpr int kAltarFolk = NpcId::kCoachman - NpcId::kMountainKing;
+    static constexpr int kNoHosts[] = {NpcId::kVillageHead, NpcId::kHousewife, NpcId::kShiShuweng, NpcId::kNakelulu,
+                                       NpcId::kMaoShuai,    NpcId::kMaoYing,   NpcId::kSkyLadder,  NpcId::kDracula,
+                                       NpcId::kSatan,       NpcId::kCharlotte, NpcId::kCarmilla};
+    const std::int64_t experience = Player::si()->exp;
+    int npc = randomBelow(experience > kWellTravelled ? kAllHosts : std::max<std::int64_t>(experience * 37 / 2000, 1));
+    if (npc >= NpcId::kMountainKing) npc += kAltarFolk;
+    return std::ranges::count(kNoHosts, npc) > 0 ? npc - 1 : npc;
+}
+
 void task::FindPeople() {
     Player& hero = *Player::si();
     if (giveAltarMap(hero) || sendForReward()) return;
     const Errand visit(kVisit);
     if (visit.active && NPC::isValid(visit.target))
         return visit.done ? visit.finish() : sayOfPerson(talk_wait, visit.target);
-    const int host = pickHost(hero);
+    const int host = quests::pickHost();
     visit.begin(host, rollErrandReward(hero));
     sayOfPerson(talk_start, host);
 }

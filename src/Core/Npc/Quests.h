@@ -15,6 +15,9 @@ inline int& state(int slot) {
 /// A quest text with a name in place of "o" and a region's in place of "m"; a region out of reach stays unnamed.
 std::string fillIn(const char* text, const std::string& name, int region = -1);
 
+/// Somebody to whom the hero can be sent: the more he has seen, the farther away.
+int pickHost();
+
 /// What a character wants, and gives for it.
 struct Barter {
     static constexpr int kNoThanks = -1;

@@ -123,7 +123,7 @@ void talkInSevenHeroesTown(int npc) {
     switch (npc) {
         case NpcId::kCourier: return Qixiazhen::Letter_talk();
         case NpcId::kPostmaster: return Qixiazhen::Letter_award();
-        case NpcId::kLuSanjin: return Qixiazhen::Biaoju(-1);
+        case NpcId::kLuSanjin: return Qixiazhen::Biaoju(Qixiazhen::kAgencyTalk);
         case NpcId::kTaoJingde: return Qixiazhen::WG_talk();
         case NpcId::kYoungChef: return Qixiazhen::XDJ_talk_xiaodangjia();
         case NpcId::kSilang: return Qixiazhen::XDJ_talk_silang(0);

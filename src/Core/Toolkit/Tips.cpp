@@ -67,19 +67,27 @@ void UI::DrawTip(const std::string& text, Continuation cont, int mask) {
     Video::VideoClearRect(0, top, Video::kWidth, height);
     // The rules lie inside the band, so that whatever clears the band clears them too.
     for (const float y : {top + 0.5F, top + height - 0.5F}) Video::VideoDrawLine(0, y, Video::kWidth, y);
-    for (int i = 0; i < std::ssize(lines); ++i) Video::DrawFittedText(lines[i], 2, top + 3 + kLine * i, 9, Video::kWidth - 2);
+    for (int i = 0; i < std::ssize(lines); ++i)
+        Video::DrawFittedText(lines[i], 2, top + 3 + kLine * i, 9, Video::kWidth - 2);
     if (cont) Vesk::VeskWaitAnyKey(std::move(cont), 0, mask);
 }
 
 void UI::DrawTalk(const std::string& text) {
-    const std::vector<std::string> lines = Video::SplitString(text, Video::kWidth - 4, 10);
-    const std::size_t first = (lines.size() - 1) / 2 * 2;
+    std::vector<std::string> lines = Video::SplitString(text, Video::kWidth - 4, 10);
+    while (lines.empty() || lines.size() % 2 != 0) lines.emplace_back();
+    DrawTalkRows(lines[lines.size() - 2], lines.back());
+}
+
+void UI::DrawTalkRows(const std::string& upper, const std::string& lower) {
+    constexpr int kRowWidth = Video::kWidth - 6;
     DrawFrame(0, 0, Video::kWidth - 1, 24);
-    for (std::size_t i = first; i < lines.size(); ++i) Video::DrawFittedText(lines[i], 4, i == first ? 1 : 12, 10, 154);
+    Video::DrawFittedText(upper, 4, 1, 10, kRowWidth);
+    Video::DrawFittedText(lower, 4, 12, 10, kRowWidth);
 }
 
 void UI::DrawMapTip(const std::string& text, Continuation cont) {
-    OpenScreen(MapTip{WrapText(text, Video::kWidth - TITLE_X - 2, Video::SMALL_FONT_SIZE), std::move(cont)}, Key::kAny, 0.5F);
+    OpenScreen(MapTip{WrapText(text, Video::kWidth - TITLE_X - 2, Video::SMALL_FONT_SIZE), std::move(cont)}, Key::kAny,
+               0.5F);
 }
 
 void UI::DrawLongTip(const std::string& text, int fontSize, int x, int y, Continuation cont) {
@@ -126,7 +134,9 @@ void UI::DrawNumberBox(int value, int maximum, int x, int y, int width) {
 void UI::DrawProgressBox(int barMaximum, int barValue, int shownValue, int shownMaximum) {
     constexpr std::int64_t kLength = 65;
     const std::int64_t perPixel = (barMaximum * std::int64_t{1000} + kLength - 1) / kLength;
-    const std::int64_t filled = barValue >= barMaximum && barValue > 0 ? kLength : barMaximum < 1 ? 0 : barValue * std::int64_t{1000} / perPixel;
+    const std::int64_t filled = barValue >= barMaximum && barValue > 0 ? kLength
+                                : barMaximum < 1                       ? 0
+                                                                       : barValue * std::int64_t{1000} / perPixel;
     Video::VideoClearRect(0, 1, Video::kWidth, 8);
     Video::VideoDrawRectangle(32, 1, kLength, 8);
     Video::VideoFillRectangle(32, 1, std::clamp<std::int64_t>(filled, 0, kLength), 8);

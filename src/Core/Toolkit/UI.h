@@ -74,6 +74,8 @@ void DialogBxCustom(int x, int y, int w, int h, std::function<void(_VKDialogRect
 void DrawTip(const std::string& text, Continuation cont = {}, int mask = Key::kAny);
 /// Draws the last two-line page of `text` at the top. It does not wait.
 void DrawTalk(const std::string& text);
+/// Draws that box with two rows as they are given, each as small as it must be to fit.
+void DrawTalkRows(const std::string& upper, const std::string& lower);
 /// Shows `text` a line at a time in a strip at the bottom; `cont` receives the key after the last line.
 void DrawMapTip(const std::string& text, Continuation cont = {});
 /// Shows `text` in pages of six lines, turned with up and down; `cont` receives the other key that closes it.

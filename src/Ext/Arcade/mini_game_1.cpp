@@ -34,7 +34,8 @@ struct ShotPut {
         if ((key & Key::kCancel) && phase != Phase::kSwinging) return arcade::leave(SkillId::kBasicParry, Game::score);
         if (key & Key::kConfirm) confirm();
         Input::inputstatus = 0;
-        phase == Phase::kWaiting ? nextStep.cancel() : nextStep.schedule(kStepSeconds, UI::Refresh);
+        if (phase == Phase::kWaiting) return nextStep.cancel();
+        nextStep.schedule(kStepSeconds, UI::Refresh);
     }
 
     void onClosed() {

@@ -16,6 +16,8 @@
 
 namespace {
 
+enum Picture : int { kMat = 2006, kDownArrow, kLeftArrow, kUpArrow, kRightArrow };
+
 /// Where things stand in one pose.
 struct Pose {
     int key;
@@ -24,13 +26,16 @@ struct Pose {
     platform::Vec2 pad;   ///< the arrow on the mat
     platform::Vec2 push;  ///< how that arrow is thickened
 };
-constexpr std::array<Pose, mini_game_2::kPoses> kPoseTable{{{Key::kLeft, 2008, {97, 53}, {17, 40}, {-1, 0}},
-                                                            {Key::kUp, 2009, {112, 37}, {32, 25}, {0, -1}},
-                                                            {Key::kDown, 2007, {112, 53}, {32, 55}, {0, 1}},
-                                                            {Key::kRight, 2010, {127, 53}, {47, 40}, {1, 0}},
-                                                            {0, 2006, {112, 53}, {}, {}}}};
+/// By direction.
+constexpr std::array<Pose, mini_game_2::kPoses> kPoseTable{{
+    {Key::kLeft, kLeftArrow, {97, 53}, {17, 40}, {-1, 0}},
+    {Key::kUp, kUpArrow, {112, 37}, {32, 25}, {0, -1}},
+    {Key::kDown, kDownArrow, {112, 53}, {32, 55}, {0, 1}},
+    {Key::kRight, kRightArrow, {127, 53}, {47, 40}, {1, 0}},
+    {0, kMat, {112, 53}, {}, {}},
+}};
 
-int drawDirection() {
+int rollDirection() {
     return platform::randomBelow(mini_game_2::DIR_CENTER);
 }
 
@@ -55,12 +60,15 @@ struct DanceMat {
     void start() {
         constexpr float kTurnSeconds = 0.5F;
         Game::draw();
-        RunLoop::AddRunLoopCallBack([this](float seconds) { if (seconds > 0) nextTurn(); }, ClockId::kArcade, kTurnSeconds, false);
+        const auto onClock = [this](float seconds) {
+            if (seconds > 0) nextTurn();
+        };
+        RunLoop::AddRunLoopCallBack(onClock, ClockId::kArcade, kTurnSeconds, false);
     }
 
     void nextTurn() {
         accepting = true;
-        Game::dir = drawDirection();
+        Game::dir = rollDirection();
         Game::char_dir = Game::DIR_CENTER;
         Input::inputstatus = 0;
         Game::draw();
@@ -80,7 +88,7 @@ void mini_game_2::init() {
     score = 0;
     char_dir = DIR_CENTER;
     loadResource(*Player::si());
-    dir = drawDirection();
+    dir = rollDirection();
 }
 
 void mini_game_2::loadResource(const Player& player) {
@@ -98,7 +106,8 @@ void mini_game_2::draw() {
     Video::VideoDrawLine(kDividerX, 24, Video::kWidth - 1, 24);
     Video::VideoDrawLine(kDividerX, 1, kDividerX, Video::kHeight - 1);
     Video::VideoDrawLine(89, 69, 150, 69);
-    Video::DrawFittedText(platform::format("score %05d", score), UI::TITLE_X, UI::SYSTEM_MENU_Y, Video::SMALL_FONT_SIZE, kDividerX - UI::TITLE_X - 2);
+    Video::DrawFittedText(platform::format("score %05d", score), UI::TITLE_X, UI::SYSTEM_MENU_Y, Video::SMALL_FONT_SIZE,
+                          kDividerX - UI::TITLE_X - 2);
     arcade::drawHero(sCharImg[char_dir], pose.hero.x, pose.hero.y);
     Video::VideoDrawImage(sDirImg[dir], 86 + 16 * dir, 6);
     if (char_dir != DIR_CENTER) {

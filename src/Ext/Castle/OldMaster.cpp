@@ -34,14 +34,17 @@ void fightForNextWeapon() {
 void Tangmen::beginRecoverFP() {
     KTLR::Map& map = *KTLR::Map::si();
     const bool onStone = map.eventAt(map.get_event_index()) == EventCode::event(MapEvent::kMeditationSpot);
-    if (onStone && Player::si()->is_selected_skill(SkillId::kIngenuityForce, Selected::kForce)) beginFPTime = SafeStore::timeOfNow();
+    if (onStone && Player::si()->is_selected_skill(SkillId::kIngenuityForce, Selected::kForce))
+        beginFPTime = SafeStore::timeOfNow();
 }
 
 void Tangmen::addRecoverStep() {
     constexpr int kSecondsToAppear = 8;
     constexpr int kStone = 25;
     KTLR::Map& map = *KTLR::Map::si();
-    if (beginFPTime <= 0 || map.mapId != MapId::kTangCorridor || SafeStore::timeOfNow() - beginFPTime < kSecondsToAppear) return;
+    if (beginFPTime <= 0 || map.mapId != MapId::kTangCorridor ||
+        SafeStore::timeOfNow() - beginFPTime < kSecondsToAppear)
+        return;
     beginFPTime = 0;
     map.setSlot(kStone, blankElement(8), EventCode::kNothing);
     map.setSlot(kStone + 1, ImageId::kHermit, NpcId::kTangJian);
@@ -59,12 +62,13 @@ bool Tangmen::talk(int npc) {
     return true;
 }
 
-void Tangmen::qianjijiaBattleEnd(int result, const std::function<void(int)>& done) {
+void Tangmen::qianjijiaBattleEnd(int result, const Continuation& done) {
     qianghuaQianjijiaBattle = false;
     std::string verdict = "学艺不精，给了你也是浪费啊!";
     if (result >= 1) {
         weaponsLoaded() = std::clamp(weaponsLoaded(), 0, kBoxCapacity - 1) + 1;
-        verdict = platform::format("不错，我现在就将这『%s』装填到匣里，去试试效果吧。", kBoxWeapons[weaponsLoaded() - 1]);
+        verdict =
+            platform::format("不错，我现在就将这『%s』装填到匣里，去试试效果吧。", kBoxWeapons[weaponsLoaded() - 1]);
     }
     UI::DialogBxExt(verdict, BoxKind::kFrameless, false, 0, 0, done, Key::kConfirmOrCancel);
 }

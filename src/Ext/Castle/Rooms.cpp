@@ -34,8 +34,9 @@ int marksInOrder() {
 void springTrap() {
     puzzleDigits() = 0;
     UI::DrawLikeDead({"“嗖嗖嗖”几声", "一排毒箭向你射了过来", "你慌忙闪到密房之外"}, [](int) {
-        KTLR::Map::si()->ReturnUpLevelMap();
+        // The way back draws the map itself, and what that sets off must not be painted over.
         UI::RepaintMap();
+        KTLR::Map::si()->ReturnUpLevelMap();
     });
 }
 
@@ -48,9 +49,12 @@ bool Tangmen::canEnterMap(int mapId) {
     }
     if (mapId != MapId::kTangPuzzleRoom) return true;
     Player& hero = *Player::si();
-    const bool hasKey = hero.HasItem(ItemId::kArmouryKey, ItemPlace::kBagOrBox);
-    hasKey ? hero.LoseItem(ItemId::kArmouryKey, 1) : UI::Announce("密室上了锁，需要钥匙才可进入");
-    return hasKey;
+    if (!hero.HasItem(ItemId::kArmouryKey, ItemPlace::kBagOrBox)) {
+        UI::Announce("密室上了锁，需要钥匙才可进入");
+        return false;
+    }
+    hero.LoseItem(ItemId::kArmouryKey, 1);
+    return true;
 }
 
 bool Tangmen::isAnqiFangUnlock() {
@@ -64,23 +68,26 @@ void Tangmen::refreshAnqifangMapInfo() {
     const int gap = blankElement(open ? 6 : 2);
     if (open) map.setElement(0, gap);
     map.setElement(kStairs - 1, gap);
-    map.setSlot(kStairs, open ? ImageId::kStairsDown : gap, open ? EventCode::door(MapId::kTangArmoury) : EventCode::kNothing);
+    map.setSlot(kStairs, open ? ImageId::kStairsDown : gap,
+                open ? EventCode::door(MapId::kTangArmoury) : EventCode::kNothing);
     map.setElement(kStairs + 1, gap);
 }
 
 void Tangmen::checkAnqiFangIfneed() {
     constexpr int kLeastSkill = 100;
-    if (marksInOrder() == 0 || Player::si()->GetSkillLevel(SkillId::kHundredTurnsStep) < kLeastSkill) return springTrap();
+    if (marksInOrder() == 0 || Player::si()->GetSkillLevel(SkillId::kHundredTurnsStep) < kLeastSkill)
+        return springTrap();
     if (isAnqiFangUnlock()) refreshAnqifangMapInfo();
     UI::RepaintMap();
 }
 
 void Tangmen::drawAnqiFangTitleIfneed(int code, int x, int y) {
     const int mark = code - EventCode::event(MapEvent::kFloorMark1) + 1;
-    if (mark >= 1 && !isAnqiFangUnlock() && mark <= marksInOrder()) Video::DrawText(std::to_string(mark), x, y, 3, Align::kCentre);
+    if (mark >= 1 && !isAnqiFangUnlock() && mark <= marksInOrder())
+        Video::DrawText(std::to_string(mark), x, y, 3, Align::kCentre);
 }
 
-void Tangmen::BattleEnd(int /*won*/, int npc) {
+void Tangmen::BattleEnd(int /*result*/, int npc) {
     if (npc >= NpcId::kTangHuaiyi && npc <= NpcId::kTangHuaixin) eldersBeaten() |= 1 << (npc - NpcId::kTangHuaiyi);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include "Core/Shell/Continuation.h"
 
 /// The Tang clan's castle: its gates, the puzzle room, the elders' hall and the old master.
 class Tangmen {
@@ -21,7 +21,7 @@ public:
     // The elders' hall.
 
     /// Notes a win over an elder.
-    static void BattleEnd(int won, int npc);
+    static void BattleEnd(int result, int npc);
     static bool isRoom6Unlock();
     /// Shows or hides the stairs on the loaded map.
     static void refreshRoom6MapInfo();
@@ -30,12 +30,14 @@ public:
 
     // The old master, who appears to one who meditates on his stone.
 
+    /// Starts the wait, if the hero sits on the stone with the clan's inner force selected.
     static void beginRecoverFP();
+    /// Puts the master on the map once the wait is over.
     static void addRecoverStep();
-    /// True when `npc` is he.
+    /// He offers a fight for the next hidden weapon, or small talk. False for anybody else.
     static bool talk(int npc);
     /// Settles a fight for the next of the box's hidden weapons.
-    static void qianjijiaBattleEnd(int result, const std::function<void(int)>& done);
+    static void qianjijiaBattleEnd(int result, const Continuation& done);
 
     /// When the meditation on the stone began; 0 without one.
     static inline double beginFPTime = 0;

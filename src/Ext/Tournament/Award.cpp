@@ -52,6 +52,7 @@ constexpr Award kAwards[] = {
 };
 
 constexpr int kNotRegistered = 2;
+constexpr int kLevelsPerTitle = 5;
 
 const Award& awardFor(int ringLevel) {
     return kAwards[std::clamp<int>(ringLevel / 10, 1, std::size(kAwards)) - 1];
@@ -84,8 +85,7 @@ bool Wulin::hasAward() {
 }
 
 bool Wulin::isRegisteredThisYear() {
-    constexpr int kStartingAge = 14;
-    return Player::si()->lasting_tasks[Lasting::kTournamentEntry] == Player::si()->age() - kStartingAge;
+    return Player::si()->lasting_tasks[Lasting::kTournamentEntry] == Player::si()->yearsPlayed();
 }
 
 void Wulin::p_tryResetNotJoin() {
@@ -125,9 +125,11 @@ std::string Wulin::try_push_award(bool preview) {
 }
 
 void Wulin::OnViewMenu(int entry) {
-    if (entry != 0) return UI::Tell(try_push_award(true));
+    // The longest line of prizes needs a box a little wider than the usual one.
+    if (entry != 0) return UI::DialogBx(try_push_award(true), UI::TITLE_X, 8);
     const auto& record = Player::si()->lasting_tasks;
     const int level = record[Lasting::kRingLevel];
-    UI::Tell(platform::format("比武等级：%d级\n获胜场数：%d次\n失败场数：%d次\n比武评价：%s", level, record[Lasting::kTournamentWins],
-                              record[Lasting::kTournamentLosses], chenghao[std::clamp<int>(level / 5, 0, std::size(chenghao) - 1)]));
+    const char* title = chenghao[std::clamp<int>(level / kLevelsPerTitle, 0, std::size(chenghao) - 1)];
+    UI::Tell(platform::format("比武等级：%d级\n获胜场数：%d次\n失败场数：%d次\n比武评价：%s", level,
+                              record[Lasting::kTournamentWins], record[Lasting::kTournamentLosses], title));
 }

@@ -23,7 +23,9 @@ constexpr int kMasterLevel = 200;
 int rollSect() {
     constexpr int kLast = VeskData::RandClassList.size() - 1;
     const int choices = DataSync::online_getInt("randclsmax", 0);
-    return VeskData::RandClassList.at(randomBelow(choices) >= kLast ? kLast : std::min(randomBelow(choices), kLast));
+    // The last entry, which is no sect, gets a draw of its own first.
+    if (randomBelow(choices) >= kLast) return VeskData::RandClassList.back();
+    return VeskData::RandClassList.at(std::min(randomBelow(choices), kLast));
 }
 
 NPCATTRIB& startAfresh(int sect) {
@@ -115,7 +117,9 @@ void Wulin::GenLurenNpcToBattle(int level, const std::string& name, int /*image*
     m_luren_c1cb = std::move(onEnd);
     isLuren = true;
     lurenName = name;
-    (level > 0 ? buildAtLevel : buildLikeHero)(startAfresh(sect), level);
+    NPCATTRIB& row = startAfresh(sect);
+    if (level > 0) return buildAtLevel(row, level);
+    buildLikeHero(row, level);
 }
 
 void Wulin::GenLeitaiNpc(int ringLevel) {
@@ -159,6 +163,6 @@ void Wulin::BattleEnd(int result, const Continuation& done) {
     LREventListener::setEnable(true);
     if (!isLuren) return settleRingFight(result, done);
     // A copy, because the scene may generate its next opponent from inside it.
-    const FightEnd onEnd = m_luren_c1cb;
-    onEnd ? onEnd(result, done) : done(0);
+    if (const FightEnd onEnd = m_luren_c1cb) return onEnd(result, done);
+    done(0);
 }

@@ -57,6 +57,11 @@ std::vector<std::string> introduction() {
             describeRival(rival)};
 }
 
+void explainClosedRing() {
+    if (DataSync::online_getInt("randclsmax", 0) == 0) return UI::Say("武林大会服务暂时关闭！");
+    UI::DialogBxExt(kRules, BoxKind::kFrameless, false, 0, 0);
+}
+
 void startFight(int /*unused*/) {
     constexpr int kFigures = ImageId::kGangBoss - ImageId::kSwordsman + 1;
     Battle::start(Wulin::wl_npc_id, ImageId::kSwordsman + platform::randomBelow(kFigures));
@@ -92,8 +97,7 @@ void recordLoss(Player& hero) {
 
 Wulin::RingAnswer Wulin::OnLeitai() {
     if (!task::isTournamentOpen()) {
-        const bool served = DataSync::online_getInt("randclsmax", 0) != 0;
-        served ? UI::DialogBxExt(kRules, BoxKind::kFrameless, false, 0, 0) : UI::Say("武林大会服务暂时关闭！");
+        explainClosedRing();
         return RingAnswer::kClosed;
     }
     p_tryResetNotJoin();
@@ -109,6 +113,10 @@ Wulin::RingAnswer Wulin::OnLeitai() {
 void Wulin::settleRingFight(int result, const Continuation& done) {
     // The rival's name goes with the ring level, so the report comes first.
     const std::string report = reportOf(result, GetNpcName());
-    result == kWon ? recordWin(*Player::si()) : recordLoss(*Player::si());
+    if (result == kWon) {
+        recordWin(*Player::si());
+    } else {
+        recordLoss(*Player::si());
+    }
     UI::DialogBxExt(report, BoxKind::kFrameless, false, 0, 0, done, Key::kConfirmOrCancel);
 }

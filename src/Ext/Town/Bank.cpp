@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "Core/Npc/NpcMenus.h"
 #include "Core/Player/DataSync.h"
+#include "Core/Res/NPC.h"
 #include "Core/Toolkit/Screen.h"
 #include "Core/Toolkit/UI.h"
 #include "Core/Toolkit/UIUtils.h"
@@ -41,7 +43,8 @@ int stepFor(int maximum) {
 void askAmount(int maximum, int initial, void (*onAmount)(int)) {
     const auto onClosed = [onAmount](int key, int amount) {
         UI::RepaintMap();
-        key& Key::kConfirm ? onAmount(amount) : UI::Refresh();
+        if (!(key & Key::kConfirm)) return UI::Refresh();
+        onAmount(amount);
     };
     UIUtils::ShowInputNum(maximum, initial, 30, 40, 70, onClosed, 10 * stepFor(maximum), stepFor(maximum), 1.0F);
 }
@@ -70,10 +73,14 @@ void withdraw(int asked) {
 }
 
 void showAccount() {
-    UI::Tell(format("　　　　 欢迎来到平安票号！\n账面余额为：%lld 金钱\n存入本金为：%d 金钱\n获得利息为：%d "
-                    "金钱\n当前利率为：%.2f%%",
-                    balance(), principal(), Qixiazhen::Qianzhuang_get_lilx(), Qixiazhen::Qianzhuang_get_lilv() * 100.0),
-             UI::Refresh);
+    constexpr const char* kStatement =
+        "　　　　 欢迎来到平安票号！\n"
+        "账面余额为：%lld 金钱\n"
+        "存入本金为：%d 金钱\n"
+        "获得利息为：%d 金钱\n"
+        "当前利率为：%.2f%%";
+    const double percent = Qixiazhen::Qianzhuang_get_lilv() * 100.0;
+    UI::Tell(format(kStatement, balance(), principal(), interest(), percent), UI::Refresh);
 }
 
 void offerDeposit() {
@@ -99,12 +106,11 @@ bool Qixiazhen::Qianzhuang_Trade(int npc) {
     if (npc != NpcId::kLuChangqing) return false;
     UI::RepaintMap();
     if (DataSync::online_getInt("qianzhuang", 0) == 0) {
-        UI::DrawDialog("平安票号服务暂时关闭！");
-        return false;
+        // His counter follows the notice, which it would otherwise cover before it is read.
+        UI::Say("平安票号服务暂时关闭！", [npc] { UI::TradeWithNPC(false, NPC::CopyItemList(npc)); });
+    } else {
+        UI::OfferBeside({{"查询", showAccount}, {"存金", offerDeposit}, {"取金", offerWithdrawal}});
     }
-    offerMenu({"查询", "存金", "取金"}, [](int entry) {
-        std::array{showAccount, offerDeposit, offerWithdrawal}.at(entry)();
-    });
     return true;
 }
 

@@ -19,8 +19,8 @@ namespace {
 
 constexpr int kBossCount = 2;
 
-/// From the use of an intelligence item to the hero's arrival.
-bool g_travelling = false;
+/// An intelligence item has been used and its narration is about to begin: the rest of a batch must stay unspent.
+bool g_settingOut = false;
 
 void useWarrant(int slot) {
     int fugitive = 0;
@@ -34,7 +34,6 @@ void useWarrant(int slot) {
 /// `boss` counts from 0.
 void arriveBefore(int boss) {
     constexpr int kArenaDoorSlot = 21;
-    g_travelling = false;
     LREventListener::PopEventResponderToId(Vesk::mainLRLisionId);
     world().arriveAt(MapId::kArenaApproach);
     Online::event("enter_qxzboss", format("bs_%d", boss));
@@ -43,16 +42,17 @@ void arriveBefore(int boss) {
 }
 
 void useIntelligence(int slot, const ITEMATTRIB& item) {
-    if (g_travelling || isSceneRunning()) return;
+    if (g_settingOut || isSceneRunning()) return;
     const int boss = item.fragmentSect() - 1;
     if (DataSync::online_getInt("qxzboss", 0) < 2) return tipOverBag("BOSS系统暂时关闭，请谅解");
     if (boss >= kBossCount) return tipOverBag("BOSS正在开发中...");
     if (item.kind != ItemKind::kOther || item.subtype != GoodsType::kFragment || item.fragmentPiece() != 0) return;
     if (saved(Ud::kBossesBeaten) < boss) return tipOverBag("请先挑战起一个BOSS");
     hero().LosePackage(slot, 1);
-    g_travelling = true;
+    g_settingOut = true;
     // The bag redraws itself after the use, and would cover the first page.
     UI::PauseKeys(0.01F, [boss](int) {
+        g_settingOut = false;
         UI::DrawLikeDead({"一股烟雾笼罩着你", "你感觉身体被一股强大的力量驱使着",
                           "烟雾逐渐的散去，你感觉眼前也明亮了起来", "周围甚是诡异"},
                          [boss](int) { arriveBefore(boss); });
@@ -62,8 +62,9 @@ void useIntelligence(int slot, const ITEMATTRIB& item) {
 /// The snow sect's leader improves his sword move for a snake's gall; true when he does.
 bool teachForSnakeGall() {
     const int slot = hero().ExistItem(ItemId::kSnakeGall, 1);
-    if (slot < 0 || hero().GetSkillLevel(SkillId::kSnowSword) < 150 || hero().GetSkillLevel(SkillId::kBasicSword) <= 60)
-        return false;
+    const bool worthy =
+        hero().GetSkillLevel(SkillId::kSnowSword) >= 150 && hero().GetSkillLevel(SkillId::kBasicSword) >= 61;
+    if (slot < 0 || !worthy) return false;
     UI::Say(DialogId::kSnakeGallTeaching, [slot] {
         hero().LosePackage(slot, 1);
         hero().lasting_tasks[Lasting::kSnowLeaderTaught] = 1;
@@ -87,11 +88,17 @@ void teachFireIncantation() {
     UI::Say(DialogId::kIncantationTaught);
 }
 
+/// The sect of a leader who puts pages together; none for anybody else.
+int sectLedBy(int npc) {
+    for (int sect = SectId::kBagua; sect <= SectId::kChaos; ++sect)
+        if (VeskData::class_leader_id.at(sect) == npc) return sect;
+    return SectId::kNone;
+}
+
 void offerToCompose(int sect) {
-    constexpr int kPageStride = ItemId::kBaguaFragment2 - ItemId::kBaguaFragment1;
     const int boss = sect - SectId::kBagua;
-    std::array<int, 5> pages{};
-    for (int i = 0; i < std::ssize(pages); ++i) pages.at(i) = ItemId::kBaguaFragment1 + boss + kPageStride * i;
+    std::array<int, kPagesPerSect> pages{};
+    for (int page = 0; page < kPagesPerSect; ++page) pages.at(page) = tornPage(boss, page);
     const auto carried = [](int page) { return hero().HasItem(page, ItemPlace::kBag); };
     if (saved(Ud::kBossesBeaten) < boss || !std::ranges::all_of(pages, carried)) return task::CommonDialog();
     UI::Ask("看你身上有些残页，可否借我看看？", [pages, boss] {
@@ -108,28 +115,33 @@ void offerToCompose(int sect) {
 void Qixiazhen::Boss_use_package(int bagSlot) {
     const int item = hero().package_getItemId(bagSlot);
     if (!Items::isValid(item)) return;
-    item == ItemId::kSearchWarrant ? useWarrant(bagSlot) : useIntelligence(bagSlot, Items::item_attribs[item]);
+    if (item == ItemId::kSearchWarrant) return useWarrant(bagSlot);
+    useIntelligence(bagSlot, Items::item_attribs[item]);
 }
 
 bool Qixiazhen::Boss_killend(int npc, const Continuation& done) {
     if (npc != NpcId::kZhangZhaozhong) return false;
-    addFame(5);
+    constexpr int kFame = 5;
+    addFame(kFame);
     if (saved(Ud::kBossesBeaten) >= 1) {
         done(0);
         return true;
     }
+    constexpr int kPoints = 50000;
+    constexpr int kGems = 30;
     saved(Ud::kBossesBeaten) = 1;
-    addSaturating(hero().exp, 50000);
-    addSaturating(hero().potential, 50000);
-    addSaturating(hero().bs, 30);
-    UI::DialogBx("获得了：\n50000点经验\n50000点潜能\n30个宝石\n", 8, 8, done);
+    addSaturating(hero().exp, kPoints);
+    addSaturating(hero().potential, kPoints);
+    addSaturating(hero().bs, kGems);
+    UI::DialogBx(format("获得了：\n%d点经验\n%d点潜能\n%d个宝石\n", kPoints, kPoints, kGems), 8, 8, done);
     return true;
 }
 
 bool Qixiazhen::Boss_zhangmen_talk(int npc) {
-    int sect = SectId::kBagua;
-    while (sect <= SectId::kChaos && VeskData::class_leader_id.at(sect) != npc) ++sect;
-    if (sect > SectId::kChaos || (sect == SectId::kSnow && teachForSnakeGall())) return false;
+    const int sect = sectLedBy(npc);
+    if (sect == SectId::kNone) return false;
+    // After a teaching the other special dialogs are still asked; they have nothing to add.
+    if (sect == SectId::kSnow && teachForSnakeGall()) return false;
     if (sect == SectId::kMaoshan && hero().class_id == SectId::kMaoshan) {
         teachFireIncantation();
         return false;

@@ -7,22 +7,16 @@
 #include "Core/Toolkit/ListCursor.h"
 #include "Core/Toolkit/Screen.h"
 #include "Core/Toolkit/UI.h"
-#include "Ext/Town/Qixiazhen.h"
+#include "Ext/Town/Town.h"
 #include "Platform/Scene/Font.h"
 #include "Platform/Strings.h"
 
 namespace {
 
-constexpr int kNormalFrameImage = 21010;
-constexpr int kGoldFrameImage = 21011;
-constexpr int kSilverFrameImage = 21012;
+/// By `CardGrade`.
+constexpr std::array kFrameImages{21010, 21012, 21011};
 constexpr int kFirstPortraitImage = 21301;
 constexpr float kTextSize = 6;
-
-int frameOf(int card) {
-    if (Qixiazhen::XDJ_get_cardcount(card, CardGrade::kGold) > 0) return kGoldFrameImage;
-    return Qixiazhen::XDJ_get_cardcount(card, CardGrade::kSilver) > 0 ? kSilverFrameImage : kNormalFrameImage;
-}
 
 /// The owned cards, two rows of five at a time.
 struct Album {
@@ -35,11 +29,15 @@ struct Album {
 
     void onKey(int key) {
         if (key & Key::kCancel) return close();
-        if (key & Key::kConfirm)
-            return entry() < count() ? Qixiazhen::XDJ_show_carddetail(xdj_get_list[entry()])
-                                     : UI::DrawTip("卡牌id错误");
+        if (key & Key::kConfirm) return openCard();
         if (count() > 0) move(key);
         draw();
+    }
+
+    /// The down key can reach an empty cell of a short last row.
+    void openCard() const {
+        if (entry() >= count()) return UI::DrawTip("卡牌id错误");
+        Qixiazhen::XDJ_show_carddetail(xdj_get_list[entry()]);
     }
 
     void move(int key) {
@@ -77,19 +75,20 @@ struct Album {
         const int row = cell / kColumns;
         const float x = 31.0F * (cell % kColumns) + 5;
         const float y = 37.0F * row + 5.5F;
-        Video::VideoDrawImage(Res::loadimage(frameOf(index)), x, y);
-        drawColumn(card.nickname, x + 4, y + 3, 27);
-        drawColumn(card.name, x + 11, y + 3, 27);
-        Video::DrawText(std::to_string(Qixiazhen::XDJ_get_cardcount(index, CardGrade::kAny)), x + 23, y + 24, 5,
+        Video::VideoDrawImage(Res::loadimage(kFrameImages.at(town::bestGradeOf(index))), x, y);
+        drawColumn(card.nickname, x + 4, y + 3);
+        drawColumn(card.name, x + 11, y + 3);
+        Video::DrawText(std::to_string(Qixiazhen::XDJ_get_cardcount(index, CardGrade::kAny)), x + 22.5F, y + 23.5F, 5,
                         Align::kRight);
         if (selected) Video::VideoDrawRectangle(x - 2, y - 2.5F, 30, 36.5F);
     }
 
-    /// Vertical text, in a smaller size where it would be taller than `room`.
-    static void drawColumn(const std::string& text, float x, float y, float room) {
+    /// Vertical text, in a smaller size where it would be taller than its card.
+    static void drawColumn(const std::string& text, float x, float y) {
+        constexpr float kRoom = 25.5F;
+        if (text.empty()) return;
         const float height = platform::kLinePitch * kTextSize * static_cast<float>(platform::characterCount(text));
-        Video::VideoDrawStringVertLine(text, x, y, true, height > room ? kTextSize * room / height : kTextSize,
-                                       Align::kLeft);
+        Video::VideoDrawStringVertLine(text, x, y, true, std::min(kTextSize, kTextSize * kRoom / height), Align::kLeft);
     }
 
     std::vector<int> xdj_get_list;

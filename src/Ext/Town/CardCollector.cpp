@@ -97,7 +97,5 @@ void Qixiazhen::XDJ_talk_silang(int /*unused*/) {
     if (DataSync::online_getInt("xxdj", 1, true) >= 1) return UI::Say("卡牌服务暂不可用");
     if (!hasAlbum()) return UI::Say("你还没有卡册呢！");
     remark("你收藏的卡牌可真不少，能让我看看你的卡册吗。");
-    offerMenu({"查询", "整理", "领奖"}, [](int entry) {
-        std::array{showCollection, offerSorting, offerSetReward}.at(entry)();
-    });
+    UI::OfferBeside({{"查询", showCollection}, {"整理", offerSorting}, {"领奖", offerSetReward}});
 }

@@ -51,31 +51,6 @@ bool isGrade(int grade) {
     return grade >= CardGrade::kNormal && grade <= CardGrade::kGold;
 }
 
-std::vector<QXZ_XDJ_Card> readCards() {
-    constexpr std::size_t kLinesPerCard = 10;
-    std::vector<std::string> lines = platform::split(Res::si()->getFileString("xdj"), "\n");
-    lines.resize(kLinesPerCard * Qixiazhen::kCardCount);
-    std::vector<QXZ_XDJ_Card> cards;
-    for (int index = 0; index < Qixiazhen::kCardCount; ++index) {
-        const std::string* line = &lines[kLinesPerCard * index];
-        const std::vector<std::string> names = platform::split(line[0], "•");
-        const bool nicknamed = names.size() > 1;
-        cards.push_back({.name = names[nicknamed ? 1 : 0],
-                         .nickname = nicknamed ? names[0] : "",
-                         .star = line[1],
-                         .post = line[2],
-                         .weapon = line[3],
-                         .finisher = line[4],
-                         .special = line[5],
-                         .attack = platform::leadingInteger(line[6]),
-                         .reach = platform::leadingInteger(line[7]),
-                         .defence = platform::leadingInteger(line[8]),
-                         .biography = line[9],
-                         .index = index});
-    }
-    return cards;
-}
-
 /// One card out of a packet.
 struct Find {
     std::string label() const {
@@ -103,18 +78,56 @@ int rollCard() {
     return kHeavenly + roll / kEarthlyWeight;
 }
 
+int rollGrade() {
+    constexpr int kGoldChance = 3;
+    constexpr int kSilverChance = 9;
+    const int luck = platform::randomBelow(100);
+    if (luck < kGoldChance) return CardGrade::kGold;
+    return luck < kGoldChance + kSilverChance ? CardGrade::kSilver : CardGrade::kNormal;
+}
+
 Find findCard() {
     const int card = rollCard();
-    const int luck = platform::randomBelow(100);
-    const int grade = luck < 3 ? CardGrade::kGold : luck < 12 ? CardGrade::kSilver : CardGrade::kNormal;
+    const int grade = rollGrade();
     Qixiazhen::XDJ_add_cardcount(card, 1, grade);
     return {card, grade};
 }
 
 }  // namespace
 
+std::vector<QXZ_XDJ_Card> town::parseCards(const std::string& file) {
+    constexpr std::size_t kLinesPerCard = 10;
+    std::vector<std::string> lines = platform::split(file, "\n");
+    lines.resize(kLinesPerCard * Qixiazhen::kCardCount);
+    std::vector<QXZ_XDJ_Card> cards;
+    for (int index = 0; index < Qixiazhen::kCardCount; ++index) {
+        const std::string* line = &lines[kLinesPerCard * index];
+        const std::vector<std::string> names = platform::split(line[0], "•");
+        const bool nicknamed = names.size() > 1;
+        cards.push_back({.name = names[nicknamed ? 1 : 0],
+                         .nickname = nicknamed ? names[0] : "",
+                         .star = line[1],
+                         .post = line[2],
+                         .weapon = line[3],
+                         .finisher = line[4],
+                         .special = line[5],
+                         .attack = platform::leadingInteger(line[6]),
+                         .reach = platform::leadingInteger(line[7]),
+                         .defence = platform::leadingInteger(line[8]),
+                         .biography = line[9],
+                         .index = index});
+    }
+    return cards;
+}
+
+int town::bestGradeOf(int card) {
+    for (const int grade : {CardGrade::kGold, CardGrade::kSilver})
+        if (Qixiazhen::XDJ_get_cardcount(card, grade) > 0) return grade;
+    return CardGrade::kNormal;
+}
+
 const QXZ_XDJ_Card& Qixiazhen::XDJ_get_card(int index) {
-    if (xdj_cards.empty()) xdj_cards = readCards();
+    if (xdj_cards.empty()) xdj_cards = parseCards(Res::si()->getFileString("xdj"));
     return xdj_cards[checked(index)];
 }
 
@@ -147,20 +160,19 @@ void Qixiazhen::XDJ_set_newadd_card(int index, bool mark) {
 }
 
 CardSummary Qixiazhen::XDJ_card_order(bool sort) {
+    constexpr int kGemsForGold = 3;
+    constexpr int kMoneyForNormal = 1000;
     CardSummary summary;
     for (int card = 0; card < kCardCount; ++card) {
-        int gold = XDJ_get_cardcount(card, CardGrade::kGold);
-        int silver = XDJ_get_cardcount(card, CardGrade::kSilver);
-        int normal = XDJ_get_cardcount(card, CardGrade::kNormal);
-        if (gold + silver + normal <= 0) continue;
-        summary.gold += gold;
-        summary.silver += silver;
-        summary.normal += normal;
-
-        const int best = gold > 0 ? CardGrade::kGold : silver > 0 ? CardGrade::kSilver : CardGrade::kNormal;
-        --*std::array{&normal, &silver, &gold}.at(best);
-        summary.gems += 3 * gold + silver;
-        summary.money += 1000 * normal;
+        if (XDJ_get_cardcount(card, CardGrade::kAny) <= 0) continue;
+        const int best = bestGradeOf(card);
+        const auto held = [card](int grade) { return XDJ_get_cardcount(card, grade); };
+        const auto spare = [&](int grade) { return held(grade) - (grade == best ? 1 : 0); };
+        summary.gold += held(CardGrade::kGold);
+        summary.silver += held(CardGrade::kSilver);
+        summary.normal += held(CardGrade::kNormal);
+        summary.gems += kGemsForGold * spare(CardGrade::kGold) + spare(CardGrade::kSilver);
+        summary.money += kMoneyForNormal * spare(CardGrade::kNormal);
         if (sort) wordOf(card) = kCopyUnit.at(best) + (XDJ_is_newadd_card(card) ? kNewMark : 0);
     }
     return summary;

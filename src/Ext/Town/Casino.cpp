@@ -25,10 +25,10 @@ constexpr int kStakeStep = 1000;
 void Qixiazhen::Duchang(int initial) {
     if (DataSync::online_getInt("closeduchang", 1, true) != 0) return task::CommonDialog();
     remark(duchang_welcome);
-    const auto play = [](int game) {
-        std::array{Duchang_laohuji, Duchang_dazhuanpan, Duchang_zhitouzi}.at(game)(kStakeStep);
-    };
-    offerMenu({"水果机", "大转盘", "掷骰子"}, play, initial);
+    UI::OfferBeside({{"水果机", [] { Duchang_laohuji(kStakeStep); }},
+                     {"大转盘", [] { Duchang_dazhuanpan(kStakeStep); }},
+                     {"掷骰子", [] { Duchang_zhitouzi(kStakeStep); }}},
+                    initial);
 }
 
 CasinoGame::CasinoGame(Kind kind, int stake)
@@ -45,34 +45,34 @@ void CasinoGame::startFrames(Kind kind) {
 }
 
 void CasinoGame::onKey(int key) {
-    const bool idle = m_phase == Phase::kIdle;
-    if (key == Key::kRefresh) {
-        if (idle) return;
-    } else if (!idle) {
-        if (!(key & Key::kConfirm)) return;
-        askToStop();
-    } else if (key & Key::kCancel) {
-        return UI::CloseScreen();
-    } else if ((key & Key::kConfirm) && !m_showsResult && hero().money >= m_stake) {
-        const int depth = LREventListener::depth();
-        if (prepare()) {
-            hero().money -= m_stake;
-            m_phase = Phase::kRunning;
-            start();
-        }
-        if (LREventListener::depth() > depth) return;
-    } else {
-        onIdleKey(key);
-    }
-    advance();
-    Video::VideoClear();
-    draw();
+    if (m_phase == Phase::kIdle) return onIdleKey(key);
+    if (key & Key::kConfirm) askToStop();
+    if (key & (Key::kConfirm | Key::kRefresh)) showFrame();
 }
 
 void CasinoGame::onIdleKey(int key) {
+    if (key == Key::kRefresh) return;
+    if (key & Key::kCancel) return UI::CloseScreen();
     if (key & Key::kLeft) m_stake = std::max(m_stake - kStakeStep, kStakeStep);
     if (key & Key::kRight) m_stake = std::min(saturate(std::int64_t{m_stake} + kStakeStep), m_stakeLimit);
-    if (key & Key::kConfirm) m_showsResult = false;
+    if (key & Key::kConfirm) {
+        const bool dismissesResult = std::exchange(m_showsResult, false);
+        if (!dismissesResult && hero().money >= m_stake) return prepare();
+    }
+    showFrame();
+}
+
+void CasinoGame::play() {
+    hero().money -= m_stake;
+    m_phase = Phase::kRunning;
+    start();
+    showFrame();
+}
+
+void CasinoGame::showFrame() {
+    if (m_phase != Phase::kIdle) advance();
+    Video::VideoClear();
+    draw();
 }
 
 void CasinoGame::onClosed() const {

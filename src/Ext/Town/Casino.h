@@ -33,17 +33,21 @@ protected:
 
     CasinoGame(Kind kind, int stake);
 
-    /// Whether a play can begin; if not, the game has opened a question of its own or has just had it declined.
-    virtual bool prepare() { return true; }
+    /// The player wants to play and can pay. A game that has a question first calls `play` once it is answered.
+    virtual void prepare() { play(); }
     /// A play begins; its stake is paid.
     virtual void start() = 0;
     /// The player has pressed confirm during a play.
     virtual void askToStop() {}
-    /// Moves what is in motion on by one drawn frame.
+    /// Moves a play on by one drawn frame.
     virtual void advance() = 0;
     /// Paints the cleared screen.
     virtual void draw() const = 0;
 
+    /// Takes the stake and starts a play.
+    void play();
+    /// Advances a running play and redraws.
+    void showFrame();
     /// Ends the play and pays its prize.
     void pay(std::int64_t prize);
     /// `whileRunning` during a play, else the prize or what to do next.

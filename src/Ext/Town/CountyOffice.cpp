@@ -33,7 +33,7 @@ void startCampaign() {
     saved(Ud::kRescueState) = Rescue::kNotAsked;
     saved(Ud::kStrongholdProgress) = Campaign::kRunning;
     saved(Ud::kCampaignDay) = hero().yearsPlayed();
-    for (int npc = NpcId::kBlackWindMinion1; npc <= NpcId::kHuHeifeng; ++npc) KTLR::Map::SetNPCDead(npc, 0);
+    for (int npc = NpcId::kBlackWindMinion1; npc <= NpcId::kHuHeifeng; ++npc) world().setNpcAlive(npc, true);
 }
 
 void openCase() {
@@ -66,6 +66,7 @@ int chooseSlot() {
     return scenery.empty() ? 0 : scenery[scenery.size() > 2 ? 1 : 0];
 }
 
+/// A fugitive drops only the first of his things, and not even that if it is priced in gems.
 void thinLoot(std::vector<NpcItem>& loot) {
     const bool keepsFirst = !loot.empty() && !Items::item_attribs.at(loot.front().id).isGemPriced();
     loot.resize(keepsFirst ? 1 : 0);
@@ -73,29 +74,32 @@ void thinLoot(std::vector<NpcItem>& loot) {
 
 /// A torn page of the sect whose boss is next; 0 when none turns up.
 int rollPage() {
-    constexpr int kSects = 10;
-    constexpr int kPagesPerSect = 5;
+    constexpr int kBooks = 10;
+    constexpr int kPageChance = 25;
+    constexpr int kLastBooksExtraChance = 5;
     const int beaten = saved(Ud::kBossesBeaten);
-    const int sect = beaten < kSects ? beaten : randomBelow(kSects);
-    const bool found = sect >= 0 && ((sect == kSects - 1 && chance(5)) || chance(25));
-    return found ? ItemId::kBaguaFragment1 + sect + kSects * randomBelow(kPagesPerSect) : 0;
+    if (beaten < 0) return 0;
+    const int boss = beaten < kBooks ? beaten : randomBelow(kBooks);
+    const bool found = (boss == kBooks - 1 && chance(kLastBooksExtraChance)) || chance(kPageChance);
+    return found ? tornPage(boss, randomBelow(kPagesPerSect)) : 0;
 }
 
 /// Pays for a solved case and answers what to tell.
 std::string closeCase() {
     constexpr std::array kGemChanceByCases{5, 5, 10, 15, 17};
-    const std::int64_t cases = std::exchange(temp(TownTemp::kCaseRunning), 0);
+    const std::int64_t solved = std::exchange(temp(TownTemp::kCaseRunning), 0);
     if (const int page = rollPage(); page != 0) {
         hero().GainOneItem(page);
         return task::award + Items::item_names.at(page);
     }
     const std::int64_t luck = hero().bliss;
-    const std::int64_t exp = cases * (380 + 6 * luck - 5 * fameIndex());
-    const std::int64_t potential = cases * (152 + 3 * luck - 2 * fameIndex());
+    const std::int64_t exp = solved * (380 + 6 * luck - 5 * fameIndex());
+    const std::int64_t potential = solved * (152 + 3 * luck - 2 * fameIndex());
     addSaturating(hero().exp, exp);
     addSaturating(hero().potential, potential);
     std::string text = task::award + format("%d 点实战经验\n%d 点潜能", exp, potential);
-    if (!chance(kGemChanceByCases.at(std::min(temp(TownTemp::kCasesGiven), 4)))) return text;
+    const int casesGiven = std::min<int>(temp(TownTemp::kCasesGiven), kGemChanceByCases.size() - 1);
+    if (!chance(kGemChanceByCases.at(casesGiven))) return text;
     const int gems = std::clamp(randomBelow(luck / 10), 1, 7);
     addSaturating(hero().bs, gems);
     return text + format("\n %d 个宝石", gems);

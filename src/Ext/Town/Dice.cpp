@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "Core/Res/Res.h"
 #include "Core/Toolkit/UIUtils.h"
 #include "Ext/Town/Casino.h"
@@ -14,18 +16,18 @@ public:
     explicit Dice(int stake) : CasinoGame(kDice, stake) {}
 
 private:
-    enum class Bet { kDeclined = -2, kNone = -1, kBig, kSmall, kTriple };
+    enum class Bet { kBig, kSmall, kTriple };
 
-    bool prepare() override {
-        if (m_bet >= Bet::kBig) return true;
-        if (std::exchange(m_bet, Bet::kNone) == Bet::kDeclined) return false;
+    /// The bet is asked for once, and stands for the rest of the visit.
+    void prepare() override {
+        if (m_bet) return play();
         // The menu lies above the dice on the stack, so they outlive it.
-        UIUtils::ShowCVMenu(Indicator::kBox, 12, {"大", "小", "围骰"}, 3, 60, UIUtils::kCentred, 40,
-                            [this](int key, int index) {
-                                m_bet = key & Key::kConfirm ? static_cast<Bet>(index) : Bet::kDeclined;
-                                LREventListener::KeyTirgger(Key::kConfirm);
-                            });
-        return false;
+        const auto onClosed = [this](int key, int index) {
+            if (!(key & Key::kConfirm)) return showFrame();
+            m_bet = static_cast<Bet>(index);
+            play();
+        };
+        UIUtils::ShowCVMenu(Indicator::kBox, 12, {"大", "小", "围骰"}, 3, 60, UIUtils::kCentred, 40, onClosed);
     }
 
     void start() override { m_framesUntilStoppable = 30 + platform::randomBelow(60); }
@@ -35,15 +37,18 @@ private:
     }
 
     void advance() override {
-        if (m_phase == Phase::kIdle) return;
         if (m_framesUntilStoppable >= 0) --m_framesUntilStoppable;
         for (int& face : m_faces) face = 1 + platform::randomBelow(6);
     }
 
     int odds() const {
+        constexpr int kTripleOdds = 35;
+        constexpr int kEvenOdds = 2;
+        constexpr int kLeastBigSum = 11;
         const auto [a, b, c] = m_faces;
-        if (m_bet == Bet::kTriple) return a == b && b == c ? 35 : 0;
-        return (a + b + c >= 11) == (m_bet == Bet::kBig) ? 2 : 0;
+        if (m_bet == Bet::kTriple) return a == b && b == c ? kTripleOdds : 0;
+        const Bet winner = a + b + c >= kLeastBigSum ? Bet::kBig : Bet::kSmall;
+        return m_bet == winner ? kEvenOdds : 0;
     }
 
     void draw() const override {
@@ -57,7 +62,7 @@ private:
         Video::DrawText(status(duchang_looptip), Video::kWidth / 2, 64, kTextSize, Align::kCentre);
     }
 
-    Bet m_bet = Bet::kNone;
+    std::optional<Bet> m_bet;
     std::array<int, 3> m_faces = kIdleFaces;
     int m_framesUntilStoppable = 0;
 };

@@ -63,7 +63,6 @@ private:
     }
 
     void advance() override {
-        if (m_phase == Phase::kIdle) return;
         if (m_nextToStop == kReels) return pay(prize());
         if (m_phase == Phase::kStopping) m_reels.at(m_nextToStop).brake();
         for (Reel& reel : m_reels) {

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "Core/Npc/Quests.h"
 #include "Core/Res/NPC.h"
 #include "Core/Toolkit/Screen.h"
@@ -28,26 +26,13 @@ int addressee() {
     return temp(TownTemp::kLetter) / kStages;
 }
 
-/// The further the hero has come, the further his letters go.
-int rollAddressee() {
-    constexpr int kEverybody = 178;
-    constexpr int kSkipped = NpcId::kCoachman - NpcId::kMoXie - 1;
-    constexpr std::array kWithoutMail{NpcId::kVillageHead, NpcId::kHousewife, NpcId::kShiShuweng, NpcId::kNakelulu,
-                                      NpcId::kMaoShuai,    NpcId::kMaoYing,   NpcId::kSkyLadder,  NpcId::kDracula,
-                                      NpcId::kSatan,       NpcId::kCharlotte, NpcId::kCarmilla};
-    const std::int64_t exp = std::max<std::int64_t>(hero().exp, 0);
-    const int drawn = randomBelow(exp > 4000 ? kEverybody : std::max<std::int64_t>(exp * 37 / 2000, 1));
-    const int npc = drawn <= NpcId::kMoXie ? drawn : drawn + kSkipped;
-    return std::ranges::count(kWithoutMail, npc) > 0 ? npc - 1 : npc;
-}
-
 void sayOfAddressee(const char* text) {
     UI::Say(quests::fillIn(text, NPC::NPC_names.at(addressee()), NPC::NPC_in_map.at(addressee())));
 }
 
 void handOutLetter() {
-    temp(TownTemp::kLetter) = rollAddressee() * kStages + kCarried;
-    const int standing = (33 - fameIndex()) * 80 + 8 * hero().GetPlayerLevel();
+    temp(TownTemp::kLetter) = quests::pickHost() * kStages + kCarried;
+    const int standing = (kUnknown - fameIndex()) * 80 + 8 * hero().GetPlayerLevel();
     temp(TownTemp::kLetterReward) = saturate(20LL * hero().bliss + standing + randomBelow(200) + 600);
     sayOfAddressee(letter_task_start);
 }

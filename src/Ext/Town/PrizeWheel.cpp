@@ -31,9 +31,12 @@ private:
     }
 
     void advance() override {
-        if (m_phase == Phase::kIdle) return;
         if (m_winner) return pay(saturate(kMultipliers.at(*m_winner) * static_cast<float>(stake())));
-        m_phase == Phase::kRunning ? speedUp() : slowDown();
+        if (m_phase == Phase::kRunning) {
+            speedUp();
+        } else {
+            slowDown();
+        }
         m_angle = std::fmod(m_angle + m_speed, 2 * kPi);
         if (m_phase == Phase::kStopping && m_speed < 2 * push()) stopAtSectorMiddle();
     }

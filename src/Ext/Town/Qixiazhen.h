@@ -125,7 +125,7 @@ public:
     static const std::array<std::string, kCardCount> xdj_paimings;
     static inline std::vector<QXZ_XDJ_Card> xdj_cards;
 
-    /// A card's texts and values; the first call reads the file, whose missing lines count as empty.
+    /// A card's texts and values; the first call reads the file.
     static const QXZ_XDJ_Card& XDJ_get_card(int index);
     /// Makes the next `XDJ_get_card` read the file again.
     static void XDJ_clear_cards();

@@ -3,7 +3,6 @@
 #include "Core/Player/DataSync.h"
 #include "Core/Res/Items.h"
 #include "Core/Shell/Vesk.h"
-#include "Core/Toolkit/UI.h"
 #include "Ext/Tournament/Wulin.h"
 #include "Ext/Town/Town.h"
 #include "Platform/Strings.h"
@@ -40,9 +39,9 @@ void afterTrial(int result, const Continuation& leaveBattle) {
 }
 
 void startTrial() {
-    Wulin::GenLurenNpcToBattle(90, "阿力", ImageId::kStrongman, Wulin::kAnySect, afterTrial);
-    UI::DrawLikeDead(
-        {yw_gj_a_answer_y}, [](int) { Battle::start(Wulin::wl_npc_id, ImageId::kStrongman); }, true, 9, 1.5F);
+    constexpr int kStrongmansLevel = 90;
+    Wulin::GenLurenNpcToBattle(kStrongmansLevel, "阿力", ImageId::kStrongman, Wulin::kAnySect, afterTrial);
+    narrateSlowly({yw_gj_a_answer_y}, [] { Battle::start(Wulin::wl_npc_id, ImageId::kStrongman); });
 }
 
 /// Pays for the goods and answers what was paid.
@@ -58,7 +57,7 @@ std::string payFor(const Purchase& purchase) {
 
 /// The sworn brother knows the arts of some sect other than the hero's.
 void swearOath() {
-    const int sect = 1 + platform::randomBelow(10);
+    const int sect = SectId::kBagua + platform::randomBelow(SectId::kTang);
     saved(Ud::kSwornSibling) = kSworn + sect + (sect == hero().class_id ? 1 : 0);
     if (DataSync::online_getInt("autosv_jb", 1) != 0) Vesk::WriteSave();
 }
@@ -106,7 +105,7 @@ void Qixiazhen::YW_b_talk(int /*unused*/) {
     const int fame = DataSync::online_getInt("save_nver", 50);
     addFame(fame);
     rescue = Rescue::kThanked;
-    remark(format("多谢大侠救命之恩，一点心意请您收下。\n你被奖励了：%d声望", fame));
+    thank("多谢大侠救命之恩，一点心意请您收下。", format("%d声望", fame));
 }
 
 void Qixiazhen::YW_b_wife_talk() {
@@ -135,7 +134,7 @@ void Qixiazhen::YW_c_talk(int /*unused*/) {
                              Items::item_names.at(purchase.item)));
     hero().LoseItem(purchase.item, kPieces);
     request = 0;
-    remark("多谢多谢，这是给你的辛苦费。\n你被奖励了：" + payFor(purchase));
+    thank("多谢多谢，这是给你的辛苦费。", payFor(purchase));
 }
 
 void Qixiazhen::YW_gj_d_talk() {

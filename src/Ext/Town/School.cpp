@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kHour = 3600;
 constexpr int kGraduateLevel = 550;
+constexpr int kAnyStudent = -1;
 
 /// What `Ud::kChallengerHours` holds in the minute after a challenge.
 constexpr int kStudentMayCome = -1;
@@ -61,15 +62,17 @@ void announce(const char* news) {
 
 /// A minute after a challenge, word of it has got round.
 void spreadWord(int seconds) {
-    int& since = temp(TownTemp::kStudentMoveSeconds);
-    if ((since += seconds) < 60) return;
+    constexpr int kMinute = 60;
+    constexpr int kArrivalChance = 35;
+    constexpr int kDepartureChance = 65;
+    if ((temp(TownTemp::kStudentMoveSeconds) += seconds) < kMinute) return;
     const int word = std::exchange(saved(Ud::kChallengerHours), 0);
     const int count = Qixiazhen::WG_p_get_student_count();
-    if (word == kStudentMayCome && chance(35) && count < Ud::kStudentCount) {
-        Qixiazhen::WG_p_change_student(true, -1);
+    if (word == kStudentMayCome && chance(kArrivalChance) && count < Ud::kStudentCount) {
+        Qixiazhen::WG_p_change_student(true, 0);
         announce("一位弟子慕名而来向你拜师学艺。");
-    } else if (word == kStudentMayGo && chance(65) && count > 0) {
-        Qixiazhen::WG_p_change_student(false, -1);
+    } else if (word == kStudentMayGo && chance(kDepartureChance) && count > 0) {
+        Qixiazhen::WG_p_change_student(false, 0);
         announce("你的一位弟子见你技不如人，另寻名师。");
     }
 }
@@ -113,6 +116,7 @@ void town::patchSchoolStreet() {
 }
 
 void town::patchSchoolYard() {
+    constexpr int kRackSlot = 5;
     constexpr int kChallengerSlot = 9;
     constexpr int kFirstStudentSlot = 13;
     const bool owned = ownsSchool();
@@ -122,9 +126,8 @@ void town::patchSchoolYard() {
         world().setSlot(slot, there ? image : blankElement(1), there ? code : EventCode::kNothing);
     };
     if (owned) world().setSlot(kShopkeeperSlot, ImageId::kSteward, NpcId::kOldSteward);
-    furnish(5, ImageId::kWeaponRack);
-    furnish(7, ImageId::kTrainingDummy);
-    furnish(11, ImageId::kTrainingDummy);
+    furnish(kRackSlot, ImageId::kWeaponRack);
+    for (const int slot : {kChallengerSlot - 2, kChallengerSlot + 2}) furnish(slot, ImageId::kTrainingDummy);
     place(secondsWaited() > 0, kChallengerSlot, ImageId::kChallenger, NpcId::kJinShanzhao);
     for (int i = 0; i < Ud::kStudentCount; ++i)
         place(students()[i] >= 1, kFirstStudentSlot + 2 * i, ImageId::kStudent,
@@ -141,10 +144,11 @@ void Qixiazhen::WG_time_step(int seconds) {
     chargeForChallenger(hoursCharged);
     if ((temp(TownTemp::kLessonSeconds) += seconds) < kSecondsPerLesson) return;
     temp(TownTemp::kLessonSeconds) = 0;
-    WG_p_add_student_level(-1, 1);
+    WG_p_add_student_level(kAnyStudent, 1);
 }
 
 void Qixiazhen::WG_fight_challenger(int npc, bool spar) {
+    // He grows stronger with each of the first five hours that he is kept waiting.
     matchHero(npc, 75 + 5 * std::clamp(secondsWaited() / kHour, 1, 5));
     fight(npc, spar, settleWithChallenger);
 }

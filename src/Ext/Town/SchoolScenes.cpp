@@ -51,7 +51,7 @@ void buyShop() {
 void recruit() {
     if (hero().bs < kRecruitingPrice) return UI::Announce("宝石不够了，攒够了再招吧！");
     hero().bs -= kRecruitingPrice;
-    Qixiazhen::WG_p_change_student(true, -1);
+    Qixiazhen::WG_p_change_student(true, 0);
     showYard();
     UI::Announce(format("恭喜你共有%d个弟子了", Qixiazhen::WG_p_get_student_count()));
 }
@@ -77,7 +77,7 @@ void Qixiazhen::WG_talk() {
 void Qixiazhen::WG_open_talk() {
     if (openness() < 2) return UI::Say("武馆业务暂时关闭，请见谅");
     remark("您来啦！~");
-    offerMenu({"招生", "查询"}, [](int entry) { entry == 0 ? offerRecruiting() : showBooks(); });
+    UI::OfferBeside({{"招生", offerRecruiting}, {"查询", showBooks}});
 }
 
 void Qixiazhen::WG_onenter_student(int event) {

@@ -93,13 +93,16 @@ void patchFloor(const Stairs& stairs) {
 }
 
 void patchCellar() {
-    placeIf(saved(Ud::kRescueState) != Rescue::kFreed, 5, ImageId::kYoungLady, NpcId::kZhangLinger);
+    constexpr int kCaptiveSlot = 5;
+    placeIf(saved(Ud::kRescueState) != Rescue::kFreed, kCaptiveSlot, ImageId::kYoungLady, NpcId::kZhangLinger);
 }
 
 void patchCaptivesHome() {
+    constexpr int kDaughterSlot = 9;
     const bool home = saved(Ud::kRescueState) >= Rescue::kFreed;
-    world().setElement(8, blankElement(home ? 8 : 1));
-    world().setSlot(9, home ? ImageId::kYoungLady : blankElement(1), home ? NpcId::kZhangLinger : EventCode::kNothing);
+    world().setElement(kDaughterSlot - 1, blankElement(home ? 8 : 1));
+    world().setSlot(kDaughterSlot, home ? ImageId::kYoungLady : blankElement(1),
+                    home ? NpcId::kZhangLinger : EventCode::kNothing);
 }
 
 void showBrothers(int /*timer*/) {
@@ -115,6 +118,11 @@ void showBrothers(int /*timer*/) {
 
 }  // namespace
 
+void town::leaveStronghold() {
+    world().backStack.clear();
+    world().arriveAtRightEnd(MapId::kTollRoad);
+}
+
 bool Qixiazhen::HFZ_get_npcshow(int npc) {
     return !isBandit(npc) || (saved(Ud::kStrongholdNpcsShown) & bitOf(npc)) != 0;
 }
@@ -124,7 +132,8 @@ void Qixiazhen::HFZ_set_npcshow(int npc, bool show) {
 }
 
 void Qixiazhen::HFZ_reset_npcshow() {
-    saved(Ud::kStrongholdNpcsShown) = 0xfffff;
+    constexpr int kEverybody = 0xfffff;
+    saved(Ud::kStrongholdNpcsShown) = kEverybody;
 }
 
 bool Qixiazhen::HFZ_is_fight_cannotdead(int npc) {
@@ -207,8 +216,7 @@ void Qixiazhen::HFZ_xunshao_talk() {
     UI::Say(DialogId::kPatrolThrowsOut);
     UI::PauseKeys(1.0F, [](int) {
         LREventListener::PopEventResponderToId(Vesk::mainLRLisionId);
-        world().backStack.clear();
-        world().arriveAtRightEnd(MapId::kTollRoad);
+        leaveStronghold();
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "Core/Combat/Battle.h"
 #include "Core/Npc/NpcMenus.h"
+#include "Core/Npc/Task.h"
 #include "Core/Res/Res.h"
 #include "Core/Toolkit/Screen.h"
 #include "Core/Toolkit/UI.h"
@@ -27,23 +28,34 @@ void wakeAtInn(int /*unused*/) {
     UI::RepaintMap();
 }
 
+Outcome outcomeOf(Battle& battle) {
+    if (battle.getHp(Battle::kHero) < 1) return Outcome::kLost;
+    return battle.getHp(Battle::kOpponent) < 1 ? Outcome::kWon : Outcome::kUndecided;
+}
+
 void rewardForChief() {
     const int level = hero().GetPlayerLevel();
     const int exp = 200 * level + randomBelow(1000);
     const int potential = 200 * level + randomBelow(1000);
-    const int gems = std::clamp(randomBelow(hero().bliss / 15), 1, 5) + std::clamp((76 - fameIndex()) / 6, 1, 5);
+    const int gems =
+        std::clamp(randomBelow(hero().bliss / 15), 1, 5) + std::clamp((kMostInfamous - fameIndex()) / 6, 1, 5);
     addSaturating(hero().exp, exp);
     addSaturating(hero().potential, potential);
     addSaturating(hero().bs, gems);
     addFame(level);
     saved(Ud::kStrongholdProgress) = 0;
     UI::RepaintMap();
-    UI::Tell(
-        platform::format("你被奖励了：\n%d 点实战经验\n%d 点潜能\n%d 个宝石\n%d 声望", exp, potential, gems, level),
-        [] {
-            world().backStack.clear();
-            world().arriveAtRightEnd(MapId::kTollRoad);
-        });
+    const std::string reward =
+        platform::format("%d 点实战经验\n%d 点潜能\n%d 个宝石\n%d 声望", exp, potential, gems, level);
+    UI::Tell(task::award + reward, leaveStronghold);
+}
+
+void prepareBandit(int npc) {
+    if (npc < NpcId::kBlackWindThug1) return Qixiazhen::HFZ_fight_f1(npc);
+    if (npc < NpcId::kBlackWindKiller1) return Qixiazhen::HFZ_fight_f2(npc);
+    if (npc < NpcId::kHuNanfeng) return Qixiazhen::HFZ_fight_f3(npc);
+    if (npc < NpcId::kHuHeifeng) return Qixiazhen::HFZ_fight_f4(npc);
+    Qixiazhen::HFZ_fight_boss(npc);
 }
 
 void settleWithBandit(int npc, Outcome outcome) {
@@ -52,7 +64,8 @@ void settleWithBandit(int npc, Outcome outcome) {
             {"眼看敌人手起刀落，你眼睛一闭，心想此命休矣...", "忽然一个白影闪过，犹如一阵疾风，将你带出寨外。"},
             wakeAtInn);
     if (outcome == Outcome::kWon) {
-        addFame(3);
+        constexpr int kFamePerBandit = 3;
+        addFame(kFamePerBandit);
         Qixiazhen::HFZ_set_npcshow(npc, false);
         if (npc == NpcId::kHuHeifeng) return rewardForChief();
         for (int stair = kFirstStair; stair <= kLastStair; ++stair) Qixiazhen::HFZ_calc_louti_canopen(stair, true);
@@ -68,10 +81,7 @@ void town::matchHero(int npc, int percent, int levelForNovice) {
 
 void town::fight(int npc, bool spar, void (*settle)(int, Outcome)) {
     Battle::start(npc, UI::npc_image_id, spar, 1, [npc, settle](int) {
-        const auto stands = [](int side) { return Battle::sBattle->getHp(side) > 0; };
-        const Outcome outcome = !stands(Battle::kHero)      ? Outcome::kLost
-                                : stands(Battle::kOpponent) ? Outcome::kUndecided
-                                                            : Outcome::kWon;
+        const Outcome outcome = outcomeOf(*Battle::sBattle);
         // This switches the keys on, so it comes before the scenes that switch them off.
         Battle::DeleteBattle();
         settle(npc, outcome);
@@ -84,12 +94,7 @@ bool Qixiazhen::HFZ_fight_process(int npc, bool spar) {
         WG_fight_challenger(npc, spar);
         return true;
     }
-    const auto prepare = npc < NpcId::kBlackWindThug1     ? HFZ_fight_f1
-                         : npc < NpcId::kBlackWindKiller1 ? HFZ_fight_f2
-                         : npc < NpcId::kHuNanfeng        ? HFZ_fight_f3
-                         : npc < NpcId::kHuHeifeng        ? HFZ_fight_f4
-                                                          : HFZ_fight_boss;
-    prepare(npc);
+    prepareBandit(npc);
     fight(npc, spar, settleWithBandit);
     return true;
 }

@@ -46,11 +46,11 @@ void fightThief() {
 void narrateNoise(bool thief) {
     if (!isInHouse()) return forgetWatchCheck();
     const int cause = thief ? DialogId::kWatchThiefAppears : DialogId::kWatchOnlyCat;
-    const auto onEnd = [thief](int) {
+    narrateSlowly({UI::readDialogText(DialogId::kWatchNoise), UI::readDialogText(cause)}, [thief] {
         forgetWatchCheck();
-        thief ? fightThief() : UI::RepaintMap();
-    };
-    UI::DrawLikeDead({UI::readDialogText(DialogId::kWatchNoise), UI::readDialogText(cause)}, onEnd, true, 9, 1.5F);
+        if (thief) return fightThief();
+        UI::RepaintMap();
+    });
 }
 
 /// Every noise is likelier than the last to be the thief, but he never disturbs an exercise.
@@ -80,7 +80,7 @@ void Qixiazhen::YW_a_talk(int /*unused*/) {
     const int exp = 1200 + platform::randomBelow(500);
     addSaturating(hero().exp, exp);
     enter(kPaid);
-    remark(platform::format("太好了，我命下人将贼人扭送县衙，这点心意请您收下。\n你被奖励了：%d点实战经验", exp));
+    thank("太好了，我命下人将贼人扭送县衙，这点心意请您收下。", platform::format("%d点实战经验", exp));
 }
 
 bool Qixiazhen::YW_a_must_in_room() {

@@ -1,8 +1,8 @@
 #include "Ext/Town/Town.h"
 
-#include <algorithm>
 #include <deque>
 #include <optional>
+#include <utility>
 
 #include "Core/Combat/Battle.h"
 #include "Core/Menus/StatusPages.h"
@@ -11,9 +11,7 @@
 #include "Core/Shell/VeskTemp.h"
 #include "Core/Toolkit/Screen.h"
 #include "Core/Toolkit/UI.h"
-#include "Core/Toolkit/UIUtils.h"
 #include "Interface/Golbal.h"
-#include "Platform/Strings.h"
 
 namespace {
 
@@ -51,7 +49,8 @@ void town::addFame(int amount) {
 }
 
 int town::rollStrength(int percent) {
-    return -(percent + platform::randomBelow(31));
+    constexpr int kSpread = 30;
+    return -(percent + platform::randomBelow(kSpread + 1));
 }
 
 void town::remark(const std::string& text) {
@@ -59,17 +58,17 @@ void town::remark(const std::string& text) {
     UI::DrawTalk(text);
 }
 
-void town::offerMenu(std::vector<std::string> entries, std::function<void(int)> onChoice, int initial) {
-    constexpr int kInset = 12;
-    const int rows = static_cast<int>(entries.size());
-    const int width = platform::characterCount(entries.front()) * Video::SMALL_LINE_H + kInset;
-    const int x = std::min(world().hitX, Video::kWidth - width);
-    auto onClosed = [onChoice = std::move(onChoice)](int key, int index) {
-        UI::RepaintMap();
-        if (key & Key::kConfirm) onChoice(index);
-    };
-    UIUtils::ShowCVMenu(Indicator::kBox, kInset, std::move(entries), rows, x, UIUtils::kCentred, width,
-                        std::move(onClosed), initial);
+void town::thank(const std::string& thanks, const std::string& reward) {
+    // Left to wrap, the two take three rows, of which a talk box shows only the last.
+    UI::RepaintMap();
+    UI::DrawTalkRows(thanks, "你被奖励了：" + reward);
+}
+
+void town::narrateSlowly(std::vector<std::string> pages, UI::Step then) {
+    constexpr int kTextSize = 9;
+    constexpr float kSecondsPerPage = 1.5F;
+    const auto onEnd = [then = std::move(then)](int) { then(); };
+    UI::DrawLikeDead(std::move(pages), onEnd, true, kTextSize, kSecondsPerPage);
 }
 
 void town::tipOverBag(std::string text, bool saveFirst) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "Core/Res/DialogIds.h"
 #include "Core/Res/Ids.h"
 #include "Core/Shell/Saturate.h"
+#include "Core/Toolkit/ChoiceMenu.h"
 #include "Core/Toolkit/Prompts.h"
 #include "Ext/Town/Qixiazhen.h"
 #include "Platform/Device/Random.h"
@@ -67,6 +67,9 @@ constexpr int kFirstStair = 2;
 constexpr int kLastStair = 5;
 /// Below this level the hero meets opponents of a fixed strength, from it on ones that are measured against him.
 constexpr int kVeteranLevel = 70;
+/// Two values of `fameIndex`.
+constexpr int kUnknown = 33;
+constexpr int kMostInfamous = 76;
 
 inline Player& hero() {
     return *Player::si();
@@ -86,7 +89,7 @@ inline void setBits(int& word, int bits, bool on) {
     word = on ? word | bits : word & ~bits;
 }
 
-/// The row of the hero's fame title: 0 the most honoured, 33 unknown, 76 the most infamous.
+/// The row of the hero's fame title, from 0 for the most honoured.
 int fameIndex();
 void addFame(int amount);
 /// The generator's level for an opponent who has `percent` of the hero's strength, and up to 30 more.
@@ -94,8 +97,10 @@ int rollStrength(int percent);
 
 /// Repaints the world and leaves a talk box on it, which waits for nothing.
 void remark(const std::string& text);
-/// A menu beside the character whom the hero faces. The world is repainted when it closes.
-void offerMenu(std::vector<std::string> entries, std::function<void(int index)> onChoice, int initial = 0);
+/// The same for a rich man's thanks and, under them, what he pays.
+void thank(const std::string& thanks, const std::string& reward);
+/// A narration at the leisurely pace of the rich houses.
+void narrateSlowly(std::vector<std::string> pages, UI::Step then);
 /// Shows a tip once the bag has redrawn itself after an item's use. Of a batch's tips only the last is shown.
 void tipOverBag(std::string text, bool saveFirst = false);
 
@@ -108,6 +113,12 @@ void whenMapIsFree(UI::Step scene);
 
 enum class Outcome { kLost, kUndecided, kWon };
 
+constexpr int kPagesPerSect = 5;
+/// The item that is page 0-4 of the book which leads to boss 0-9.
+constexpr int tornPage(int boss, int page) {
+    return ItemId::kBaguaFragment1 + boss + page * (ItemId::kBaguaFragment2 - ItemId::kBaguaFragment1);
+}
+
 /// Where the old merchant, and later the steward, stands in the yard's rows.
 constexpr int kShopkeeperSlot = 3;
 inline bool ownsSchool() {
@@ -118,10 +129,16 @@ void patchSchoolStreet();
 void patchSchoolYard();
 /// The door of rich house 0-3: true when it is open, else its butler shouts.
 bool knockAtHouse(int house);
+/// Puts the hero back on the road, with no way back to where he was.
+void leaveStronghold();
 /// Makes `npc` at least `percent` as strong as the hero; a novice meets him at a fixed level instead.
 void matchHero(int npc, int percent, int levelForNovice = 100);
 /// Starts a fight in the current map's figure of `npc`. Once the battle is gone, `settle` is told who still stands.
 void fight(int npc, bool spar, void (*settle)(int npc, Outcome outcome));
+/// All the cards from the text of their file, whose missing lines count as empty.
+std::vector<QXZ_XDJ_Card> parseCards(const std::string& file);
+/// The highest `CardGrade` in which the hero holds a card.
+int bestGradeOf(int card);
 /// Drops a check of the night watch that was waiting for the screen.
 void forgetWatchCheck();
 

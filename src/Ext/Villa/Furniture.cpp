@@ -7,6 +7,7 @@
 #include "Core/Player/Player.h"
 #include "Core/Res/Res.h"
 #include "Core/Shell/VeskTemp.h"
+#include "Core/Toolkit/ChoiceMenu.h"
 #include "Core/Toolkit/Prompts.h"
 #include "Core/Toolkit/Screen.h"
 #include "Core/Toolkit/UI.h"
@@ -16,19 +17,8 @@
 
 namespace {
 
-constexpr int kLeft = -1;
-
-/// A menu beside the piece that the hero faces. `chosen` receives the row, or `kLeft`, over the repainted room.
-void offer(const UI::Words& words, int initial, void (*chosen)(int row)) {
-    constexpr int kWidth = 2 * Video::SMALL_LINE_H + 12;
-    const int x = std::clamp(KTLR::Map::si()->hitX, 0, Video::kWidth - kWidth);
-    auto answered = [chosen](int key, int row) {
-        UI::RepaintMap();
-        chosen(key & Key::kConfirm ? row : kLeft);
-    };
-    UI::RepaintMap();
-    UIUtils::ShowCVMenu(Indicator::kBox, 12, words, static_cast<int>(words.size()), x, UIUtils::kCentred, kWidth, answered, initial);
-}
+enum LockerRow : int { kStore, kTakeOut };
+enum BedRow : int { kMeditate, kThink, kPractise };
 
 void offerExtension() {
     constexpr int kMostSlots = 100;
@@ -48,18 +38,30 @@ void offerExtension() {
 }
 
 void openLocker(int initial) {
-    offer({"存储", "取出", "扩展"}, initial, [](int row) {
-        constexpr int kExtendRow = 2;
-        if (row != kLeft) row == kExtendRow ? offerExtension() : Taohuayuan::OnExtboxEvent(row);
-    });
+    UI::RepaintMap();
+    UI::OfferBeside({{"存储", [] { Taohuayuan::OnExtboxEvent(kStore); }},
+                     {"取出", [] { Taohuayuan::OnExtboxEvent(kTakeOut); }},
+                     {"扩展", offerExtension}},
+                    initial);
+}
+
+void openBed(int initial);
+
+/// Does an exercise on the bed, and then returns to its `row` of the bed's menu.
+template <typename Exercise>
+UI::Step onBed(Exercise exercise, BedRow row) {
+    return [exercise, row] {
+        Taohuayuan::bedRest = 1;
+        exercise([row](int) { openBed(row); });
+    };
 }
 
 void openBed(int initial) {
-    offer({"打坐", "冥想", "练功"}, initial, [](int row) {
-        constexpr std::array kExercises{UI::RecoverFP, UI::RecoverMP, UI::PractMenu};
-        Taohuayuan::bedRest = row == kLeft ? 0 : 1;
-        if (row != kLeft) kExercises[row]([row](int) { openBed(row); });
-    });
+    UI::RepaintMap();
+    UI::OfferBeside({{"打坐", onBed(UI::RecoverFP, kMeditate)},
+                     {"冥想", onBed(UI::RecoverMP, kThink)},
+                     {"练功", onBed(UI::PractMenu, kPractise)}},
+                    initial, [] { Taohuayuan::bedRest = 0; });
 }
 
 /// Answers why the pieces did not move; null when they did.
@@ -75,7 +77,8 @@ void drawPool(int icon, int y, int value, int maximum) {
     constexpr float kLength = 90;
     Video::VideoDrawImage(Res::loadimage(icon), kX - 20, y);
     Video::VideoDrawRectangle(kX, y, kLength, 5);
-    Video::VideoFillRectangle(kX, y, kLength * std::clamp(static_cast<float>(value) / std::max(maximum, 1), 0.0F, 1.0F), 5);
+    Video::VideoFillRectangle(kX, y, kLength * std::clamp(static_cast<float>(value) / std::max(maximum, 1), 0.0F, 1.0F),
+                              5);
 }
 
 }  // namespace
@@ -83,21 +86,27 @@ void drawPool(int icon, int y, int value, int maximum) {
 void Taohuayuan::MapEvent(int event) {
     switch (::MapEvent::kVillaFirst + event) {
         case ::MapEvent::kVillaBag: return UI::PlayerItem(UI::ThenRepaintMap);
-        case ::MapEvent::kVillaLocker: return openLocker(0);
-        case ::MapEvent::kVillaBed: return openBed(0);
+        case ::MapEvent::kVillaLocker: return openLocker(kStore);
+        case ::MapEvent::kVillaBed: return openBed(kMeditate);
         default: break;
     }
 }
 
 void Taohuayuan::OnExtboxEvent(int mode) {
-    UI::PlayerItem([mode](int state) { state < 0 ? openLocker(mode) : UI::RepaintMap(); },
-                   mode == 0 ? ItemScreenMode::kDeposit : ItemScreenMode::kWithdraw);
+    // The list calls this to have its background repainted as well as when it closes.
+    const auto underneath = [mode](int state) {
+        if (state == Key::kRemoved) return openLocker(mode);
+        UI::RepaintMap();
+    };
+    UI::PlayerItem(underneath, mode == kStore ? ItemScreenMode::kDeposit : ItemScreenMode::kWithdraw);
 }
 
 void Taohuayuan::ItemMenu(int firstVisible, int cursor, int mode) {
     const int slot = VeskTemp::temp_array_ta_2.at(firstVisible + cursor).id;
-    auto answered = [slot, toBox = static_cast<ItemScreenMode>(mode) == ItemScreenMode::kDeposit](int key, int row) {
-        const char* refusal = key & Key::kConfirm ? transfer(*Player::si(), slot, row == 0 ? 1 : Player::kWholeStack, toBox) : nullptr;
+    const bool toBox = static_cast<ItemScreenMode>(mode) == ItemScreenMode::kDeposit;
+    auto answered = [slot, toBox](int key, int row) {
+        const int count = row == 0 ? 1 : Player::kWholeStack;
+        const char* refusal = key & Key::kConfirm ? transfer(*Player::si(), slot, count, toBox) : nullptr;
         UI::Refresh();
         if (refusal == nullptr) return;
         UI::ClearListFooter();

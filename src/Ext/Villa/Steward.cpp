@@ -92,7 +92,8 @@ struct FurnitureShop {
         for (int row = 0; row < cursor.shown(); ++row)
             UI::DrawListRow(Taohuayuan::sells[cursor.top + row], kX, kY + row * kLine, kWidth, row == cursor.row);
         Video::VideoClearRect(0, bottom + 1, Video::kWidth, Video::kHeight - bottom - 1);
-        Video::DrawFittedText(format("宝石:%d 价格:%d", hero.bs, priceOf(hero, cursor.index())), kX, bottom + 2, 10, Video::kWidth - kX);
+        Video::DrawFittedText(format("宝石:%d 价格:%d", hero.bs, priceOf(hero, cursor.index())), kX, bottom + 2, 10,
+                              Video::kWidth - kX);
         Video::DrawText(message, kX, 66, 8);
     }
 
@@ -102,7 +103,8 @@ struct FurnitureShop {
 }  // namespace
 
 void Taohuayuan::OnGuanjiaMenu(int entry) {
-    entry == 0 ? rebuild(*Player::si()) : ShowShichang();
+    if (entry == 0) return rebuild(*Player::si());
+    ShowShichang();
 }
 
 void Taohuayuan::ShowShichang() {
