@@ -16,6 +16,7 @@
 #include "Core/Res/Res.h"
 #include "Core/Shell/Input.h"
 #include "Core/Shell/Keys.h"
+#include "Core/Shell/VeskTemp.h"
 #include "Ext/Town/Town.h"
 #include "Platform/Device/Random.h"
 #include "support/GameTest.h"
@@ -129,6 +130,13 @@ TEST_F(MenusTest, TheMarketStaysShutWhileTheClockIsOff) {
 TEST_F(MenusTest, ThePracticeMenuReportsBackWhenThereIsNothingToPractise) {
     int reported = 0;
     UI::PractMenu([&](int value) { reported = value; });
+    run("key confirm\nis responders 1");
+    EXPECT_EQ(std::exchange(reported, 0), 1);
+
+    // The same when the chosen skill can be given no slot.
+    run("teach 31 1\nselect 31");
+    UI::PractMenu([&](int value) { reported = value; });
+    VeskTemp::temp_array_xi_2[0].id = kNoSkill;
     run("key confirm\nis responders 1");
     EXPECT_EQ(reported, 1);
 }

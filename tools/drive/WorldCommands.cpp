@@ -1,10 +1,14 @@
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "Core/Map/Map.h"
 #include "Core/Npc/Task.h"
 #include "Core/Res/Ids.h"
+#include "Core/Res/NPC.h"
+#include "Core/Shell/LREventListener.h"
 #include "drive/Commands.h"
 #include "drive/Driver.h"
 
@@ -14,16 +18,23 @@ namespace {
 using KTLR::Map;
 using CodeTest = std::function<bool(int)>;
 
-/// Stands the hero before the first element of the current map whose code passes the test, if there is one.
+/// The map x at which the hero stands before the first element of the current map whose code passes the test.
+std::optional<int> standingPlace(const CodeTest& wanted) {
+    const Map& map = *Map::si();
+    const int position = static_cast<int>(std::ranges::find_if(map.events, wanted) - map.events.begin());
+    if (position == map.slotCount()) return std::nullopt;
+    const Map::Zone zone = Map::hitZone(map.elements[position]);
+    return std::max(map.leftEdgeOf(position) + zone.x + (zone.width - Map::playerWidth) / 2, 0);
+}
+
+/// Stands the hero there, if there is such an element.
 bool face(const CodeTest& wanted) {
     constexpr int kMidScreen = Map::kMaxPlayerX / 2;
+    const std::optional<int> x = standingPlace(wanted);
+    if (!x) return false;
     Map& map = *Map::si();
-    const int position = static_cast<int>(std::ranges::find_if(map.events, wanted) - map.events.begin());
-    if (position == map.slotCount()) return false;
-    const Map::Zone zone = Map::hitZone(map.elements[position]);
-    const int x = std::max(map.leftEdgeOf(position) + zone.x + (zone.width - Map::playerWidth) / 2, 0);
-    const int scroll = std::clamp(x - kMidScreen, 0, map.maxScroll());
-    map.SetPlayerLocation(x - scroll, Posture::kFacingIn);
+    const int scroll = std::clamp(*x - kMidScreen, 0, map.maxScroll());
+    map.SetPlayerLocation(*x - scroll, Posture::kFacingIn);
     map.DrawMap(scroll);
     return true;
 }
@@ -41,6 +52,54 @@ void seek(const CodeTest& wanted) {
     throw Failure("it stands on no map now");
 }
 
+/// Taps an arrow until the hero stands within a step of map `x`, or at the end of the map.
+void walkTo(Driver& driver, int x) {
+    constexpr int kHalfStep = 2;
+    const Map& map = *Map::si();
+    const auto distance = [&] { return x - map.scroll - map.playerX; };
+    if (!LREventListener::isTopEvnetResponder()) throw Failure("the map does not have the keys");
+    while (std::abs(distance()) > kHalfStep) {
+        const int before = distance();
+        driver.run(before > 0 ? "key right" : "key left");
+        if (distance() != before) continue;
+        if (map.playerX == Map::kMaxPlayerX) return;
+        throw Failure("the way is barred");
+    }
+}
+
+/// Walks up to the first element of the current map whose code passes the test, and turns to it.
+void approach(Driver& driver, const CodeTest& wanted) {
+    const std::optional<int> x = standingPlace(wanted);
+    if (!x) throw Failure("there is no such thing on this map");
+    walkTo(driver, *x);
+    if (Map::si()->posture != Posture::kFacingIn) driver.run("key up");
+}
+
+/// The name that stands over a character or an object; empty for anything else.
+std::string labelOf(int code) {
+    if (const int npc = EventCode::npcOf(code); npc >= 0) return NPC::NPC_names[npc];
+    const int event = code - EventCode::kEventBase;
+    return event >= 0 && event < std::ssize(NPC::Event_names) ? NPC::Event_names[event] : "";
+}
+
+void addWalkingCommands(Driver& driver) {
+    driver.addCommand("walk", [&](Arguments& arguments) {
+        approach(driver, [name = arguments.word()](int code) { return labelOf(code) == name; });
+    });
+    driver.addCommand("enter", [&](Arguments& arguments) {
+        const int id = arguments.id(EventCode::kMapCount);
+        approach(driver, [id](int code) { return Map::doorTarget(code) == id; });
+        driver.run("key up\nis map " + std::to_string(id));
+    });
+    driver.addCommand("exit", [&](Arguments&) {
+        const Map& map = *Map::si();
+        const int room = map.mapId;
+        walkTo(driver, map.scroll + Map::DOOR_X + Map::DOOR_W / 2);
+        driver.run(map.posture == Posture::kFacingOut ? "key down" : "key down 2");
+        if (map.mapId == room) throw Failure("the hero is still inside");
+    });
+}
+
 }  // namespace
 
 void addWorldCommands(Driver& driver) {
@@ -56,6 +115,7 @@ void addWorldCommands(Driver& driver) {
     add("door", EventCode::kMapCount, [](int id) {
         if (!face([id](int code) { return Map::doorTarget(code) == id; })) throw Failure("no door here leads there");
     });
+    addWalkingCommands(driver);
     driver.addField("map", [] { return std::to_string(Map::si()->mapId); });
     driver.addField("x", [] { return std::to_string(Map::si()->playerX); });
     driver.addField("scroll", [] { return std::to_string(Map::si()->scroll); });

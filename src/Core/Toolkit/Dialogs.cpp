@@ -61,8 +61,10 @@ struct TextBox {
     }
 
     void drawLine(const std::string& text, int top, float fontSize) const {
-        Video::DrawText(text, centreH ? Video::kWidth / 2 : x + size / 2, top, fontSize,
-                        centreH ? Align::kCentre : Align::kLeft);
+        // A line may be wrapped a character late, and must still keep off the frame.
+        const int inset = x + size / 2;
+        centreH ? Video::DrawText(text, Video::kWidth / 2, top, fontSize, Align::kCentre)
+                : Video::DrawFittedText(text, inset, top, fontSize, Video::kWidth - inset - x - 1);
     }
 
     void drawLines(int top, int room) const {
