@@ -2,6 +2,7 @@
 
 from . import cpp, items, maps, npcs, skills, texts, vocabulary
 from .catalogue import Catalogue
+from .table import keys_of
 
 HEADERS = [f"Core/Res/{name}.h" for name in ("Items", "NPC", "RandName", "Res", "Skill", "VeskData")]
 
@@ -20,6 +21,7 @@ def generate(content_dir):
     return {
         "Ids.h": cpp.id_header(catalogue.constants()),
         "DialogIds.h": cpp.id_header({"DialogId": catalogue.dialog_ids}),
+        "MoveLines.h": cpp.id_header({"MoveLine": keys_of(catalogue.move_lines)}),
         **world.headers(),
         "Tables.cpp": cpp.source(HEADERS, definitions + texts.definitions(catalogue, world)),
     }

@@ -22,6 +22,7 @@ class Catalogue:
         self.kits = read_parallel(content_dir / "npc_kits.tsv", self.npcs)
         self.dialogs = read_numbered(content_dir / "text/dialogs.tsv", DIALOG_COUNT)
         self.dialog_ids = keys_of(self.dialogs)
+        self.move_lines = read_numbered(content_dir / "text/special_moves.tsv", 176)
         self.npc_ids = keys_of(self.npcs)
         self.item_ids = index_by(self.items, "name")
         self.skill_ids = index_by(self.skills, "name")

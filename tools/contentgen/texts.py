@@ -15,7 +15,7 @@ def definitions(catalogue, world):
         texts(read_parallel(folder / "item_descriptions.tsv", catalogue.items)),
         texts(read_parallel(folder / "npc_descriptions.tsv", catalogue.npcs)),
         texts(read_numbered(folder / "moves.tsv", MOVE_COUNT)),
-        texts(read_numbered(folder / "special_moves.tsv", 176)),
+        texts(catalogue.move_lines),
         texts(read_numbered(folder / "hits.tsv", 63)),
         texts(catalogue.dialogs),
         world.element_rows,

@@ -158,7 +158,9 @@ std::string Battle::Breath() {
 }
 
 void Battle::beginAutoAttack() {
-    if (!uibattle::curShowMainMenu) return;
+    // A screen that has paused the keys will switch them on again, and by then the map would be on top.
+    const bool paused = !LREventListener::isEnabled() && !uibattle::showingNotice;
+    if (!uibattle::curShowMainMenu || paused) return;
     const auto self = shared_from_this();
     LREventListener::PopEventResponderContainToId(uibattle::mainEventResponderId);
     if (DataSync::online_getInt("autoatk", 1) == 0) {

@@ -39,7 +39,7 @@ public:
         int move = 0;  ///< An attack-move row; -1 draws one.
         int damage = 0;
         int powerChance = 0;
-        int weapon = -1;  ///< Stands in for the weapon while the move is drawn; -1 keeps it.
+        int weapon = -1;  ///< Stands in for the weapon until the blow has landed; -1 keeps it.
     };
     struct Playback {
         int unit = 0;
@@ -71,7 +71,7 @@ public:
     void NPCSetSkill(int npc);
     /// Follows a change of the hero's equipment during a fight.
     void CopyPlayerEquips();
-    /// Follows a change of the hero's selected skills during a fight.
+    /// Follows a change of the hero's selected skills during a fight. A skill that is struck out stays so.
     void CopyPlayerSelectSkills();
     /// Brings the gems into play for whoever wields the self-made weapon.
     void updateEquipSolt();
@@ -315,6 +315,7 @@ private:
     int readPool(int side, BatDataType type) const;
     int minimumHp() const;
 
+    void update_stack() { pending.actingSide = actingSide; }
     void dispose_battle_stack();
     void applyChange(const StepFrame::Change& change);
     void takeItemAway(int slot, int marker);

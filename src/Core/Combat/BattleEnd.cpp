@@ -56,12 +56,7 @@ bool sparesLoser(int npc) {
 void answerRevivalOffer(int key) {
     if ((key & Key::kConfirm) == 0) return UI::DrawDead();
     Player::si()->PlayerDeadUseHuanhundan();
-    if (!YwdExt::InitEnterYwd()) {
-        KTLR::Map& map = *KTLR::Map::si();
-        map.LoadMap(0, true);
-        map.SetPlayerLocation(0, Posture::kWalkingRight);
-        map.DrawMap(0);
-    }
+    if (!YwdExt::InitEnterYwd()) KTLR::Map::si()->arriveAt(MapId::kPeaceTown);
 }
 
 }  // namespace
@@ -157,7 +152,8 @@ void Battle::payOut(int money) {
         if (item.id < 1 || itemRow(item.id).isGemPriced()) continue;
         for (int piece = 0; piece < item.count; ++piece) hero.GainOneItem(item.id);
     }
-    if (task::temp_skill61_task_state == 1 && opponentId == NpcId::kSoldier) task::temp_skill61_task_state = 2;
+    int& revenge = task::temp_skill61_task_state;
+    if (revenge == Revenge::kOffered && opponentId == NpcId::kSoldier) revenge = Revenge::kAvenged;
     addSaturating(hero.money, money);
     KTLR::Map::SetNPCDead(opponentId, 1);
     RollBackData();

@@ -28,7 +28,9 @@ constexpr int kMoveRows = 3;
 /// Shows a text with the keys off. When auto attack has closed the menus meanwhile, they stay off.
 void notice(const std::string& text, const Continuation& next, float seconds = UI::kNoticeSeconds) {
     LREventListener::setEnable(false);
+    uibattle::showingNotice = true;
     const auto resume = [next, menu = uibattle::mainEventResponderId](int) {
+        uibattle::showingNotice = false;
         if (uibattle::mainEventResponderId != menu) return;
         LREventListener::setEnable(true);
         next(0);
@@ -201,10 +203,14 @@ void uibattle::MagicMenu(const std::function<void(int)>& done) {
 void uibattle::DrawMagicMenu(int side, int count, int first, int cursorRow) {
     constexpr int kLeft = 36;
     constexpr int kTop = 36;
+    constexpr int kWidth = 72;
     constexpr int kPitch = Video::SMALL_LINE_H;
     const std::vector<int>& moves = Battle::sBattle->fighters[side].usableMoves;
     const int rows = std::min(count, kMoveRows);
-    UI::DrawFrame(kLeft, kTop, 72, rows * kPitch + 1);
+    const int bottom = kTop + rows * kPitch + 1;
+    // The box cuts through the command squares or their caption.
+    Video::VideoClearRect(kLeft, bottom, kWidth, Video::kHeight - bottom);
+    UI::DrawFrame(kLeft, kTop, kWidth, bottom - kTop);
     UI::DrawCursor(kLeft + (kPitch - UI::CURSOR_W) / 2, kTop + 1 + cursorRow * kPitch + (kPitch - UI::CURSOR_H) / 2);
     for (int row = 0; row < rows; ++row) {
         Video::DrawText(Magic::MAGIC_NAME[moves[first + row]], kLeft + kPitch, kTop + 1 + row * kPitch, 10);
@@ -235,11 +241,8 @@ void uibattle::DrawPlusFp(const std::function<void(int)>& done) {
     if (battle->get_select_skillId(Battle::kHero, Bat::kForceSlot) == Bat::kNoSkill) {
         return notice(Res::message(Message::kNoForceSkill), done);
     }
-    // The number box switches the keys on by a timer of its own, so auto attack must not start under it.
-    curShowMainMenu = false;
     const int limit = boostLimit(*Player::si());
     UI::_fp_mp_plush_menu(limit, battle->fighters[Battle::kHero][Bat::kForceBoost], 63, 43, [=](int boost) {
-        curShowMainMenu = true;
         battle->fighters[Battle::kHero][Bat::kForceBoost] = boost;
         if (boost != limit) return done(0);
         notice(platform::format(Res::message(Message::kForceBoostLimit), limit), done);

@@ -16,7 +16,6 @@ using platform::randomBelow;
 namespace {
 
 constexpr int kPlainDodgeGroup = 37;
-constexpr int kFirstPoisonLine = 171;
 
 /// A skill whose blows leave a share of their damage behind as poison.
 struct PoisonStrike {
@@ -50,12 +49,10 @@ public:
     /// Records the blow and returns its damage.
     int strike(float factor) {
         m_battle.pending.bodyPart = randomBelow(VeskData::GetHitPointNameCount());
-        chooseMoves();
-        m_battle.b(LineKind::kAttack, move());
-        m_battle.currentUnit.hit = _StepUnit::Hit::kMissed;
-        if (isEvaded() || isDeflected()) return 0;
+        m_landed = reachesTarget();
+        m_battle.currentUnit.hit = m_landed ? _StepUnit::Hit::kLanded : _StepUnit::Hit::kMissed;
+        if (!m_landed) return 0;
 
-        m_battle.currentUnit.hit = _StepUnit::Hit::kLanded;
         const int attack = weakenedBy(m_target, Socket::kWeaken, m_battle.CalcAttack(m_side));
         m_wound = m_me.attack.numbers.wound;
         m_damage = throughArmour(swing(attack));
@@ -98,11 +95,20 @@ private:
                    SuitExt::get_suit_skill(m_side, SuitAttriType::kExtraDamage, m_skills[m_side].skill, damage));
     }
 
+    /// A forced weapon picks the move and aims it; the real one deals the damage.
+    bool reachesTarget() {
+        const int realWeapon = m_me[Bat::kWeapon];
+        if (m_trick.weapon >= 0) m_me[Bat::kWeapon] = m_trick.weapon;
+        chooseMoves();
+        m_battle.b(LineKind::kAttack, move());
+        const bool reaches = !isEvaded() && !isDeflected();
+        m_me[Bat::kWeapon] = realWeapon;
+        return reaches;
+    }
+
     void chooseMoves() {
         for (const int side : {Battle::kHero, Battle::kOpponent}) {
-            const bool swapped = side == m_side && m_trick.weapon >= 0;
-            m_skills[side] =
-                m_battle.RandSkillAttackOnce(side, swapped ? m_trick.weapon : m_battle.fighters[side][Bat::kWeapon]);
+            m_skills[side] = m_battle.RandSkillAttackOnce(side, m_battle.fighters[side][Bat::kWeapon]);
             m_battle.ib(side, m_skills[side].skill, m_skills[side].level);
         }
         if (m_trick.move >= 0) {
@@ -124,6 +130,7 @@ private:
         if (m_battle.triggeredBuff(m_target, BfType::kDizzy, m_battle.calcAttriDeXuan(m_target))) return false;
         int dodge = m_battle.CalcPanelAvoid(m_target);
         int parry = sum(m_foe.attack.numbers.parry * 50, m_battle.CalcPanelParry(m_target));
+        // Unlike the other gems this one does not wait for a hit, but on the interest its owner has at the bank.
         if (m_me.heroValues[Puren::kBankInterest] != 0) {
             dodge = lessGem(m_side, Socket::kHamper, dodge);
             parry = lessGem(m_side, Socket::kHamper, parry);
@@ -233,14 +240,13 @@ private:
         m_battle.currentUnit.damage = m_damage;
         const int condition = m_battle.conditionLine(m_target, m_foe[Bat::kHpMax], isArmed(m_side));
         m_battle.d(LineKind::kHitResult, m_battle.getHitDescId(m_side, m_damage) + kConditionFactor * condition);
-        m_landed = true;
     }
 
     void poison(const PoisonStrike& strike) {
         const float share = static_cast<float>(m_skills[m_side].level) * strike.shareAtLevelCap /
                             static_cast<float>(std::max(VeskData::level_max, 1));
         const float dose = std::clamp(share, 0.0F, strike.largestShare) * static_cast<float>(m_damage);
-        m_battle.buff_add(m_target, {.kind = BfType::kPoison, .duration = 10000, .triggerRow = kFirstPoisonLine});
+        m_battle.buff_add(m_target, {.kind = BfType::kPoison, .duration = 10000, .triggerRow = MoveLine::kPoisoned1});
         m_battle.buff_has_valid(m_target, BfType::kPoison)->value += dose;
     }
 

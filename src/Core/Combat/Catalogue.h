@@ -14,13 +14,16 @@ enum : int {
     kDodge,
     kParry = 7,
     kSunder,
-    kCrit,
-    kStun,
+    kCrit,  ///< On armour, the resistance to it.
+    kStun,  ///< On armour and accessories, the resistance to it.
     kLifeSteal,
     kBacklash,
-    kTrinketAntiCrit = 14
+    kShownAntiCrit,    ///< What an accessory's text calls its anti-crit.
+    kTrinketAntiCrit,  ///< What a fight takes for it.
+    kWornHp = kLifeSteal,
+    kWornPools = kBacklash,
 };
-}
+}  // namespace Column
 
 /// An item's row; that of the empty slot for an id that names nothing.
 inline const ITEMATTRIB& itemRow(int item) {

@@ -85,7 +85,7 @@ void Battle::onceGetBattleLog() {
     m_followUpAllowed = false;
     if (AttackRows::kBloodSeals.contains(pending.opening.row)) lose(actingSide, Bat::kHp, kBloodSealCost);
 
-    pending.actingSide = actingSide;
+    update_stack();
     committed = std::exchange(pending, {});
     dispose_battle_stack();
     ClearActiveQueue();

@@ -256,8 +256,11 @@ void Battle::CopyPlayerSelectSkills() {
     const Player& hero = *Player::si();
     Fighter& me = fighters[kHero];
     for (int slot = 0; slot < Bat::kSkillSlots; ++slot) {
-        if (me[Bat::selectedSkill(slot)] == hero.select_skills[slot]) continue;
-        select(me, slot, hero.select_skills[slot], hero.get_select_skill_level(slot));
+        const int skill = hero.select_skills[slot];
+        const bool struckOut = me.removedSkill != 0 && skill == me.removedSkill;
+        // The knowledge skill comes with the sect, and is never among the hero's selections.
+        if (slot == Bat::kKnowledgeSlot || struckOut || skill == me[Bat::selectedSkill(slot)]) continue;
+        select(me, slot, skill, hero.get_select_skill_level(slot));
         if (slot == Bat::kArmedSlot) copyHeroBaseSkills(me, hero);
         CalcFighterLevel(kHero);
     }

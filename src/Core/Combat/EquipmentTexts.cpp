@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <span>
 
+#include "Core/Combat/Battle.h"
 #include "Core/Combat/Catalogue.h"
-#include "Core/Combat/EquipmentSet.h"
 #include "Core/Combat/SuitExt.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/Ids.h"
@@ -13,20 +13,45 @@
 using combat::itemRow;
 using platform::format;
 
+const std::array<SuitExt::Wording, SuitExt::kSetCount> SuitExt::suit_comb_desc{{
+    {"内力", "防御%s"},
+    {"内力", "每回合10%%概率回复%s生命和内力"},
+    {"闪避", "柳浪闻莺伤害%s"},
+    {"攻击", "流星飞掷命中上限%s"},
+    {"暴击", "迎风一刀斩伤害%s"},
+    {"内力", "震字决伤害%s"},
+    {"命中", "雪花六出伤害%s"},
+    {"防御", "猛虎拳鹰爪功伤害%s"},
+    {"法力", "所有法术类技能伤害%s"},
+    {"吸血", "混沌军团剑法伤害%s"},
+    {"命中", "暗器伤害%s"},
+    {"攻击", "五毒伤害%s"},
+}};
+
 namespace {
+
+using namespace combat::Column;
 
 struct Attribute {
     int column;
     const char* label;
 };
 
-constexpr Attribute kWeaponAttributes[] = {{2, "攻击"}, {3, "命中"},  {4, "闪避"},  {7, "格挡"}, {8, "破防"},
-                                           {9, "暴击"}, {10, "眩晕"}, {11, "吸血"}, {12, "反噬"}};
-constexpr Attribute kArmourAttributes[] = {{2, "防御"}, {3, "命中"},  {4, "闪避"},  {7, "格挡"},      {8, "破防"},
-                                           {9, "反暴"}, {10, "反眩"}, {11, "生命"}, {12, "内力法力"}, {13, ""}};
-constexpr Attribute kAccessoryAttributes[] = {{2, "防御"},      {3, "命中"},  {4, "闪避"},  {7, "格挡"},
-                                              {8, "破防"},      {9, "暴击"},  {10, "反眩"}, {11, "生命"},
-                                              {12, "内力法力"}, {13, "反暴"}, {14, ""}};
+// clang-format off
+constexpr Attribute kWeaponAttributes[] = {
+    {kValue, "攻击"}, {kHit, "命中"}, {kDodge, "闪避"}, {kParry, "格挡"}, {kSunder, "破防"},
+    {kCrit, "暴击"}, {kStun, "眩晕"}, {kLifeSteal, "吸血"}, {kBacklash, "反噬"},
+};
+constexpr Attribute kArmourAttributes[] = {
+    {kValue, "防御"}, {kHit, "命中"}, {kDodge, "闪避"}, {kParry, "格挡"}, {kSunder, "破防"},
+    {kCrit, "反暴"}, {kStun, "反眩"}, {kWornHp, "生命"}, {kWornPools, "内力法力"}, {kShownAntiCrit, ""},
+};
+constexpr Attribute kAccessoryAttributes[] = {
+    {kValue, "防御"}, {kHit, "命中"}, {kDodge, "闪避"}, {kParry, "格挡"}, {kSunder, "破防"},
+    {kCrit, "暴击"}, {kStun, "反眩"}, {kWornHp, "生命"}, {kWornPools, "内力法力"}, {kShownAntiCrit, "反暴"},
+    {kTrinketAntiCrit, ""},
+};
+// clang-format on
 
 std::span<const Attribute> attributesOf(const ITEMATTRIB& row) {
     switch (row.kind) {
@@ -68,16 +93,18 @@ std::string attributeLines(int item, int enrichLevel) {
 using Tiers = std::array<std::string, 3>;
 
 Tiers bonusTexts(int set, int enrichLevel) {
-    const EquipmentSet& bonuses = EquipmentSet::all[set];
-    const float effect = bonuses.effectBonus.at(enrichLevel);
-    return {format("+%.0f", bonuses.hp.at(enrichLevel)), format("+%.0f", bonuses.statBonus.at(enrichLevel)),
-            bonuses.effectIsShare() ? format("+%.0f%%", effect * 100) : format("+%.0f", effect)};
+    const SuitExt::Bonuses& bonuses = SuitExt::suit_comb_value[set];
+    const SuitAttriType kind = SuitExt::suit_attribs[set].effect;
+    const bool isShare = kind == SuitAttriType::kExtraDamage || kind == SuitAttriType::kHitCeiling;
+    const float effect = bonuses.effect.at(enrichLevel);
+    return {format("+%.0f", bonuses.hp.at(enrichLevel)), format("+%.0f", bonuses.stat.at(enrichLevel)),
+            isShare ? format("+%.0f%%", effect * 100) : format("+%.0f", effect)};
 }
 
 std::string setText(int set, const Tiers& marks, const Tiers& values) {
-    const EquipmentSet& bonuses = EquipmentSet::all[set];
-    return format("%s3件:生命%s\n　　%s4件:%s%s\n　　%s5件:%s", marks[0], values[0], marks[1], bonuses.statWord,
-                  values[1], marks[2], format(bonuses.effectText, values[2]));
+    const SuitExt::Wording& words = SuitExt::suit_comb_desc[set];
+    return format("%s3件:生命%s\n　　%s4件:%s%s\n　　%s5件:%s", marks[0], values[0], marks[1], words.stat, values[1],
+                  marks[2], format(words.effect, values[2]));
 }
 
 std::string joinLines(const std::string& first, const std::string& second) {
@@ -108,7 +135,7 @@ std::string SuitExt::get_suit_attr_desc(int item, int enrichLevel, bool attribut
     const int set = suit_id_withItemId(item);
     std::string text = Items::GetItemAttrDesc(item, enrichLevel, attributes, description && set < 0);
     if (set < 0 || !description) return text;
-    const Worn worn = p_get_suit_countAndMinELv(0, set);
+    const Worn worn = p_get_suit_countAndMinELv(Battle::kHero, set);
     return joinLines(text, "套　" + p_get_suit_comb_desc(set, worn.pieces, worn.lowestEnrichLevel)) + "\n" +
            Items::GetItemDesc(item);
 }

@@ -17,7 +17,7 @@ struct SkillNeed {
 };
 
 /// One use of a special move, and the words that the moves' effects are written in.
-/// Lines are rows of content/text/special_moves.tsv.
+/// A line is a `MoveLine`; turns count the steps of both sides.
 class MoveUse {
 public:
     MoveUse(Battle& fight, int user, int move);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Content/MoveLines.h"
 #include "Core/Combat/FighterValues.h"
 
 /// Where a line of narration comes from.
@@ -11,19 +12,12 @@ namespace LineKind {
 enum : int {
     kNone = -1,
     kAttack = 0,       ///< An attack-move text.
-    kSpecialMove = 1,  ///< A special-move text.
+    kSpecialMove = 1,  ///< A special-move text; `MoveLine` names them.
     kHitResult = 2,    ///< A hit text in the low byte, and the target's condition above it.
     kFixed = 3,        ///< One of `uibattle::desc_words`.
     kStatus = 4,       ///< A hit text alone.
 };
 }  // namespace LineKind
-
-/// The special-move lines that more than one rule tells.
-namespace MoveLine {
-constexpr int kStunned = 99;
-constexpr int kDizzy = 130;
-constexpr int kReeling = 140;
-}  // namespace MoveLine
 
 /// The hit texts that tell of the actor alone.
 namespace StatusLine {

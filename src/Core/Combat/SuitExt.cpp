@@ -5,7 +5,6 @@
 #include "Core/Combat/Arithmetic.h"
 #include "Core/Combat/Battle.h"
 #include "Core/Combat/Catalogue.h"
-#include "Core/Combat/EquipmentSet.h"
 #include "Core/Menus/UIExt.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/Ids.h"
@@ -14,19 +13,34 @@
 using enum SuitAttriType;
 
 // clang-format off
-const std::array<EquipmentSet, SuitExt::kSetCount> EquipmentSet::all{{
-    {{100, 0.1F}, kForce,      {100, 0.1F}, kDefence,         {100, 0.1F},   "内力", "防御%s"},
-    {{200, 0.1F}, kForce,      {200, 0.1F}, kHpAndForceRegen, {100, 0.1F},   "内力", "每回合10%%概率回复%s生命和内力"},
-    {{200, 0.1F}, kDodge,      {100, 0.1F}, kExtraDamage,     {0.1F, 0.5F},  "闪避", "柳浪闻莺伤害%s"},
-    {{200, 0.1F}, kAttack,     {300, 0.1F}, kHitCeiling,      {0.02F, 0.5F}, "攻击", "流星飞掷命中上限%s"},
-    {{200, 0.1F}, kCritChance, {300, 0.1F}, kExtraDamage,     {0.1F, 0.5F},  "暴击", "迎风一刀斩伤害%s"},
-    {{200, 0.1F}, kForce,      {200, 0.1F}, kExtraDamage,     {0.1F, 0.5F},  "内力", "震字决伤害%s"},
-    {{200, 0.1F}, kHit,        {200, 0.1F}, kExtraDamage,     {0.1F, 0.5F},  "命中", "雪花六出伤害%s"},
-    {{200, 0.1F}, kDefence,    {300, 0.1F}, kExtraDamage,     {0.1F, 0.5F},  "防御", "猛虎拳鹰爪功伤害%s"},
-    {{200, 0.1F}, kMana,       {500, 0.1F}, kExtraDamage,     {0.02F, 0.5F}, "法力", "所有法术类技能伤害%s"},
-    {{200, 0.1F}, kLifeSteal,  {500, 0.1F}, kExtraDamage,     {0.1F, 0.5F},  "吸血", "混沌军团剑法伤害%s"},
-    {{200, 0.1F}, kHit,        {200, 0.1F}, kExtraDamage,     {0.05F, 0.5F}, "命中", "暗器伤害%s"},
-    {{200, 0.1F}, kAttack,     {300, 0.1F}, kExtraDamage,     {0.05F, 0.5F}, "攻击", "五毒伤害%s"},
+const std::array<SuitExt::Grants, SuitExt::kSetCount> SuitExt::suit_attribs{{
+    {kForce,      kDefence},          // 普通百姓
+    {kForce,      kHpAndForceRegen},  // 八卦门
+    {kDodge,      kExtraDamage},      // 花间派
+    {kAttack,     kHitCeiling},       // 红莲教
+    {kCritChance, kExtraDamage},      // 尹贺谷
+    {kForce,      kExtraDamage},      // 太极门
+    {kHit,        kExtraDamage},      // 雪山剑派
+    {kDefence,    kExtraDamage},      // 兽王派
+    {kMana,       kExtraDamage},      // 茅山派
+    {kLifeSteal,  kExtraDamage},      // 混沌军团
+    {kHit,        kExtraDamage},      // 唐门
+    {kAttack,     kExtraDamage},      // 五毒教
+}};
+
+const std::array<SuitExt::Bonuses, SuitExt::kSetCount> SuitExt::suit_comb_value{{
+    {{100, 0.1F}, {100, 0.1F}, {100, 0.1F}},    // 普通百姓
+    {{200, 0.1F}, {200, 0.1F}, {100, 0.1F}},    // 八卦门
+    {{200, 0.1F}, {100, 0.1F}, {0.1F, 0.5F}},   // 花间派
+    {{200, 0.1F}, {300, 0.1F}, {0.02F, 0.5F}},  // 红莲教
+    {{200, 0.1F}, {300, 0.1F}, {0.1F, 0.5F}},   // 尹贺谷
+    {{200, 0.1F}, {200, 0.1F}, {0.1F, 0.5F}},   // 太极门
+    {{200, 0.1F}, {200, 0.1F}, {0.1F, 0.5F}},   // 雪山剑派
+    {{200, 0.1F}, {300, 0.1F}, {0.1F, 0.5F}},   // 兽王派
+    {{200, 0.1F}, {500, 0.1F}, {0.02F, 0.5F}},  // 茅山派
+    {{200, 0.1F}, {500, 0.1F}, {0.1F, 0.5F}},   // 混沌军团
+    {{200, 0.1F}, {200, 0.1F}, {0.05F, 0.5F}},  // 唐门
+    {{200, 0.1F}, {300, 0.1F}, {0.05F, 0.5F}},  // 五毒教
 }};
 
 const std::array<SuitExt::EnrichStep, 30> SuitExt::suit_enriched_need{{
@@ -74,8 +88,8 @@ bool favours(int set, int key) {
 
 int fullSetBonus(int set, int enrichLevel, int key, int base) {
     if (!favours(set, key)) return 0;
-    const float bonus = EquipmentSet::all[set].effectBonus.at(enrichLevel);
-    switch (EquipmentSet::all[set].effect) {
+    const float bonus = SuitExt::suit_comb_value[set].effect.at(enrichLevel);
+    switch (SuitExt::suit_attribs[set].effect) {
         case kExtraDamage: return combat::scaled(base, bonus);
         case kHitCeiling: return combat::scaled(100, bonus);
         case kHpAndForceRegen: return platform::randomBelow(10) != 0 ? saturate(bonus) : 0;
@@ -112,10 +126,11 @@ int SuitExt::get_suit_attr(int side, SuitAttriType type, int key, int base) {
     const Wardrobe wardrobe = wardrobeOf(side);
     const int set = mostWorn(wardrobe);
     const auto [pieces, level] = wardrobe[set];
-    const EquipmentSet& bonuses = EquipmentSet::all[set];
+    const Grants& grants = suit_attribs[set];
+    const Bonuses& bonuses = suit_comb_value[set];
     if (type == kHp && pieces >= kHpPieces) return saturate(bonuses.hp.at(level));
-    if (type == bonuses.stat && pieces >= kStatPieces) return saturate(bonuses.statBonus.at(level));
-    return type == bonuses.effect && pieces >= kSetPieces ? fullSetBonus(set, level, key, base) : 0;
+    if (type == grants.stat && pieces >= kStatPieces) return saturate(bonuses.stat.at(level));
+    return type == grants.effect && pieces >= kSetPieces ? fullSetBonus(set, level, key, base) : 0;
 }
 
 int SuitExt::get_suit_magic(int side, SuitAttriType type, int move, int base) {

@@ -40,6 +40,30 @@ public:
     /// The key that asks for the extra damage of poison.
     static constexpr int kPoisonKey = 10001;
 
+    /// What the fourth and the fifth piece of a set raise; the third always raises HP.
+    struct Grants {
+        SuitAttriType stat;
+        SuitAttriType effect;
+    };
+    /// A bonus that grows with the lowest enrich level among the pieces worn.
+    struct Bonus {
+        float base;
+        float growth;
+
+        float at(int enrichLevel) const { return base * (growth * static_cast<float>(enrichLevel) + 1); }
+    };
+    struct Bonuses {
+        Bonus hp, stat, effect;
+    };
+    struct Wording {
+        const char* stat;
+        const char* effect;  ///< %s is the bonus.
+    };
+    // By set, which is also by sect; the pieces are in content/sects.tsv.
+    static const std::array<Grants, kSetCount> suit_attribs;
+    static const std::array<Bonuses, kSetCount> suit_comb_value;
+    static const std::array<Wording, kSetCount> suit_comb_desc;
+
     struct EnrichStep {
         int stones;
         int chance;  ///< Per cent.

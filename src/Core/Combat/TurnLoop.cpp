@@ -76,7 +76,6 @@ bool Battle::BattleIsEnd() {
 }
 
 bool Battle::tryPassiveRevive() {
-    constexpr int kUndyingLine = 144;
     const auto revives = [this](int side) {
         return getHp(side) < 1 && fighters[side].revive == Fighter::Revive::kAvailable;
     };
@@ -92,7 +91,7 @@ bool Battle::tryPassiveRevive() {
     const auto fading = static_cast<float>(std::max(saturate(0.15 * full), 100));
     buff_force_add(side, {.kind = BfType::kBleeding, .value = fading, .duration = 20, .wounds = true});
     fighters[side].revive = Fighter::Revive::kUsed;
-    tellAndEndTurn(kUndyingLine);
+    tellAndEndTurn(MoveLine::kUndyingKing);
     return true;
 }
 

@@ -17,6 +17,8 @@ public:
     static inline int menu_id = 0;
     /// Whether the command menu is open.
     static inline bool curShowMainMenu = false;
+    /// Whether one of its refusals is showing, with the keys off.
+    static inline bool showingNotice = false;
     /// The command menu's responder, or -1.
     static inline int mainEventResponderId = -1;
     /// The weapon that the narration names for each side; it outlasts the loss of the weapon by a step.

@@ -8,6 +8,9 @@ using namespace MoveId;
 
 namespace {
 
+/// The mark in `Ud::kGhostHunt` of a hero who has fought with the judge's brush.
+constexpr int kBrushWielded = 0x100;
+
 class MoveList {
 public:
     MoveList(Battle& battle, int side) : m_user(battle, side, kNone), m_weapon(battle.weaponType(side)) {}
@@ -107,7 +110,6 @@ private:
     }
 
     void addWanderers() {
-        constexpr int kBrushWielded = 0x100;
         offer(fightsWith(SkillId::kCloudThiefHand, 45) && !m_user.battle.isSpar, {kPickpocket});
         offer(fightsWith(SkillId::kDrunkenFist, 90), {kEightImmortals});
 

@@ -35,7 +35,8 @@ void vanish(int image, Continuation then) {
 /// One figure vanishes and, after a pause, another takes its place.
 void replaceFigure(int leaving, float pause, int coming, const Continuation& then) {
     vanish(leaving, [=](int) {
-        Vesk::VeskDelay(pause, [=](int) { UIUtils::VideoRunNPCShowAnimate(Res::loadimage(coming), kFigureX, kFigureY, then); });
+        Vesk::VeskDelay(
+            pause, [=](int) { UIUtils::VideoRunNPCShowAnimate(Res::loadimage(coming), kFigureX, kFigureY, then); });
     });
 }
 
@@ -55,8 +56,8 @@ void makeWhole(Battle& battle) {
 // ---- The ghosts' own turns
 
 void explode(Battle& battle) {
-    battle.b(LineKind::kSpecialMove, 145);
-    battle.d(LineKind::kSpecialMove, 146);
+    battle.b(LineKind::kSpecialMove, MoveLine::kGoitreBursts);
+    battle.d(LineKind::kSpecialMove, MoveLine::kGoitreSplatters);
     for (const BatDataType pool : {Bat::kHp, Bat::kHpLimit}) {
         battle.stack_fighterdate_set(Battle::kOpponent, pool, 0);
         battle.stack_fighterdate_set(Battle::kHero, pool, 1);
@@ -76,7 +77,8 @@ void flyAway(Battle& battle) {
     for (int position = 0; position < map.slotCount(); ++position) {
         if (map.eventAt(position) == NpcId::kSwiftGhost) map.setSlot(position, blankElement(16), EventCode::kNothing);
     }
-    Vesk::VeskDelay(1.5F, [held = battle.shared_from_this()](int) { vanish(ImageId::kGhost, [held](int) { held->leave(0); }); });
+    Vesk::VeskDelay(
+        1.5F, [held = battle.shared_from_this()](int) { vanish(ImageId::kGhost, [held](int) { held->leave(0); }); });
 }
 
 void settleChildFight(int result, const Continuation& onEnd) {

@@ -43,7 +43,7 @@ void setHunt(int state) {
 }
 
 bool isHunting() {
-    return (hunt() & Hunt::kTaken) != 0;
+    return (hunt() & Hunt::kTaken) != 0 && hunt() <= Hunt::kAllCaught;
 }
 
 bool isEscapedGhost(int npc) {

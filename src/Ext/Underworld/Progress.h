@@ -18,6 +18,7 @@ constexpr int kRewarded = 143;
 /// The hunt's state, without the mark of the judge's brush that shares its slot.
 int hunt();
 void setHunt(int state);
+/// Whether the hunt has been taken and not yet rewarded.
 bool isHunting();
 bool isEscapedGhost(int npc);
 bool isCaught(int ghost);

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr const char* kNameless = "无名";
+constexpr int kLongestName = 8;
 
 void rename(Player& hero, const std::string& typed) {
     hero.LoseItem(ItemId::kMengPoSoup, 1);
@@ -18,10 +19,19 @@ void rename(Player& hero, const std::string& typed) {
     hero.player_name = name.empty() ? kNameless : name;
 }
 
+/// Owns the edit box, which goes however the question ends: in a fight, auto attack closes it without an answer.
+struct NameBox {
+    NameBox() = default;
+    NameBox(const NameBox&) = delete;
+    NameBox& operator=(const NameBox&) = delete;
+    ~NameBox() { field->removeFromParent(); }
+
+    const std::shared_ptr<platform::EditBox> field = UI::AddNameBox(kNameless, kLongestName);
+};
+
 void askForName(int /*unused*/) {
-    const auto answer = [box = UI::AddNameBox(kNameless, 8)](int key) {
-        if (key == Key::kConfirm) rename(*Player::si(), box->text());
-        box->removeFromParent();
+    const auto answer = [box = std::make_shared<NameBox>()](int key) {
+        if (key == Key::kConfirm) rename(*Player::si(), box->field->text());
         UI::RepaintAll();
     };
     UI::DialogBxExt("修改姓名：", BoxKind::kConfirm, false, 8, 8, answer, Key::kConfirmOrCancel);

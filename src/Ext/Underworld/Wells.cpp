@@ -130,8 +130,8 @@ void lookIntoWell(int index) {
         if (key == Key::kConfirm) jumpInto(well, price);
     };
     const bool offersChoice = well.choose != nullptr;
-    UI::DialogBxExt(well.promise, BoxKind::kCustom, !offersChoice, 8, 8, answer, Key::kConfirmOrCancel | well.choosingKeys,
-                    false, 8, offersChoice);
+    UI::DialogBxExt(well.promise, BoxKind::kCustom, !offersChoice, 8, 8, answer,
+                    Key::kConfirmOrCancel | well.choosingKeys, false, 8, offersChoice);
     if (offersChoice) well.choose(Key::kFirstDraw);
 }
 
@@ -156,7 +156,8 @@ void clearChoiceArea() {
 
 void YwdExt::MapEvent(int event) {
     if (event == ::MapEvent::kMirrorPlatform) knockOnMirrorPlatform();
-    if (event >= ::MapEvent::kYouthWell && event <= ::MapEvent::kPlainWell) lookIntoWell(event - ::MapEvent::kYouthWell);
+    if (event >= ::MapEvent::kYouthWell && event <= ::MapEvent::kPlainWell)
+        lookIntoWell(event - ::MapEvent::kYouthWell);
 }
 
 void YwdExt::TimeAdd(int /*seconds*/) {
@@ -165,7 +166,7 @@ void YwdExt::TimeAdd(int /*seconds*/) {
 
 bool YwdExt::P_CheckBaoshiEnough(int price) {
     const bool enough = Player::si()->bs >= price;
-    if (!enough) UI::Announce("对不起，你的宝石不够！");
+    if (!enough) UI::DrawTip("对不起，你的宝石不够！");
     return enough;
 }
 
@@ -184,7 +185,8 @@ void YwdExt::P_DrawAlloc(int cursor) {
     };
     clearChoiceArea();
     write("→", cursor, 20);
-    if (points[kUnplaced] > 0) Video::VideoDrawStringSingleLine(std::to_string(points[kUnplaced]), 12, 25, Video::Font::kMini);
+    if (points[kUnplaced] > 0)
+        Video::VideoDrawStringSingleLine(std::to_string(points[kUnplaced]), 12, 25, Video::Font::kMini);
     for (int attribute = 0; attribute < kChoices; ++attribute) {
         write(platform::format("%s: < %d >", NewVesk::Attrib_names[attribute], points[attribute]), attribute, 30);
     }

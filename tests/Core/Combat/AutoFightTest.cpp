@@ -3,6 +3,7 @@
 #include "Core/Map/Map.h"
 #include "Core/Shell/LREventListener.h"
 #include "Core/Shell/RunLoop.h"
+#include "Core/Toolkit/Screen.h"
 
 namespace {
 
@@ -87,5 +88,13 @@ TEST_P(AutoFights, AgainstEverybodyEndCleanlyAndFollowThePowerCurve) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, AutoFights, ::testing::ValuesIn(kHeroes), ::testing::PrintToStringParamName());
+
+using AutoAttack = DuelTest;
+
+TEST_F(AutoAttack, DoesNotStartWhileAScreenHasPausedTheKeys) {
+    run("fight 1\nturn");
+    UI::PauseKeys(0.5F);
+    run("key fly\nwait 0.4\nis keys 1\nis responders 2\nkey fly\nexpect 取消自动");
+}
 
 }  // namespace

@@ -116,6 +116,87 @@ TEST_F(Duel, TheHitChanceKeepsItsBoundsWhateverTheValues) {
     }
 }
 
+TEST_F(Duel, TheGemsOfTheSelfMadeWeaponActOnceItHasLanded) {
+    const auto strikeWithGem = [](Socket socket, std::uint32_t rolls) {
+        begin();
+        me().heroValues[Puren::kFirstSocket + static_cast<int>(socket)] = 6;
+        me()[Bat::kWeapon] = ItemId::kSelfMadeWeapon;
+        battle().updateEquipSolt();
+        fixRolls(rolls);
+        return battle().PhyAttack();
+    };
+    const int damage = strikeWithGem(Socket::kBleed, 49);
+    EXPECT_EQ(foe()[Bat::kHp], 10000 - damage - 250);
+
+    for (const std::uint32_t roll : {9, 10}) {
+        strikeWithGem(Socket::kStun, roll);
+        EXPECT_EQ(battle().buff_has_valid(kOpponent, BfType::kStunned) != nullptr, roll < 10);
+    }
+    for (const std::uint32_t roll : {24, 25}) {
+        strikeWithGem(Socket::kSilence, roll);
+        select(foe(), SkillId::kSnowForce, 200);
+        foe()[Bat::kHp] = foe()[Bat::kHpLimit];
+        battle().actingSide = kOpponent;
+        battle().NPCActive();
+        EXPECT_EQ(foe().chosenMove, roll < 25 ? MoveId::kNone : MoveId::kIceHeart);
+    }
+
+    strikeWithGem(Socket::kWeaken, 60);
+    battle().actingSide = kOpponent;
+    const int weakened = blow();
+    me().gemsActive = false;
+    // Fifteen hundredths of the attack value, 333.
+    EXPECT_NEAR(blow() - weakened, 50, 1);
+}
+
+TEST_F(Duel, APalmStruckWithABladeInHandIsNotAimedByTheBlade) {
+    begin();
+    Items::item_attribs[ItemId::kDagger].hit = 1'000'000;
+    me()[Bat::kWeapon] = ItemId::kDagger;
+    foe()[Bat::kDodge] = 100'000;
+    fixRolls(60);
+    battle().trickset(-1, 0, 0, 0);
+    EXPECT_EQ(battle().PhyAttack(true), 0);
+    EXPECT_GT(battle().PhyAttack(), 0);
+}
+
+TEST_F(Duel, ChangingSkillsKeepsTheSectsKnowledgeAndLeavesAStruckOutSkillOut) {
+    run("set class_id 8\nteach 49 100\nteach 47 100\nteach 52 100\nselect 47\nfight 15");
+    battle().strikeOutSkill(kHero, Bat::kFistSlot);
+    run("select 52");
+    battle().CopyPlayerSelectSkills();
+    EXPECT_EQ(me()[Bat::kSpellSkill], SkillId::kThunderSpell);
+    EXPECT_EQ(me()[Bat::kKnowledgeLevel], 100);
+    EXPECT_EQ(me()[Bat::kFistSkill], Bat::kNoSkill);
+}
+
+TEST_F(Duel, AVillainNowAndThenLeavesGemsOrStones) {
+    const struct {
+        int issued;
+        const char* rolls;
+        const char* bonus;
+        int gems, stones;
+    } cases[] = {
+        {1, "4 2", "2 个宝石", 2, 0}, {9, "19 9", "3 个宝石", 3, 0}, {1, "5 7 3", "3 个赤炼石", 0, 3},
+        {9, "20 8", "点潜能", 0, 0},  {1, "5 7 0", "点潜能", 0, 0},
+    };
+    run("set bliss 150\nteach 0 400\nteach 1 400\nteach 7 400\nteach 8 400\nteach 31 400\nteach 32 400\n"
+        "teach 33 400\nselect 31\nselect 32\nselect 33\nselect 31 4");
+    Player& hero = *Player::si();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.rolls);
+        begin(NpcId::kVillain);
+        hero.bs = 0;
+        hero.item_package = {};
+        task::temp_tasks_data[TempTask::kVillainsIssued] = test.issued;
+        run(std::string("roll ") + test.rolls);
+        battle().TaskEnd(NpcId::kVillain, [](int) {});
+        run(std::string("wait 0.1\nexpect ") + test.bonus + "\nkey confirm");
+        EXPECT_EQ(hero.bs, test.gems);
+        EXPECT_EQ(hero.GetItemCount(ItemId::kScarletStone), test.stones);
+    }
+}
+
 TEST_F(Duel, LifeStealReturnsAShareOfASmallBlow) {
     begin();
     me()[Bat::kHp] = 5000;

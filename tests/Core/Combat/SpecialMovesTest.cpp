@@ -129,6 +129,7 @@ std::vector<MoveCase> SpecialMoves::cases() {
 
     {kPalmBlade, {{kPrimalForce, 105}, {kBaguaPalm, 105}}, kLucky, "fp-200 0:1100x10 1:40x10 | 15:0.3x10 | 0,0", {0}},
     {kPalmBlade, {{kPrimalForce, 135}, {kEightFormationPalm, 135}}, kLucky, "fp-200 0:1800x10 1:70x10 | 15:0.3x10 | 0,0", {0}},
+    {kPalmBlade, {{kBaguaPalm, 0}}, kLucky, "必须要装备混元一气功技能", {}},
     {kTrigramBlades, {{kBaguaBlade, 105}, {kPrimalForce, 105}, {kBaguaPalm, 0}}, kLucky, "fp-300 | hits4 | 0,6", {2}},
     {kSmokeScreen, {{kNinjutsu, 90}}, kLucky, "fp-150 0:3000x10 11:100x10 | | 0,0", {19}},
     {kSmokeScreen, {{kNinjutsu, 0}}, 50, "fp-150 | | 0,0", {19, 20}},
@@ -177,6 +178,7 @@ std::vector<MoveCase> SpecialMoves::cases() {
     {kDragonVolley, {{kColdStarThrow, 0}}, kLucky, "未装备暗器", {}},
     {kDragonVolley, {}, kLucky, Magic::GetMagicDesc(150), {}, [] { me().buffs = {buff(BfType::kVolley, 1, 9)}; }},
     {kPearBlossomRain, {{kColdStarThrow, 120}, {kIngenuityForce, 120}}, kLucky, "fp-500 | hp-500 | 0,8", {151, 152}, darts},
+    {kPearBlossomRain, {{kColdStarThrow, 0}, {kIngenuityForce, 0}}, kLucky, "暗器数量不足", {}, [] { me()[Bat::kWeapon] = ItemId::kCoinDart; }},
     {kTrickBox, {{kIngenuityForce, 0}}, kLucky, "fp-100 | hits1 5:300x4 | 0,0", {153}},
     {kTrickBox, {{kIngenuityForce, 0}}, 6, "fp-100 | hits1 29:0x4@40 | 0,0", {159}, [] { Player::si()->ud[Ud::kBoxWeaponsLoaded] = 6; }},
     {kSpiderCord, {{kSoulBreakerWhip, 0}}, kLucky, "fp-200 | 33:1.09x4@28 | 0,10", {163, 164}},
@@ -217,6 +219,17 @@ TEST_F(SpecialMoves, AreRefusedFreeOfChargeOneLevelShortOfWhatTheyNeed) {
             select(me(), skill, level - 10, 20);
             EXPECT_NE(Magic::UseMagic(test.move), tooLow);
         }
+    }
+}
+
+TEST_F(SpecialMoves, AStanceIsRefusedWhileItLasts) {
+    const std::vector<MoveCase> all = cases();
+    for (const int move : {kRollingThunder, kThreeFlowers, kBearForm, kPalmBlade, kShadowDouble, kUnbrokenCircles,
+                           kSummonEagle, kEagleForm, kCrossWaltz, kCrossShudder, kSamsara}) {
+        prepare(*std::ranges::find(all, move, &MoveCase::move));
+        outcomeOf(move);
+        me().moveRecords = {};
+        EXPECT_EQ(outcomeOf(move), "你已经在使用" + Magic::MAGIC_NAME[move] + "了。");
     }
 }
 
@@ -288,6 +301,18 @@ TEST_F(SpecialMoves, TheftIsCappedSucceedsOnceAndNeverPaysTheHeroForTheOpponents
     EXPECT_EQ(battle().doMagic45Check(Battle::kHero), -30000);
     EXPECT_EQ(battle().doMagic45Check(Battle::kHero), 0);
     EXPECT_EQ(Player::si()->money, 30000);
+}
+
+TEST_F(SpecialMoves, TheKeyIsStolenOnceAndThenThereIsOnlyThePurse) {
+    const int key = NPC::NPC_drop_hidden_item.front().loot[0].item;
+    for (const char* haul : {"暗器房钥匙", "金钱"}) {
+        begin(NpcId::kTangHuaiyi);
+        select(me(), kCloudThiefHand, 300);
+        fixRolls(kLucky);
+        outcomeOf(kPickpocket);
+        EXPECT_TRUE(told().ends_with(haul + std::string("收入囊中。\n"))) << told();
+        EXPECT_EQ(Player::si()->GetItemCount(key), 1);
+    }
 }
 
 }  // namespace

@@ -18,13 +18,15 @@ void palmBlade(MoveUse& use) {
     const int surplus = use.strength(palm) - 90;
     const int aim = surplus / 10 + (formation ? 12 : 5);
     const int attack = (formation ? surplus : surplus / 2) + 10;
-    if (!use.grantOrRefuse({buff(BfType::kHitUp, 100 * aim, 10, 1), buff(BfType::kAttackUp, attack, 10)})) return;
+    if (!use.grantOrRefuse(
+            {buff(BfType::kHitUp, 100 * aim, 10, MoveLine::kPalmBladeEnds), buff(BfType::kAttackUp, attack, 10)}))
+        return;
     use.afflict(buff(BfType::kOpenWounds, 0.3F, 10));
-    use.open(0);
+    use.open(MoveLine::kPalmBlade);
 }
 
 void trigramBlades(MoveUse& use) {
-    use.announce(2);
+    use.announce(MoveLine::kBladeAndPalm);
     const bool bladeLeads = roll(51);
     const auto strike = [&use](bool blade) {
         return blade ? use.battle.PhyAttack() : use.strikeWith(AttackRows::kBaguaPalm.draw());
@@ -40,7 +42,7 @@ void trigramBlades(MoveUse& use) {
 void formationBlades(MoveUse& use) {
     constexpr int kForcePerBlow = 200;
     constexpr float kFactor = 1.1F;
-    use.announce(2);
+    use.announce(MoveLine::kBladeAndPalm);
     const int hitsWanted = use.battle.opponentId == NpcId::kVillain ? 2 : 4;
     const int attempts = std::min((use.force(use.self) - Magic::MAGIC_COST[use.id]) / kForcePerBlow, 3 * hitsWanted);
     use.grant({buff(BfType::kHitUp, 0, 1)});

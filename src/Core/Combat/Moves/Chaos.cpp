@@ -15,25 +15,26 @@ void dance(MoveUse& use, const BuffUnit& stance, int line) {
 }
 
 void crossWaltz(MoveUse& use) {
-    dance(use, buff(BfType::kUncapped, use.me[Bat::kAgility], use.me[Bat::kFpMax] / 300, 102), 101);
+    const int turns = use.me[Bat::kFpMax] / 300;
+    dance(use, buff(BfType::kUncapped, use.me[Bat::kAgility], turns, MoveLine::kCrossWaltzEnds), MoveLine::kCrossWaltz);
 }
 
 void crossShudder(MoveUse& use) {
     const int turns = 2 * std::min((use.strength(SkillId::kCrossSword) - 140) / 50, 2) + 6;
     const int percent = std::min(Battle::CalcExpLevel(use.me[Bat::kFpMax]) + 100, 200);
-    BuffUnit stance = buff(BfType::kCritical, static_cast<float>(percent) / 100, turns, 104);
+    BuffUnit stance = buff(BfType::kCritical, static_cast<float>(percent) / 100, turns, MoveLine::kCrossShudderEnds);
     stance.chance = 60;
-    dance(use, stance, 103);
+    dance(use, stance, MoveLine::kCrossShudder);
 }
 
 void torment(MoveUse& use) {
     use.cooldown(0, 6);
-    use.open(106);
+    use.open(MoveLine::kTorment);
     const int blood = saturate(0.3 * use.hp(use.self));
     use.battle.lose(use.self, Bat::kHp, blood);
-    if (!roll(75)) return use.result(108);
+    if (!roll(75)) return use.result(MoveLine::kTormentMisses);
     use.damage(saturate(1.5 * blood));
-    use.result(107);
+    use.result(MoveLine::kTormentScalds);
 }
 
 void death(MoveUse& use) {
@@ -43,7 +44,7 @@ void death(MoveUse& use) {
     use.battle.GetDamageDesc(WeaponType::kNone, hp, use.target, SkillId::kSevenSinsSeal);
     use.damage(hp);
     use.battle.stack_fighterdate_set(use.target, Bat::kHpLimit, 0);
-    use.open(109);
+    use.open(MoveLine::kDeath);
 }
 
 }  // namespace

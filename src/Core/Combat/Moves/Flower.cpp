@@ -10,26 +10,26 @@ namespace {
 
 void threeFlowers(MoveUse& use) {
     const int strength = use.strength(SkillId::kThreeFlowersForce);
-    if (!use.grantMirroredOrRefuse({buff(BfType::kAgilityUp, (strength - 30) / 5 + 20, 10, 6),
+    if (!use.grantMirroredOrRefuse({buff(BfType::kAgilityUp, (strength - 30) / 5 + 20, 10, MoveLine::kThreeFlowersEnds),
                                     buff(BfType::kDodgeUp, strength * 10LL - 890, 10)})) {
         return;
     }
-    use.afflict({.kind = BfType::kDeflected, .value = 100, .duration = 2, .triggerRow = 105});
-    use.open(5);
+    use.afflict({.kind = BfType::kDeflected, .value = 100, .duration = 2, .triggerRow = MoveLine::kFlowersDeflect});
+    use.open(MoveLine::kThreeFlowers);
 }
 
 void fallingPetals(MoveUse& use) {
     const int strength = use.strength(SkillId::kFlowerWhip);
     const bool armed = use.foe[Bat::kWeapon] != 0;
-    use.announce(7);
+    use.announce(MoveLine::kFallingPetals);
     if (!roll(std::clamp(strength / 3, 1, 80))) {
-        use.result(armed ? 9 : 11);
+        use.result(armed ? MoveLine::kWeaponSaved : MoveLine::kRollsFromWhip);
         use.stun(use.self, 3);
     } else if (armed) {
-        use.result(8);
+        use.result(MoveLine::kWhipDisarms);
         use.battle.stack_fighterdate_set(use.target, Bat::kWeapon, Bat::kItemKnockedAway);
     } else {
-        use.result(10);
+        use.result(MoveLine::kWhipEnsnares);
         use.damage(strength);
         use.stun(use.target, 4);
     }
@@ -39,7 +39,7 @@ void fallingPetals(MoveUse& use) {
 /// Two palms and a cut in one of three orders; an opening that fails leaves the target dizzy for the rest.
 void willowOrioles(MoveUse& use) {
     if (!use.has(SkillId::kPlumBlossomHand)) return use.refuse(Magic::WordsNeedSelect(SkillId::kPlumBlossomHand));
-    use.announce(4);
+    use.announce(MoveLine::kWillowOrioles);
     use.battle.trickset(-1, 0, 0, 0);
     const int order = platform::randomBelow(100);
     const int cutAt = order < 34 ? 1 : order < 67 ? 0 : 2;

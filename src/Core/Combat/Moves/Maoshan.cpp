@@ -16,13 +16,14 @@ struct HitLines {
     int first;
     int count;
 };
-constexpr HitLines kThunderHits{85, 7};
-constexpr HitLines kFireHits{58, 6};
-constexpr HitLines kIceHits{72, 5};
-constexpr int kFireMissesLine = 64;
-constexpr int kFlamesLine = 97;
+constexpr HitLines kThunderHits{MoveLine::kThunderHit1, 7};
+constexpr HitLines kFireHits{MoveLine::kFireHit1, 6};
+constexpr HitLines kIceHits{MoveLine::kIceHit1, 5};
 
 constexpr int kFireStreak = 0;
+
+/// What the founders teach, as bits of `Lasting::kRunesLearned`.
+enum Chant : int { kThunderChant = 0x08, kIceChant = 0x10, kFireChant = 0x20 };
 
 int power(const MoveUse& use, int spell) {
     return (use.strength(spell) + use.strength(SkillId::kCelestialWay)) / 2;
@@ -63,10 +64,9 @@ void fireMissed(MoveUse& use, int line) {
 
 /// The greatest spells leave their caster spent.
 void collapse(MoveUse& use) {
-    constexpr int kSpentLine = 129;
-    Res::resReplace(TextTable::kSpecialMoves, kSpentLine, "~", Magic::MAGIC_NAME[use.id], "", "");
+    Res::resReplace(TextTable::kSpecialMoves, MoveLine::kCasterSpent, "~", Magic::MAGIC_NAME[use.id], "", "");
     use.battle.d(LineKind::kNone, -1);
-    use.announce(kSpentLine);
+    use.announce(MoveLine::kCasterSpent);
     use.stun(use.self, 2);
     use.cooldown(0, 20);
     use.endNarration();
@@ -75,12 +75,18 @@ void collapse(MoveUse& use) {
 /// A spell that a target with more force may throw back when it misses.
 struct Bolt {
     int spell;
-    int divisor;
+    int divisor;  ///< Of the caster's mana and skill: the smaller, the harder it hits.
     int openingLine;
     int reflectedLine;
-    int forcePerPercent;  ///< The target's lead in force that gives it one per cent to throw the bolt back.
-    int reflectedDivisor;
+    int forcePerPercent;   ///< The target's lead in force that gives it one per cent to throw the bolt back.
+    int reflectedDivisor;  ///< Of the damage, when it does.
 };
+
+constexpr Bolt kFlashBolt{SkillId::kThunderSpell, 10, MoveLine::kFlashBolt, MoveLine::kFlashBoltReturns, 100, 3};
+constexpr Bolt kThunderBolt{SkillId::kThunderSpell, 8, MoveLine::kThunderBolt, MoveLine::kThunderBoltReturns, 100, 4};
+constexpr Bolt kPalmThunder{SkillId::kThunderSpell, 6, MoveLine::kPalmThunder, MoveLine::kPalmThunderReturns, 20, 5};
+constexpr Bolt kIceBolt{SkillId::kIceSpell, 12, MoveLine::kIceBolt, MoveLine::kIceBoltReturns, 20, 5};
+constexpr Bolt kMistDart{SkillId::kIceSpell, 8, MoveLine::kMistDart, MoveLine::kMistDartReturns, 20, 5};
 
 /// Answers whether the bolt has hit.
 bool hurl(MoveUse& use, const Bolt& bolt) {
@@ -98,7 +104,7 @@ bool hurl(MoveUse& use, const Bolt& bolt) {
         use.battle.GetMagicHitDesc(lines.first, lines.count, damage / bolt.reflectedDivisor, use.self);
         use.result(bolt.reflectedLine);
     } else if (isIce) {
-        use.result(78);
+        use.result(MoveLine::kIceMisses);
     } else {
         use.battle.d(LineKind::kAttack, kSidestepLine);
     }
@@ -108,19 +114,19 @@ bool hurl(MoveUse& use, const Bolt& bolt) {
 // ---- Thunder
 
 void flashBolt(MoveUse& use) {
-    hurl(use, {SkillId::kThunderSpell, 10, 82, 83, 100, 3});
+    hurl(use, kFlashBolt);
 }
 
 void thunderBolt(MoveUse& use) {
-    hurl(use, {SkillId::kThunderSpell, 8, 84, 92, 100, 4});
+    hurl(use, kThunderBolt);
     use.cooldown(0, 4);
 }
 
 void palmThunder(MoveUse& use) {
     use.cooldown(0, 8);
-    if (!hurl(use, {SkillId::kThunderSpell, 6, 93, 94, 20, 5})) return;
+    if (!hurl(use, kPalmThunder)) return;
     use.afflict(buff(BfType::kAttackDown, 0.5 * power(use, SkillId::kThunderSpell), 6));
-    use.result(100);
+    use.result(MoveLine::kDazed);
 }
 
 /// Throws bolts for as long as a reserve of mana is left.
@@ -128,18 +134,18 @@ void chainLightning(MoveUse& use) {
     constexpr int kReserve = 1300;
     const int mana = use.battle.getFPMP(use.self, Bat::kMp) - Magic::MAGIC_COST[use.id];
     if (mana < kReserve) return use.refuse("你的法力不足");
-    use.announce(123);
+    use.announce(MoveLine::kChainLightning);
     const int boltCost = std::clamp((mana - 1000) / 6, 300, 9000);
     const int damage = use.withSetBonus(boltCost / 3);
     for (int left = mana; left >= kReserve && use.hp(use.target) > 0; left -= boltCost) {
         use.battle.CostMP(use.self, boltCost);
         if (use.force(use.target) < 1 || roll(50)) {
-            hit(use, {125, 1}, damage);
+            hit(use, {MoveLine::kLightningStrikes, 1}, damage);
         } else {
             use.battle.CostFP(use.target, 2 * damage);
-            use.result(124);
+            use.result(MoveLine::kLightningDiverted);
         }
-        use.announce(131);
+        use.announce(MoveLine::kLightningBolt);
     }
     collapse(use);
 }
@@ -150,14 +156,14 @@ void fireBolt(MoveUse& use) {
     const int strength = power(use, SkillId::kFireSpell);
     const int damage = rollDamage(use, 11, strength);
     payBoost(use);
-    use.open(57);
-    if (!roll(hitChance(use, strength))) return fireMissed(use, kFireMissesLine);
+    use.open(MoveLine::kFireBolt);
+    if (!roll(hitChance(use, strength))) return fireMissed(use, MoveLine::kFireMisses);
     hit(use, kFireHits, damage);
     if (roll(10)) {
         BuffUnit burn = buff(BfType::kBleeding, damage / 10, 8);
-        burn.triggerRow = 98;
+        burn.triggerRow = MoveLine::kBurning;
         use.afflict(burn);
-        use.battle.c(LineKind::kSpecialMove, kFlamesLine);
+        use.battle.c(LineKind::kSpecialMove, MoveLine::kFlames);
     }
     fireHit(use);
 }
@@ -165,9 +171,9 @@ void fireBolt(MoveUse& use) {
 /// Burns what the target wears, and its skin where it wears too little.
 void trueFire(MoveUse& use) {
     payBoost(use);
-    use.open(66);
+    use.open(MoveLine::kTrueFire);
     use.cooldown(0, 8);
-    if (!roll(hitChance(use, power(use, SkillId::kFireSpell)) / 2)) return fireMissed(use, 68);
+    if (!roll(hitChance(use, power(use, SkillId::kFireSpell)) / 2)) return fireMissed(use, MoveLine::kRollsFromFire);
     int bare = 5;
     for (int slot = 0; slot < Bat::kEquipmentSlots; ++slot) {
         if (use.foe[Bat::equipment(slot)] == 0) continue;
@@ -175,7 +181,7 @@ void trueFire(MoveUse& use) {
         --bare;
     }
     if (bare > 0) use.damage(use.withSetBonus(bare * 100));
-    use.result(67);
+    use.result(MoveLine::kTrueFireBurns);
     fireHit(use);
 }
 
@@ -186,18 +192,18 @@ void beginCharge(MoveUse& use, int boosts, int line) {
 }
 
 void fireball(MoveUse& use) {
-    beginCharge(use, 1, 117);
+    beginCharge(use, 1, MoveLine::kFireballCharges);
 }
 
 void firestorm(MoveUse& use) {
-    beginCharge(use, 3, 118);
+    beginCharge(use, 3, MoveLine::kFirestormCharges);
 }
 
 void releaseFireball(MoveUse& use) {
     const int strength = power(use, SkillId::kFireSpell);
     const int damage = rollDamage(use, 7, strength);
-    use.open(65);
-    if (!roll(hitChance(use, strength))) return fireMissed(use, kFireMissesLine);
+    use.open(MoveLine::kFireball);
+    if (!roll(hitChance(use, strength))) return fireMissed(use, MoveLine::kFireMisses);
     hit(use, kFireHits, damage);
     fireHit(use);
     use.me.charge = {};
@@ -209,10 +215,10 @@ void releaseFirestorm(MoveUse& use) {
     const int storm = std::min(use.battle.getHp(use.target, Bat::kHpMax) / 2, 10000);
     const int damage = use.withSetBonus(sum(storm, Magic::Calc4(use.self, use.target, 11, strength)));
     const bool engulfed = roll(hitChance(use, strength));
-    use.open(119);
+    use.open(MoveLine::kFirestorm);
     use.battle.CostFP(use.target, engulfed ? 800 : 1000);
-    if (!engulfed) return fireMissed(use, 121);
-    hit(use, {120, 1}, damage);
+    if (!engulfed) return fireMissed(use, MoveLine::kFirestormResisted);
+    hit(use, {MoveLine::kEngulfed, 1}, damage);
     fireHit(use);
     use.me.charge = {};
     use.commit();
@@ -222,11 +228,11 @@ void releaseFirestorm(MoveUse& use) {
 // ---- Ice
 
 void iceBolt(MoveUse& use) {
-    if (hurl(use, {SkillId::kIceSpell, 12, 69, 70, 20, 5}) && roll(20)) use.stun(use.target, 4);
+    if (hurl(use, kIceBolt) && roll(20)) use.stun(use.target, 4);
 }
 
 void mistDart(MoveUse& use) {
-    hurl(use, {SkillId::kIceSpell, 8, 71, 77, 20, 5});
+    hurl(use, kMistDart);
     use.cooldown(0, 4);
 }
 
@@ -235,21 +241,21 @@ void iceSwords(MoveUse& use) {
     const int damage = rollDamage(use, 8, greatIcePower(use));
     for (int chance = 100; use.hp(use.target) > 0; chance = std::max(chance - 10, 70)) {
         if (!roll(chance)) {
-            use.result(128);
+            use.result(MoveLine::kBreaksOutOfIce);
             use.commit();
             break;
         }
         hit(use, kIceHits, damage);
-        use.announce(chance == 100 ? 126 : 127);
+        use.announce(chance == 100 ? MoveLine::kIceSwords : MoveLine::kMoreIceSwords);
     }
     collapse(use);
 }
 
 void blizzard(MoveUse& use) {
-    use.open(79);
+    use.open(MoveLine::kBlizzard);
     use.cooldown(0, 8);
-    if (!roll(hitChance(use, greatIcePower(use)) / 2)) return use.result(81);
-    use.result(80);
+    if (!roll(hitChance(use, greatIcePower(use)) / 2)) return use.result(MoveLine::kBlizzardFades);
+    use.result(MoveLine::kFrozenStiff);
     use.stun(use.target, saturate(8 * iceMastery(use) + 8));
 }
 
@@ -257,8 +263,8 @@ void blizzard(MoveUse& use) {
 
 std::string moves::untaughtSpell(int id) {
     const int learned = Player::si()->lasting_tasks[Lasting::kRunesLearned];
-    const auto fromFounder = [&](int bit, int founder) -> std::string {
-        if ((learned & (1 << bit)) != 0) return {};
+    const auto fromFounder = [&](Chant chant, int founder) -> std::string {
+        if ((learned & chant) != 0) return {};
         return Magic::MAGIC_NAME[id] + "需请教茅山祖师" + NPC::NPC_names[founder] + "后方可习得。";
     };
     const auto fromRune = [&](int rune) -> std::string {
@@ -266,9 +272,9 @@ std::string moves::untaughtSpell(int id) {
         return Magic::MAGIC_NAME[id] + "需习的" + Items::item_names[rune] + "咒的画法方可使用。";
     };
     switch (id) {
-        case MoveId::kChainLightning: return fromFounder(3, NpcId::kMaoShuai);
-        case MoveId::kIceSwords: return fromFounder(4, NpcId::kMaoGu);
-        case MoveId::kFirestorm: return fromFounder(5, NpcId::kMaoYing);
+        case MoveId::kChainLightning: return fromFounder(kThunderChant, NpcId::kMaoShuai);
+        case MoveId::kIceSwords: return fromFounder(kIceChant, NpcId::kMaoGu);
+        case MoveId::kFirestorm: return fromFounder(kFireChant, NpcId::kMaoYing);
         case MoveId::kPalmThunder: return fromRune(ItemId::kThunderRune);
         case MoveId::kTrueFire: return fromRune(ItemId::kFireRune);
         case MoveId::kBlizzard: return fromRune(ItemId::kIceRune);
@@ -311,7 +317,7 @@ void Magic::HitActMagic(int side, int streak) {
     Battle& battle = *Battle::sBattle;
     if (streak != kFireStreak || battle.fighters[side].hitStreaks[streak] < 3) return;
     battle.onceGetBattleLog();
-    battle.GetMagicHitDesc(kFlamesLine, 1, 100, Battle::other(side));
+    battle.GetMagicHitDesc(MoveLine::kFlames, 1, 100, Battle::other(side));
     battle.clearHitActMagic(side, streak);
 }
 

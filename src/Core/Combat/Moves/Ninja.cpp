@@ -8,22 +8,22 @@ using namespace combat;
 namespace {
 
 void smokeScreen(MoveUse& use) {
-    use.open(19);
-    if (!roll(std::clamp(use.storedForceLead() / 20, -49, 49) + 50)) return use.result(20);
-    use.grantMirrored(
-        {buff(BfType::kHitUp, 100LL * use.me[Bat::kAgility], 10, 112), buff(BfType::kSureEscape, 100, 10)});
+    use.open(MoveLine::kSmokeScreen);
+    if (!roll(std::clamp(use.storedForceLead() / 20, -49, 49) + 50)) return use.result(MoveLine::kSmokeScattered);
+    use.grantMirrored({buff(BfType::kHitUp, 100LL * use.me[Bat::kAgility], 10, MoveLine::kSmokeScreenEnds),
+                       buff(BfType::kSureEscape, 100, 10)});
 }
 
 void shadowDouble(MoveUse& use) {
     const int likeness = std::clamp(use.me[Bat::kForceLevel] / 3, 1, 65);
-    BuffUnit decoy = buff(BfType::kDeflected, likeness, 10, 18);
+    BuffUnit decoy = buff(BfType::kDeflected, likeness, 10, MoveLine::kShadowDoubleEnds);
     decoy.chance = likeness;
-    decoy.triggerRow = 111;
+    decoy.triggerRow = MoveLine::kHitsShadow;
     if (!use.afflict(decoy)) return use.refuseAsInUse();
     if (use.me[Bat::kFistSkill] == SkillId::kLawlessFist) {
         use.grantMirrored({{.kind = BfType::kShadow, .value = 0.5F, .duration = 10, .chance = 40}});
     }
-    use.open(17);
+    use.open(MoveLine::kShadowDouble);
 }
 
 /// Both great cuts leave their user open for a turn.
@@ -34,13 +34,13 @@ void recoverFromCut(MoveUse& use, int damage) {
 }
 
 void whirlwindCuts(MoveUse& use) {
-    use.announce(21);
+    use.announce(MoveLine::kWhirlwindCuts);
     use.grantMirrored({{.kind = BfType::kCritical, .value = 1.5F, .duration = 1, .chance = 50}});
     recoverFromCut(use, use.strikeWithEach(AttackRows::kWhirlwindCuts));
 }
 
 void windCleaver(MoveUse& use) {
-    use.announce(22);
+    use.announce(MoveLine::kWindCleaver);
     use.battle.trickset(-1, 70, 15, -1);
     use.afflict(buff(BfType::kDizzy, 0, 1));
     recoverFromCut(use, use.battle.PhyAttack(true, true, 2 * use.setFactor()));

@@ -23,14 +23,14 @@ void spiderCord(MoveUse& use) {
     const auto strength = static_cast<float>(use.strength(SkillId::kSoulBreakerWhip));
     BuffUnit eggs = buff(BfType::kPoisonFed, 1 + std::max(0.3F * strength / MoveUse::levelCap(), 0.0F), 4);
     eggs.chance = randomBelow(30) + portion(use, SkillId::kSoulBreakerWhip, 60) + 10;
-    use.open(163);
+    use.open(MoveLine::kSpiderCord);
     use.afflict(eggs);
     use.cooldown(0, 10);
-    use.result(164);
+    use.result(MoveLine::kSpiderBites);
 }
 
 void spiderFangs(MoveUse& use) {
-    use.announce(162);
+    use.announce(MoveLine::kSpiderFangs);
     int total = 0;
     for (int blow = 0; blow < 3; ++blow) total = sum(total, use.strikeWith(AttackRows::kSpiderHand.draw()));
     use.endSeries(WeaponType::kBlade, total, SkillId::kSpiderHand);
@@ -38,19 +38,19 @@ void spiderFangs(MoveUse& use) {
 }
 
 void venomWorms(MoveUse& use) {
-    use.open(165);
+    use.open(MoveLine::kVenomWorms);
     use.cooldown(2, 6);
-    if (!takesHold(use, 10, 40)) return use.result(167);
+    if (!takesHold(use, 10, 40)) return use.result(MoveLine::kWormsCaught);
     if (BuffUnit* poison = use.battle.buff_has_valid(use.target, BfType::kPoison)) poison->value *= 2;
-    use.result(166);
+    use.result(MoveLine::kWormsBurrow);
 }
 
 void poisonSurge(MoveUse& use) {
-    use.open(168);
+    use.open(MoveLine::kPoisonSurge);
     use.cooldown(2, 6);
-    if (!takesHold(use, 20, 30)) return use.result(170);
+    if (!takesHold(use, 20, 30)) return use.result(MoveLine::kSurgeResisted);
     use.foe.poisonTripled = true;
-    use.result(169);
+    use.result(MoveLine::kPoisonStirred);
 }
 
 }  // namespace

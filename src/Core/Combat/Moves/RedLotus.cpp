@@ -26,7 +26,6 @@ int throwChance(const MoveUse& use) {
 }
 
 void impale(MoveUse& use) {
-    constexpr int kImpaledLine = 15;
     struct Aim {
         int highestRoll;
         const char* part;
@@ -38,8 +37,8 @@ void impale(MoveUse& use) {
     const ITEMATTRIB& weapon = itemRow(use.me[Bat::kWeapon]);
     const int damage = std::max(weapon.subtype == WeaponType::kStaff ? saturate(weapon.value * 30LL) : 0,
                                 scaled(std::min(use.battle.getHp(use.target, Bat::kHpMax), 28000), aim.share));
-    Res::resReplace(TextTable::kSpecialMoves, kImpaledLine, "SP", aim.part, "", "");
-    use.result(kImpaledLine);
+    Res::resReplace(TextTable::kSpecialMoves, MoveLine::kImpaled, "SP", aim.part, "", "");
+    use.result(MoveLine::kImpaled);
     use.battle.stack_fighterdate_set(use.target, Bat::kHpLimit, use.hp(use.target) - damage);
     use.damage(damage);
     use.cooldown(0, 6);
@@ -47,19 +46,20 @@ void impale(MoveUse& use) {
 
 void meteorThrow(MoveUse& use) {
     if (use.me[Bat::kStrength] <= 32) return use.refuse("膂力不够,无法使用绝招");
-    use.open(14);
+    use.open(MoveLine::kMeteorThrow);
     use.battle.stack_fighterdate_set(use.self, Bat::kWeapon, Bat::kItemThrown);
     if (roll(throwChance(use))) return impale(use);
-    if (use.foe[Bat::kFightingLevel] < 50) return use.result(116);
-    use.result(16);
+    if (use.foe[Bat::kFightingLevel] < 50) return use.result(MoveLine::kStaffGrazes);
+    use.result(MoveLine::kLeapsFromStaff);
     use.stun(use.self, 2);
 }
 
 void rollingThunder(MoveUse& use) {
     const int surplus = Magic::TestSelectedSkillLevel(use.self, Bat::kForceSlot, SkillId::kUniversalForce, 0) - 90;
     const int power = platform::randomBelow(surplus / 3) + 21;
-    if (use.grantMirroredOrRefuse({buff(BfType::kAttackUp, power, 10, 113), buff(BfType::kHitUp, 100LL * power, 10)})) {
-        use.open(12);
+    if (use.grantMirroredOrRefuse({buff(BfType::kAttackUp, power, 10, MoveLine::kRollingThunderEnds),
+                                   buff(BfType::kHitUp, 100LL * power, 10)})) {
+        use.open(MoveLine::kRollingThunder);
     }
 }
 
@@ -70,7 +70,7 @@ void redLotusRises(MoveUse& use) {
     use.battle.buff_remove_negative(use.self);
     use.battle.stack_fighterdate_set(use.self, Bat::kHpLimit, std::min(healed, use.me[Bat::kHpMax]));
     use.cooldown(0, 6);
-    use.open(13);
+    use.open(MoveLine::kRedLotus);
 }
 
 }  // namespace

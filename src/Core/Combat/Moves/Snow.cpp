@@ -11,7 +11,8 @@ namespace {
 
 void iceHeart(MoveUse& use) {
     const auto defence = use.strength(SkillId::kSnowForce) * 10LL + 40;
-    if (use.grantMirroredOrRefuse({buff(BfType::kDefenceUp, defence, 6, 44)})) use.open(43);
+    if (use.grantMirroredOrRefuse({buff(BfType::kDefenceUp, defence, 6, MoveLine::kIceHeartEnds)}))
+        use.open(MoveLine::kIceHeart);
 }
 
 int snowflakeThrusts(const MoveUse& use) {
@@ -25,7 +26,7 @@ int snowflakeThrusts(const MoveUse& use) {
 
 void sixSnowflakes(MoveUse& use) {
     const int thrusts = snowflakeThrusts(use);
-    use.announce(45);
+    use.announce(MoveLine::kSixSnowflakes);
     use.battle.trickset(-1, -1, -1, -1);
     int total = 0;
     for (int thrust = 0; thrust < thrusts; ++thrust)
@@ -36,17 +37,17 @@ void sixSnowflakes(MoveUse& use) {
 }
 
 void godsTumble(MoveUse& use) {
-    use.open(46);
+    use.open(MoveLine::kGodsTumble);
     const float mastery = use.mastery(SkillId::kSnowGrapple);
     if (!roll(std::clamp(scaled(60, mastery) + randomBelow(30), 30, 90))) {
-        use.result(48);
+        use.result(MoveLine::kTumbleBlocked);
         return use.stun(use.self, 2);
     }
     const int damage = saturate(mastery * MoveUse::levelCap() * static_cast<float>(randomBelow(10) + 15) / 10);
     const int turns = saturate(2 * (3 * mastery + 2));
     use.damage(damage);
     use.battle.CostFP(use.target, damage);
-    use.result(47);
+    use.result(MoveLine::kTumbled);
     use.afflict(buff(BfType::kStunned, 0, turns, MoveLine::kStunned));
     use.cooldown(turns, 6);
 }

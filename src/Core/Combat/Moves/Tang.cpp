@@ -11,7 +11,6 @@ using namespace combat;
 
 namespace {
 
-constexpr int kVolleyEndsLine = 150;
 constexpr const char* kTooFewPieces = "暗器数量不足";
 
 bool holdsHiddenWeapon(MoveUse& use) {
@@ -25,16 +24,16 @@ void dragonVolley(MoveUse& use) {
     if (BuffUnit* running = use.battle.buff_has_valid(use.self, BfType::kVolley)) {
         running->end();
         const std::string user = use.self == Battle::kHero ? "你" : use.me.name;
-        return use.refuse(platform::replaceAll(Magic::GetMagicDesc(kVolleyEndsLine), "你", user));
+        return use.refuse(platform::replaceAll(Magic::GetMagicDesc(MoveLine::kDragonVolleyEnds), "你", user));
     }
     if (!use.require({{SkillId::kColdStarThrow, 120}}) || !holdsHiddenWeapon(use)) return;
     if (use.battle.getEquipCountWithType(use.self) < 1) return use.refuse(kTooFewPieces);
 
     const auto level = static_cast<float>(use.battle.getSelectSkillLv(use.self, Bat::kArmedSlot));
-    BuffUnit volley = buff(BfType::kVolley, std::min(level, MoveUse::levelCap()), 100, kVolleyEndsLine);
+    BuffUnit volley = buff(BfType::kVolley, std::min(level, MoveUse::levelCap()), 100, MoveLine::kDragonVolleyEnds);
     volley.forceUpkeep = Magic::MAGIC_COST[use.id];
     use.grant({volley});
-    use.open(149);
+    use.open(MoveLine::kDragonVolley);
 }
 
 void pearBlossomRain(MoveUse& use) {
@@ -48,9 +47,9 @@ void pearBlossomRain(MoveUse& use) {
     const int damage = use.withSetBonus(scaled(pieces, share * pieceDamage));
     use.battle.consumeEquipWithType(use.self, Bat::kWeaponSlot, pieces);
     if (damage <= 0) return use.refuse(kTooFewPieces);
-    use.open(151);
+    use.open(MoveLine::kPearBlossomRain);
     use.damage(damage);
-    use.result(152);
+    use.result(MoveLine::kRainPierces);
 }
 
 /// What the box sends along with its darts, in the order in which it can be loaded.
@@ -72,14 +71,13 @@ BuffUnit deviceEffect(int device, float mastery, int damage) {
 }
 
 void trickBox(MoveUse& use) {
-    constexpr int kFirstDeviceLine = 153;
     const int damage = use.battle.PhyAttack(false, false, 1.4F);
     const int loaded = std::min<int>(Player::si()->ud[Ud::kBoxWeaponsLoaded], kIllusionSand);
     const int device = platform::randomBelow(loaded + 1);
-    use.announce(kFirstDeviceLine + device);
+    use.announce(MoveLine::kBoxFog + device);
     use.endNarration();
-    if (damage < 1) return use.result(160);
-    use.result(161);
+    if (damage < 1) return use.result(MoveLine::kBoxMisses);
+    use.result(MoveLine::kBoxHits);
     use.showDamage(damage);
     use.afflict(deviceEffect(device, use.mastery(SkillId::kIngenuityForce), damage));
 }

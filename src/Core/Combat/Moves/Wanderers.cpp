@@ -49,25 +49,26 @@ int stealMoney(int npc, int percent) {
     int& purse = (generated ? Wulin::npc_attr : NPC::NPC_attrib[npc]).money;
     const int amount = std::max(saturate(std::int64_t{percent} * purse / 100), 0);
     if (generated) purse -= amount;
-    Player::si()->money += std::min(amount, kLargestHaul);
-    return std::min(amount, kLargestHaul);
+    const int haul = std::min(amount, kLargestHaul);
+    addSaturating(Player::si()->money, haul);
+    return haul;
 }
 
 void mightySwing(MoveUse& use) {
-    use.open(122);
+    use.open(MoveLine::kMightySwing);
     use.wound(use.hp(use.target) / 2);
-    use.result(132);
+    use.result(MoveLine::kHalved);
 }
 
 void imprison(MoveUse& use) {
-    use.open(133);
-    use.stun(use.target, 6, 134);
-    use.result(135);
+    use.open(MoveLine::kImprison);
+    use.stun(use.target, 6, MoveLine::kHeldByVines);
+    use.result(MoveLine::kCaughtByVines);
 }
 
 void pickpocket(MoveUse& use) {
-    use.open(136);
-    use.result(use.battle.doMagic45Check(use.self) != 0 ? 137 : 138);
+    use.open(MoveLine::kPickpocket);
+    use.result(use.battle.doMagic45Check(use.self) != 0 ? MoveLine::kStolen : MoveLine::kNothingStolen);
 }
 
 void eightImmortals(MoveUse& use) {
@@ -76,8 +77,8 @@ void eightImmortals(MoveUse& use) {
         use.announce(MoveLine::kReeling);
         return use.endNarration();
     }
-    if (drunkenness < 1) return use.refuse(Magic::GetMagicDesc(139));
-    use.open(141);
+    if (drunkenness < 1) return use.refuse(Magic::GetMagicDesc(MoveLine::kSober));
+    use.open(MoveLine::kEightImmortals);
     use.battle.GetDamageDesc(WeaponType::kNone, drunkenness, use.target, SkillId::kBasicFist);
     use.wound(drunkenness);
     drunkenness = kDrunkennessSpent;
@@ -97,7 +98,7 @@ void judgesBrush(MoveUse& use) {
     const int damage = use.battle.PhyAttack(false, false, 2.5F);
     use.battle.GetDamageDesc(WeaponType::kStaff, damage, use.target, SkillId::kPrisonStaff);
     use.cooldown(0, 6);
-    use.announce(142);
+    use.announce(MoveLine::kJudgesBrush);
     use.endNarration();
 
     const int chance = std::min(quotient(use.strength(SkillId::kPrisonStaff) * 100LL, VeskData::level_max), 90);
@@ -106,7 +107,8 @@ void judgesBrush(MoveUse& use) {
 }
 
 void samsara(MoveUse& use) {
-    if (use.grantOrRefuse({buff(BfType::kMirror, 0, scaled(10, use.mastery(SkillId::kDemonForce)))})) use.open(143);
+    if (use.grantOrRefuse({buff(BfType::kMirror, 0, scaled(10, use.mastery(SkillId::kDemonForce)))}))
+        use.open(MoveLine::kSamsara);
 }
 
 void passive(MoveUse& use) {
@@ -119,10 +121,10 @@ void undyingKing(MoveUse& use) {
 
 void powderKeg(MoveUse& use) {
     use.cooldown(0, 6);
-    use.open(147);
+    use.open(MoveLine::kPowderKeg);
     use.battle.lose(use.self, Bat::kHp, 2000);
     use.damage(4000);
-    use.result(148);
+    use.result(MoveLine::kKegExplodes);
 }
 
 }  // namespace
