@@ -14,8 +14,12 @@ namespace {
 
 constexpr int kMostTurns = 5000;
 
-/// The figure with which a character stands on the first map that has him.
+/// The figure with which a character stands on the current map, or else on the first that has him.
 int figureOf(int npc) {
+    const KTLR::Map& here = *KTLR::Map::si();
+    for (int slot = 0; slot < here.slotCount(); ++slot) {
+        if (EventCode::npcOf(here.eventAt(slot)) == npc) return here.elementAt(slot);
+    }
     for (int map = 0; map < Res::string_count[TextTable::kMapEvents]; ++map) {
         const std::vector<int> events = MapInfo::GetMapEvent(map);
         for (std::size_t slot = 0; slot < events.size(); ++slot) {

@@ -7,6 +7,7 @@
 #include "Core/Npc/Task.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/Ids.h"
+#include "Core/Screen/Video.h"
 #include "Core/Toolkit/UI.h"
 #include "Ext/Town/Qixiazhen.h"
 #include "Online/Daily/NetTaskExt.h"
@@ -41,6 +42,7 @@ constexpr int kAltarFame = 5;
 constexpr int kChildhoodMinutes = 2 * Player::kMinutesPerYear;
 
 void showReward(const std::string& text, const Continuation& next) {
+    Video::VideoClear();
     UI::DialogBx(text, 14, 12, next);
 }
 
