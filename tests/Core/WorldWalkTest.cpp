@@ -137,7 +137,7 @@ protected:
 };
 
 TEST_F(WorldWalk, EveryMapCanBeReachedCrossedAndLeft) {
-    for (int id = 0; id < EventCode::kMapCount; ++id) {
+    for (int id = 0; id < MapId::kCount; ++id) {
         SCOPED_TRACE(id);
         const bool unused = id == MapId::kUnused1 || id == MapId::kUnused2;
         ASSERT_EQ(visited.contains(id), !unused);

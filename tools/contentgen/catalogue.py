@@ -3,6 +3,7 @@
 from .table import index_by, keys_of, read_numbered, read_parallel
 
 MAP_COUNT = 175
+NPC_COUNT = 382
 DIALOG_COUNT = 318
 
 
@@ -14,7 +15,7 @@ class Catalogue:
 
     def __init__(self, content_dir):
         self.dir = content_dir
-        self.npcs = read_numbered(content_dir / "npcs.tsv", 382)
+        self.npcs = read_numbered(content_dir / "npcs.tsv", NPC_COUNT)
         self.items = read_numbered(content_dir / "items.tsv", 330)
         self.skills = read_numbered(content_dir / "skills.tsv", 76)
         self.sects = read_numbered(content_dir / "sects.tsv", 12)
@@ -31,7 +32,7 @@ class Catalogue:
 
     def constants(self):
         return {
-            "NpcId": self.npc_ids,
+            "NpcId": {**self.npc_ids, "Count": NPC_COUNT},
             "ItemId": keys_of(self.items),
             "SkillId": keys_of(self.skills),
             "SectId": keys_of(self.sects),

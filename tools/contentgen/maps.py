@@ -100,7 +100,8 @@ class World:
     def headers(self):
         """The generated C++ headers by file name: the named ids, and the pictures' door zones."""
         images = {key: row.int("id") for key, row in self._pictures.items()}
-        ids = {"MapId": _in_pascal_case(self._maps), "ImageId": _in_pascal_case(images), "MapEvent": self._events}
+        map_ids = {**_in_pascal_case(self._maps), "Count": MAP_COUNT}
+        ids = {"MapId": map_ids, "ImageId": _in_pascal_case(images), "MapEvent": self._events}
         zones = sorted(self._door_zone(row) for row in self._pictures.values() if row.has("door"))
         rows = "".join(f"    {cpp.literal(zone)},\n" for zone in zones)
         return {"MapIds.h": cpp.id_header(ids), "DoorZones.h": cpp.NOTICE + _DOOR_ZONES % rows}

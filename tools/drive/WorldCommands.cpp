@@ -42,7 +42,7 @@ bool face(const CodeTest& wanted) {
 /// The same, on the current map or else on the first whose table has such a code.
 void seek(const CodeTest& wanted) {
     if (face(wanted)) return;
-    for (int id = 0; id < EventCode::kMapCount; ++id) {
+    for (int id = 0; id < MapId::kCount; ++id) {
         std::vector<int> codes = MapInfo::GetMapEvent(id);
         codes.back() = id == task::bad_man_mapid ? NpcId::kVillain : EventCode::kNothing;
         if (std::ranges::none_of(codes, wanted)) continue;
@@ -109,10 +109,10 @@ void addWorldCommands(Driver& driver) {
             driver.settle();
         });
     };
-    add("goto", EventCode::kMapCount, [](int id) { Map::si()->enterByDoor(id, false); });
-    add("meet", EventCode::kNpcCount, [](int npc) { seek([npc](int code) { return EventCode::npcOf(code) == npc; }); });
+    add("goto", MapId::kCount, [](int id) { Map::si()->enterByDoor(id, false); });
+    add("meet", NpcId::kCount, [](int npc) { seek([npc](int code) { return EventCode::npcOf(code) == npc; }); });
     add("visit", MapEvent::kCount, [](int n) { seek([n](int code) { return code == EventCode::event(n); }); });
-    add("door", EventCode::kMapCount, [](int id) {
+    add("door", MapId::kCount, [](int id) {
         if (!face([id](int code) { return Map::doorTarget(code) == id; })) throw Failure("no door here leads there");
     });
     addWalkingCommands(driver);

@@ -176,7 +176,7 @@ public:
     int totalWidth = 0;
     bool indoor = true;
     std::vector<Place> backStack;  ///< Oldest first.
-    std::array<signed char, EventCode::kNpcCount> npcDead{};
+    std::array<signed char, NpcId::kCount> npcDead{};
 
     int playerX = 0;  ///< On the screen, 0 to `kMaxPlayerX`.
     int posture = Posture::kFacingIn;

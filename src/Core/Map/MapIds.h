@@ -2,6 +2,7 @@
 
 // MapId::, MapEvent:: and ImageId:: hold the keys of content/maps, content/map_events.tsv and art/catalogue.tsv.
 #include "Content/MapIds.h"
+#include "Core/Res/Ids.h"
 
 /// What the confirm key does at an object of the scenery. A row holds it as `EventCode::event(n)`.
 namespace MapEvent {
@@ -19,8 +20,6 @@ constexpr int kNothing = 900101;      ///< Scenery without a use.
 constexpr int kRoom = 900102;         ///< At position 0: the map is indoors.
 constexpr int kDoorToStart = -65535;  ///< The door to map 0, which a plain door cannot spell.
 
-constexpr int kNpcCount = 382;
-constexpr int kMapCount = 175;
 constexpr int kEventBase = 1000;
 constexpr int kGuardBase = 2000;
 constexpr int kRightEndBase = -1000;
@@ -48,7 +47,7 @@ constexpr int returnPoint(int k) {
 }
 
 constexpr bool isNpc(int code) {
-    return code >= 0 && code < kNpcCount;
+    return code >= 0 && code < NpcId::kCount;
 }
 constexpr bool isGuard(int code) {
     return code >= kGuardBase && isNpc(code - kGuardBase);

@@ -9,6 +9,7 @@
 
 #include "Core/Player/HeroSlots.h"
 #include "Core/Player/SlotTypes.h"
+#include "Core/Res/Ids.h"
 
 /// Display switches that are saved with the hero.
 enum class PSwitch { kCyclicYear = 1, kHideTopBar = 2, kHideMapNames = 4 };
@@ -97,7 +98,6 @@ public:
     static constexpr int kMaxBagSlots = 128;
     static constexpr int kMaxBoxSlots = 128;
     static constexpr int kMaxSkillSlots = 128;
-    static constexpr int kNpcCount = 382;
     static constexpr int kMinutesPerYear = 1440;
     static constexpr int kDeepestPool = 90000;
     static constexpr int kUsualBackgroundSeconds = 300;
@@ -113,7 +113,7 @@ public:
     static const std::array<SkinScale, 32> SKIN_SCALE;
     static Player* sInstance;
 
-    using NpcValues = std::array<int, kNpcCount>;
+    using NpcValues = std::array<int, NpcId::kCount>;
     using SkillSlots = std::array<SkillSlot, kMaxSkillSlots>;
 
     // ---- The record (Player.cpp) ----

@@ -47,7 +47,7 @@ void String2IntArray(const std::string& text, auto& array) {
 
 std::string get_train_npc_str(const Player::NpcValues& values) {
     std::string text;
-    for (int npc = 0; npc < Player::kNpcCount; ++npc)
+    for (int npc = 0; npc < NpcId::kCount; ++npc)
         if (values[npc] > 0) text += platform::format(text.empty() ? "%d_%d" : ",%d_%d", npc, values[npc]);
     return text;
 }
@@ -56,7 +56,7 @@ void init_train_npc(const std::string& text, Player::NpcValues& values) {
     for (const std::string& piece : platform::split(text, ",")) {
         const std::vector<std::string> parts = platform::split(piece, "_");
         const int npc = platform::leadingInteger(parts[0]);
-        if (parts.size() >= 2 && npc >= 0 && npc < Player::kNpcCount)
+        if (parts.size() >= 2 && npc >= 0 && npc < NpcId::kCount)
             values[npc] = std::max(platform::leadingInteger(parts[1]), 0);
     }
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Core/Res/Ids.h"
+
 /// One NPC's numbers.
 struct NPCATTRIB {
     static constexpr int kColumns = 25;
@@ -94,7 +96,7 @@ struct HiddenDrop {
 /// The NPCs as compiled in. The rows are in content/.
 class NPCINFO {
 public:
-    static constexpr int kCount = 382;
+    static constexpr int kCount = NpcId::kCount;
 
     static const std::array<NPCATTRIB, kCount> NPC_attribute;
     static const std::array<NpcItems, kCount> NPC_item;

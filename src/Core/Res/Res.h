@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Content/MapIds.h"
+#include "Core/Res/Ids.h"
 #include "Core/Res/Messages.h"
 
 namespace platform {
@@ -48,7 +50,8 @@ public:
     static constexpr int PngScale = 2;
     static constexpr int itemDescTable = TextTable::kItemDescriptions;
     static constexpr int dialogTable = TextTable::kDialogs;
-    static constexpr std::array<int, TextTable::kCount> string_count{330, 382, 374, 176, 63, 318, 175, 175, 382, 76};
+    static constexpr std::array<int, TextTable::kCount> string_count{
+        330, NpcId::kCount, 374, 176, 63, 318, MapId::kCount, MapId::kCount, NpcId::kCount, 76};
 
     /// What the letters "x", "r" and "b" of a map's event row read as.
     static constexpr int kNoEventCode = 900101;
