@@ -26,3 +26,10 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+# Clang 19 objects to unused templates of rapidjson 1.1, and to the insides of libstdc++ 12's stable_sort.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options(-Wno-deprecated-declarations)
+    set_source_files_properties(src/Platform/Json.cpp PROPERTIES
+        COMPILE_OPTIONS "-fdelayed-template-parsing;-Wno-delayed-template-parsing-in-cxx20")
+endif()
