@@ -16,28 +16,23 @@
 namespace KTLR {
 namespace {
 
-constexpr int kSpriteCount = 6;
-constexpr int kFirstSkin = 100;
-
-/// The scale at which the pictures of a portrait or a skin are drawn.
-float skinScale(int skin) {
-    constexpr float kFullSize = 1000;
-    const auto row = std::ranges::find(Player::SKIN_SCALE, skin, &SkinScale::image);
-    return skin >= 1 && row != Player::SKIN_SCALE.end() ? kFullSize / static_cast<float>(row->divisor) : 1.0F;
+/// A spouse may wear a costume whose pictures are drawn smaller than their files.
+float scaleOf(int image) {
+    constexpr int kFramesPerSkin = 6;
+    const int frame = image - Player::GetMeImgOff(Player::kFirstSkinImage);
+    return frame < 0 ? 1 : Player::spriteScale(Player::kFirstSkinImage + frame / kFramesPerSkin);
 }
 
 /// An image as it stands on the strip, in logical pixels.
 struct Picture {
-    explicit Picture(int image) : texture(Res::loadimage(image)) {
-        const int firstSkinImage = Player::GetMeImgOff(kFirstSkin);
-        if (image >= firstSkinImage) scale = skinScale((image - firstSkinImage) / kSpriteCount + kFirstSkin);
+    explicit Picture(int image) : texture(Res::loadimage(image)), scale(scaleOf(image)) {
         if (!texture) return;
         width = scale * texture->size().width / Res::PngScale;
         height = scale * texture->size().height / Res::PngScale;
     }
 
     platform::TexturePtr texture;
-    float scale = 1;
+    float scale;
     float width = 0;
     float height = 0;
 };
@@ -71,7 +66,7 @@ bool Map::isNpcPresent(int npc) const {
 
 void Map::LoadPlayer(int firstImage) {
     firstSprite = firstImage;
-    spriteScale = skinScale(Player::si()->show_image);
+    spriteScale = Player::spriteScale(Player::si()->show_image);
 }
 
 void Map::DrawMap(int newScroll) {

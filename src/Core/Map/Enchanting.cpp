@@ -20,6 +20,7 @@ namespace {
 using forge::tell;
 
 constexpr int kEnchantGems = 5;
+constexpr int kGemsPerSocket = 20;  ///< A prayer costs this for every socket, the new one included.
 constexpr int kMostSockets = 4;
 constexpr int kGrades = 5;
 
@@ -54,12 +55,13 @@ void keepOutcome() {
     if (DataSync::online_getInt("autosv_fm", 1) != 0) Vesk::WriteSave();
 }
 
+/// Every grade but the lowest must win a second roll.
 bool rollGrowth(int socket) {
     constexpr int kChance = 65;
     constexpr int kSecondChance[] = {85, 70, 50};
     if (platform::randomBelow(100) >= kChance) return false;
-    return socket <= kLowestGrade ||
-           platform::randomBelow(100) < kSecondChance[std::min(socket, kHighestGrade - 1) - kLowestGrade - 1];
+    const int step = std::min(socket, kHighestGrade - 1) - kLowestGrade;
+    return step <= 0 || platform::randomBelow(100) < kSecondChance[step - 1];
 }
 
 /// Fills a socket, raises one, or failing that changes the kind of one. Answers the row that tells which.
@@ -103,7 +105,7 @@ void offerPrayer(Player& hero) {
     if (open >= kMostSockets) return tell(DialogId::kPrayAtMaximum);
     const int leftAfterwards = std::min(forge::quality(hero), kMostSockets) - open - 1;
     if (leftAfterwards < 0) return tell(DialogId::kPrayQualityTooLow);
-    const int gems = open * 20 + 20;
+    const int gems = (open + 1) * kGemsPerSocket;
     if (hero.bs < gems) return tell(DialogId::kForgeNeedsGems);
 
     UI::Ask(platform::format("解锁新的属性种类需要为它祈祷，本次祈祷消耗%d宝石。", gems),
@@ -119,9 +121,10 @@ void offerPrayer(Player& hero) {
 
 /// Five names a line; `ending` follows the last one.
 std::string enumerate(std::span<const std::string> names, const char* ending) {
+    constexpr std::size_t kPerLine = 5;
     std::string text;
     for (std::size_t count = 1; count < names.size(); ++count)
-        text += names[count - 1] + (count % 5 == 0 ? "、\n" : "、");
+        text += names[count - 1] + (count % kPerLine == 0 ? "、\n" : "、");
     return text + names.back() + ending;
 }
 
@@ -142,7 +145,8 @@ std::string listSocketKinds() {
 void KTLR::Map::weapon_enchant(int pray) {
     Player& hero = *Player::si();
     if (!forge::hasWeapon(hero)) return tell(DialogId::kForgeNoWeapon);
-    pray != 0 ? offerPrayer(hero) : offerEnchantment(hero);
+    if (pray != 0) return offerPrayer(hero);
+    offerEnchantment(hero);
 }
 
 void KTLR::Map::weapon_desc_view(int which) {

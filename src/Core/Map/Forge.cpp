@@ -43,8 +43,13 @@ struct Cost {
 };
 
 Cost costOfNext(const Grade& grade) {
-    if (grade.isShaped()) return {1000000 + grade.temperings * 200000, 200000};
-    return {100000 + grade.shaping * 20000, 100000};
+    if (grade.isShaped()) return {.money = 1'000'000 + grade.temperings * 200'000, .experience = 200'000};
+    return {.money = 100'000 + grade.shaping * 20'000, .experience = 100'000};
+}
+
+/// Each forging uses experience up for the next, though the hero keeps it.
+std::int64_t experienceNeeded(const Player& hero, Cost cost) {
+    return std::int64_t{hero.lasting_tasks[Lasting::kForgeExpUsed]} + cost.experience;
 }
 
 void pay(Player& hero, Cost cost) {
@@ -54,23 +59,27 @@ void pay(Player& hero, Cost cost) {
 
 /// Says what the hero lacks, if anything.
 bool refusesPayment(const Player& hero, Cost cost) {
-    const bool green = hero.exp < std::int64_t{hero.lasting_tasks[Lasting::kForgeExpUsed]} + cost.experience;
+    const bool green = hero.exp < experienceNeeded(hero, cost);
     if (!green && hero.money >= cost.money) return false;
     tell(green ? DialogId::kForgeNeedsExperience : DialogId::kForgeNeedsMoney);
     return true;
 }
 
 bool isStrongEnough(const Player& hero) {
-    return hero.GetForce() >= 25;
+    constexpr int kLeastStrength = 25;
+    return hero.GetForce() >= kLeastStrength;
 }
 
 /// The points that a forging adds; 0 when it fails.
 int rollPoints(const Player& hero) {
     constexpr int kBestChance = 90;
     constexpr int kMishapOdds = 75;
+    constexpr int kBlissPerPoint = 20;
+    constexpr int kMostPoints = 5;
     if (Grade(hero).isShaped())
         return platform::randomBelow(100) < std::min(hero.bliss, kBestChance) ? Grade::kPointsPerTempering : 0;
-    return platform::randomBelow(kMishapOdds) == 0 ? 1 : (std::clamp(hero.bliss, 1, 100) + 19) / 20;
+    if (platform::randomBelow(kMishapOdds) == 0) return 1;
+    return std::min((std::max(hero.bliss, 1) - 1) / kBlissPerPoint + 1, kMostPoints);
 }
 
 void strike(Player& hero, Cost cost, bool first) {
@@ -84,18 +93,20 @@ void strike(Player& hero, Cost cost, bool first) {
 void forgeFirst(Player& hero, Cost cost) {
     if (refusesPayment(hero, cost)) return;
     Input::inputstatus = 0;
-    tell(DialogId::kForgeLiftIron,
-         [&hero, cost] { isStrongEnough(hero) ? strike(hero, cost, true) : tell(DialogId::kForgeTooWeak); });
+    tell(DialogId::kForgeLiftIron, [&hero, cost] {
+        if (!isStrongEnough(hero)) return tell(DialogId::kForgeTooWeak);
+        strike(hero, cost, true);
+    });
 }
 
 void forgeAgain(Player& hero, Cost cost) {
-    const std::int64_t experience = std::int64_t{hero.lasting_tasks[Lasting::kForgeExpUsed]} + cost.experience;
-    UI::Ask(forge::welcome(hero) + platform::format("\n锻造需要经验：%d\n锻造需要金钱：%d", experience, cost.money),
-            [&hero, cost] {
-                if (refusesPayment(hero, cost)) return;
-                isStrongEnough(hero) ? strike(hero, cost, false)
-                                     : UI::Tell("膂力不足，再好的兵器在你手里也是一块废铁。");
-            });
+    const std::string terms =
+        platform::format("\n锻造需要经验：%d\n锻造需要金钱：%d", experienceNeeded(hero, cost), cost.money);
+    UI::Ask(forge::welcome(hero) + terms, [&hero, cost] {
+        if (refusesPayment(hero, cost)) return;
+        if (!isStrongEnough(hero)) return UI::Tell("膂力不足，再好的兵器在你手里也是一块废铁。");
+        strike(hero, cost, false);
+    });
 }
 
 /// The weapon is finished, and named, at the next start.
@@ -161,9 +172,10 @@ void offerRecast(const Player& hero) {
 }  // namespace
 
 int forge::quality(const Player& hero) {
+    constexpr int kShapingForNextQuality[] = {12, 22, 32, 42};
     const Grade grade(hero);
     if (grade.isShaped() && grade.temperings > 0) return kBestQuality;
-    return std::clamp((grade.shaping - 2) / 10, 0, kBestQuality - 1);
+    return static_cast<int>(std::ranges::upper_bound(kShapingForNextQuality, grade.shaping) - kShapingForNextQuality);
 }
 
 bool forge::hasWeapon(const Player& hero) {
@@ -185,7 +197,8 @@ void KTLR::Map::weapon_cast(int recast) {
     if (hero.lasting_tasks[Lasting::kWeaponAwaitsName] == 1) return tell(DialogId::kForgeInProgress);
     const Grade grade(hero);
     if (grade.isPerfect()) return weapon_case_end(0);
-    (forge::hasWeapon(hero) ? forgeAgain : forgeFirst)(hero, costOfNext(grade));
+    if (forge::hasWeapon(hero)) return forgeAgain(hero, costOfNext(grade));
+    forgeFirst(hero, costOfNext(grade));
 }
 
 void KTLR::Map::weapon_case_end(int /*unused*/) {

@@ -14,7 +14,8 @@
 namespace {
 
 void playIfSkilled(int skill, void (*game)(), const char* refusal) {
-    Player::si()->GetSkillLevel(skill) > 0 ? game() : UI::Tell(refusal, {}, true);
+    if (Player::si()->GetSkillLevel(skill) > 0) return game();
+    UI::Tell(refusal, {}, true);
 }
 
 void chooseGame() {

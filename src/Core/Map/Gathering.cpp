@@ -42,13 +42,15 @@ void gathering::fish(Player& hero) {
 }
 
 void gathering::chopFirewood(Player& hero) {
-    constexpr int kWindChance = 50;
-    const int hpCost = std::max(200 - hero.GetForce(), 80);
+    constexpr int kCalmChance = 50;
+    constexpr int kHpCostOfTheFeeble = 200;
+    constexpr int kLeastHpCost = 80;
+    const int hpCost = std::max(kHpCostOfTheFeeble - hero.GetForce(), kLeastHpCost);
     if (hero.equips[Equip::kWeapon].id != ItemId::kHatchet) return UI::Say(DialogId::kWoodNoHatchet);
     if (hero.hp <= hpCost) return UI::Say(DialogId::kWoodTooTired);
     UI::SayInTurn({DialogId::kWoodRollSleeves, DialogId::kWoodGripHatchet, DialogId::kWoodChop}, [&hero, hpCost] {
         hero.hp -= hpCost;
-        if (platform::randomBelow(100) >= 100 - kWindChance) return UI::Say(DialogId::kWoodBlownAway);
+        if (platform::randomBelow(100) >= kCalmChance) return UI::Say(DialogId::kWoodBlownAway);
         hero.GainOneItem(ItemId::kFirewood);
         UI::Say(DialogId::kWoodGathered);
     });

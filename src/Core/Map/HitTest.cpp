@@ -14,8 +14,12 @@ constexpr int kLeastOverlap = 4;
 /// By the result of `Map::get_expand_event`.
 constexpr ImageZone kHotspots[] = {{ImageId::kTournamentHall, 64, 25}, {ImageId::kInn, 0, 15}};
 
+/// The map's own pictures, and those of heroes.
 bool canBeFigure(int element) {
-    return element < 1000 || (element >= 20000 && element <= 30000);
+    constexpr int kMapImageCount = 1000;
+    constexpr int kFirstHeroImage = 20000;
+    constexpr int kLastHeroImage = 30000;
+    return element < kMapImageCount || (element >= kFirstHeroImage && element <= kLastHeroImage);
 }
 
 }  // namespace

@@ -47,12 +47,16 @@ void furnishVilla(Map& map, const Player& hero) {
         map.insertSlot(kSpouse + 1, blankElement(kSpaceBesideSpouse), EventCode::kNothing);
     }
     if (hero.puren[Puren::kBoxCapacity] >= 1) {
-        map.setSlot(kLocker, Taohuayuan::sell_attrs[Taohuayuan::kLocker].image, EventCode::event(MapEvent::kVillaLocker));
+        map.setSlot(kLocker, Taohuayuan::sell_attrs[Taohuayuan::kLocker].image,
+                    EventCode::event(MapEvent::kVillaLocker));
     }
-    if (hero.puren[Puren::kJadeBed] >= 1) map.setSlot(kBed, Taohuayuan::sell_attrs[Taohuayuan::kJadeBed].image, EventCode::event(MapEvent::kVillaBed));
+    if (hero.puren[Puren::kJadeBed] >= 1)
+        map.setSlot(kBed, Taohuayuan::sell_attrs[Taohuayuan::kJadeBed].image, EventCode::event(MapEvent::kVillaBed));
 }
 
 void sendContestantsHome(Map& map) {
+    constexpr int kFirstPersonImage = ImageId::kSwordsman;
+    constexpr int kLastPersonImage = ImageId::kPriest;
     constexpr std::pair<int, int> kStands[] = {{3, 13}, {22, 33}};
     for (const auto& [first, last] : kStands) {
         for (int position = first; position <= last; ++position) {
@@ -112,7 +116,8 @@ bool Map::LoadMap(int id, bool push) {
 }
 
 void Map::loadRows(int id) {
-    if (id == MapId::kMiaoVillage) Player::si()->ud[Ud::kPlacesVisited] |= 1;
+    constexpr int kMiaoVillageSeen = 1;
+    if (id == MapId::kMiaoVillage) Player::si()->ud[Ud::kPlacesVisited] |= kMiaoVillageSeen;
     mapId = id;
     justLoaded = true;
     elements = MapInfo::GetMapElem(id);

@@ -45,8 +45,8 @@ void readSignpost(int mapId) {
 }
 
 void readAltarStone(int mapId) {
-    mapId == MapId::kSkyLadder ? UI::DrawMapTip("天梯")
-                               : showPlaceName(mapId, VeskData::boss_map_id, VeskData::boss_map_name);
+    if (mapId == MapId::kSkyLadder) return UI::DrawMapTip("天梯");
+    showPlaceName(mapId, VeskData::boss_map_id, VeskData::boss_map_name);
 }
 
 void readWantedNotice() {
@@ -95,9 +95,9 @@ void KTLR::Map::map_event(int n) {
     switch (n) {
         case MapEvent::kRegionName: return readSignpost(mapId);
         case MapEvent::kWantedNotice: return readWantedNotice();
-        case MapEvent::kBroom: return task::OldWomanFinish(0, DialogId::kSweepSong1, 30);
-        case MapEvent::kBucket: return task::OldWomanFinish(1, DialogId::kWaterSong1, 40);
-        case MapEvent::kWoodpile: return task::OldWomanFinish(2, DialogId::kChopSong1, 50);
+        case MapEvent::kBroom: return task::OldWomanFinish(Chore::kSweep, DialogId::kSweepSong1, 30);
+        case MapEvent::kBucket: return task::OldWomanFinish(Chore::kCarryWater, DialogId::kWaterSong1, 40);
+        case MapEvent::kWoodpile: return task::OldWomanFinish(Chore::kChopWood, DialogId::kChopSong1, 50);
         case MapEvent::kWell: return gathering::drinkAtWell(hero);
         case MapEvent::kFishingPond: return gathering::fish(hero);
         case MapEvent::kAltarName: return readAltarStone(mapId);
@@ -110,7 +110,7 @@ void KTLR::Map::map_event(int n) {
         case MapEvent::kEnchantAltar: return UI::WeaponEnchantMenu();
         case MapEvent::kWeaponRack:
         case MapEvent::kWeaponStele: return UI::WeaponDescViewMenu();
-        case MapEvent::kTournamentRing: Wulin::OnLeitai(); break;
+        case MapEvent::kTournamentRing: Wulin::OnLeitai(); return;
         case MapEvent::kRaceTrack: return Qixiazhen::Duma_look();
         case MapEvent::kFirewoodTree: return gathering::chopFirewood(hero);
         case MapEvent::kMailbox:

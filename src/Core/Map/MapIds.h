@@ -69,12 +69,8 @@ constexpr int blankElement(int width) {
 }
 
 namespace ImageId {
-constexpr int kDigits = 2004;
+constexpr int kDigits = 2004;  ///< The strip of tiny numerals.
 }
-
-/// The images of ordinary people.
-constexpr int kFirstPersonImage = ImageId::kSwordsman;
-constexpr int kLastPersonImage = ImageId::kPriest;
 
 /// The parts of a building, beside its door, that answer the confirm key.
 namespace Hotspot {

@@ -26,8 +26,8 @@ void enterValley(int /*key*/) {
 
 void settleFight(int /*result*/) {
     Battle::DeleteBattle();
-    NPC::NPC_attrib[NpcId::kMountainKing].hp <= 0 ? narrate(DialogId::kBanditKingYields, enterValley)
-                                                  : UI::RepaintMap();
+    if (NPC::NPC_attrib[NpcId::kMountainKing].hp > 0) return UI::RepaintMap();
+    narrate(DialogId::kBanditKingYields, enterValley);
 }
 
 void meetBanditKing() {
@@ -39,19 +39,20 @@ void standOnSummit(int /*key*/) {
     KTLR::Map::si()->p_once_pashan();
 }
 
-void wander(int /*key*/) {
+void wander(int key) {
     constexpr int kSureFootChance = 50;
     constexpr int kBanditChance = 30;
     if (platform::randomBelow(100) >= kSureFootChance) return narrate(DialogId::kSummitSlip, standOnSummit);
-    platform::randomBelow(100) < kBanditChance ? meetBanditKing() : standOnSummit(0);
+    if (platform::randomBelow(100) < kBanditChance) return meetBanditKing();
+    standOnSummit(key);
 }
 
 void setOut() {
     if (Player::si()->lasting_tasks[Lasting::kOwnsVilla] != 0)
         return narrate(DialogId::kValleyInSight, [](int) { narrate(DialogId::kStewardWelcomes, enterValley); });
     narrate(DialogId::kClimbStart, [](int key) {
-        gathering::isNimbleEnough(*Player::si()) ? standOnSummit(key)
-                                                 : narrate(DialogId::kClimbFall, UI::ThenRepaintMap);
+        if (gathering::isNimbleEnough(*Player::si())) return standOnSummit(key);
+        narrate(DialogId::kClimbFall, UI::ThenRepaintMap);
     });
 }
 
@@ -63,7 +64,8 @@ void KTLR::Map::entry_garden() {
 
 void KTLR::Map::p_once_pashan() {
     const auto choose = [](int key) {
-        key& Key::kCancel ? UI::RepaintMap() : narrate(DialogId::kSummitFootprints, wander);
+        if (key & Key::kCancel) return UI::RepaintMap();
+        narrate(DialogId::kSummitFootprints, wander);
     };
     narrate(DialogId::kSummitExits, choose, Key::kArrows | Key::kCancel);
 }

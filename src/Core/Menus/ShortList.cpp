@@ -53,11 +53,10 @@ void drawPreview(int code) {
     constexpr int kSide = 14;
     constexpr int kX = Video::kWidth - kSide - 2;
     constexpr int kY = Video::kHeight - kSide - 2;
-    constexpr int kFirstSkinImage = 100;
     // A little wider than the frame, whose line reaches outside it.
     Video::VideoClearRect(kX - 0.5F, kY - 0.5F, kSide + 1, kSide + 1);
     if (!Items::isValid(code) || !Items::item_attribs[code].isSkin()) return;
-    const int skin = kFirstSkinImage + Items::item_attribs[code].skinImage();
+    const int skin = Player::kFirstSkinImage + Items::item_attribs[code].skinImage();
     const float scale = 0.625F * Player::spriteScale(skin);
     Video::VideoDrawRectangle(kX, kY, kSide, kSide);
     Video::VideoDrawImage(Res::loadimage(Player::GetMeImgOff(skin) + 1), kX + 2, kY + 2, scale, scale);
@@ -96,12 +95,12 @@ void UI::DrawItemList(int x, int y, int count, int first, int cursor, bool sellM
         const int code = entry.id % Player::kSaleSlotFactor;
         if (code == kHiddenGoods) continue;
         DrawListRow(goodsName(code) + (sellMode ? platform::format("×%d", entry.value) : ""), x, rowY, width,
-                row == cursor);
+                    row == cursor);
         rowY += kLine;
         if (row != cursor) continue;
 
         const int priceY = y + kRows * kLine + 4;
-        Video::VideoClearRect(x, priceY, Video::kWidth - x, kLine);
+        Video::VideoClearRect(x, priceY, Video::kWidth - x - 1, kLine - 0.5F);
         Video::DrawFittedText(priceLine(code, sellMode, gemGoods), x, priceY, 10, Video::kWidth - x - 1);
         drawPreview(code);
     }

@@ -56,11 +56,12 @@ constexpr Barterer kBarterers[] = {
 
 int openingLine(const Barterer& who) {
     constexpr int kPoetReturned = 1 << 20;
+    constexpr int kUsualLineChance = 80;
     if (who.npc == NpcId::kXiaohong && (Player::si()->ud[Ud::kTorturersBeaten] & kPoetReturned)) return kSingerReunited;
     switch (who.lines) {
         case Lines::kOneOfTwo: return who.firstRow + platform::randomBelow(2);
         case Lines::kOneOfThree: return who.firstRow + platform::randomBelow(3);
-        case Lines::kSecondIsRare: return who.firstRow + (platform::randomBelow(100) >= 80 ? 1 : 0);
+        case Lines::kSecondIsRare: return who.firstRow + (platform::randomBelow(100) >= kUsualLineChance ? 1 : 0);
         default: return who.firstRow;
     }
 }

@@ -17,7 +17,7 @@ namespace {
 using platform::randomBelow;
 using quests::state;
 
-constexpr const char* old_woman_task_name[] = {"扫地", "挑水", "劈柴"};
+constexpr const char* old_woman_task_name[Chore::kCount] = {"扫地", "挑水", "劈柴"};
 constexpr const char* old_woman_start = "老身年事已高，有好心人帮帮我『o』吗？";
 constexpr const char* old_woman_wait = "老身吩咐你的事做完了么？";
 constexpr const char* old_woman_unable = "唉！你也小有名气了，老身使唤不动你了！";
@@ -37,15 +37,19 @@ bool charms(const Player& hero) {
 }
 
 std::string payWage(Player& hero) {
+    constexpr int kLeastGift = 200;
+    constexpr int kExperience = 20;
+    constexpr std::int64_t kPotential = 10;
+    constexpr int kMoney = 50;
     if (charms(hero)) {
-        const int gift = 200 + randomBelow(200);
+        const int gift = kLeastGift + randomBelow(kLeastGift);
         addSaturating(hero.potential, gift);
         return platform::format("老婆婆对你的工作非常满意，你被奖励了:%d潜能", gift);
     }
-    const std::int64_t potential = std::int64_t{10} * hero.potential_rate;
-    addSaturating(hero.exp, 20);
+    const std::int64_t potential = kPotential * hero.potential_rate;
+    addSaturating(hero.exp, kExperience);
     addSaturating(hero.potential, potential);
-    addSaturating(hero.money, 50);
+    addSaturating(hero.money, kMoney);
     return platform::format(old_woman_award, potential);
 }
 
@@ -78,7 +82,7 @@ void task::OldWoman() {
     constexpr int kMostExperience = 10000;
     if (Player::si()->exp > kMostExperience) return UI::Say(old_woman_unable, askForClothes);
     if (state(TempTask::kChoreActive) == 1) return UI::Say(old_woman_wait);
-    const int kind = randomBelow(std::ssize(old_woman_task_name));
+    const int kind = randomBelow(Chore::kCount);
     state(TempTask::kChoreKind) = kind;
     state(TempTask::kChoreActive) = 1;
     UI::Say(quests::fillIn(old_woman_start, old_woman_task_name[kind]));

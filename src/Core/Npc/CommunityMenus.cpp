@@ -56,7 +56,8 @@ void quitGuild() {
 }
 
 void foundGuild() {
-    Player::si()->money < Online::kFoundingFee ? UI::Say("创建公会需要10两黄金") : Video::VideoCreateGroup();
+    if (Player::si()->money < Online::kFoundingFee) return UI::Say("创建公会需要10两黄金");
+    Video::VideoCreateGroup();
 }
 
 void logOut() {
@@ -106,8 +107,10 @@ void community::onGuestEntry(int index) {
         GameCenter::joinQQGroup();
     } else if (hero.age() < hero.adult_age) {
         UI::Say("这么嫩的小伢仔闯荡江湖，等年纪大点再来吧！");
+    } else if (index == kLogIn) {
+        Video::VideoLoginOrRegiste(Video::AccountForm::kLogin);
     } else {
-        index == kLogIn ? Video::VideoLoginOrRegiste(Video::AccountForm::kLogin) : registerAccount();
+        registerAccount();
     }
 }
 
@@ -147,7 +150,8 @@ void community::onRowAction() {
 
     UI::CloseScreen();
     if (sparring) return UI::Announce("敬请期待...");
-    Online::hasGroup() ? propose(id) : joinGuild(id);
+    if (Online::hasGroup()) return propose(id);
+    joinGuild(id);
 }
 
 std::string UI::_format_wait_time(int seconds) {

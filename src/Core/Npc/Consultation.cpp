@@ -68,11 +68,13 @@ void offerToGoOn(const Continuation& done) {
 void endStudy(StudyResult result, const Continuation& done) {
     Player::si()->auto_mode = AutoMode::kNone;
     const auto next = [result, done](int) {
-        result == StudyResult::kLevelGained ? offerToGoOn(done) : done(static_cast<int>(result));
+        if (result == StudyResult::kLevelGained) return offerToGoOn(done);
+        done(static_cast<int>(result));
     };
     if (result == StudyResult::kAtLevelLimit) return UI::ShowNotice("您的技能已经无法突破", next);
     const std::optional<Message> message = messageFor(result);
-    message ? UI::ShowNotice(Res::message(*message), next) : done(kBackToList);
+    if (!message) return done(kBackToList);
+    UI::ShowNotice(Res::message(*message), next);
 }
 
 /// A sworn sibling passes on what the leader of his sect knows.
@@ -110,8 +112,10 @@ void UI::RecDrawConsult(int x, int y, int count, int first, int cursor) {
         DrawSkillList(x, y, count, first, cursor, true);
     };
     drawList();
-    DrawConsult(Player::si()->SetNewSkill(taught.id), taught.value,
-                [=](int code) { code == kGoOn ? RecDrawConsult(x, y, count, first, cursor) : drawList(); });
+    DrawConsult(Player::si()->SetNewSkill(taught.id), taught.value, [=](int code) {
+        if (code == kGoOn) return RecDrawConsult(x, y, count, first, cursor);
+        drawList();
+    });
 }
 
 int UI::DrawConsult(int slot, int teacherLevel, const Continuation& done) {

@@ -75,6 +75,8 @@ void UI::TrainNPC(int npc) {
         askAmount(kGifts[index], npc);
     };
     const int npcX = KTLR::Map::si()->hitX;
-    const int x = npcX > 50 ? npcX - kWidth - 2 : npcX + 32;
+    constexpr int kRoomOnTheLeft = 50;
+    constexpr int kPastActionMenu = 32;
+    const int x = npcX > kRoomOnTheLeft ? npcX - kWidth - 2 : npcX + kPastActionMenu;
     UIUtils::ShowCVMenu(Indicator::kBox, 12, {kGifts[0].word, kGifts[1].word}, 2, x, UIUtils::kCentred, kWidth, choose);
 }

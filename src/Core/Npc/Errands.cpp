@@ -79,7 +79,13 @@ void sayOfItem(const char* text, int item) {
 }
 
 int rollErrandReward(const Player& hero) {
-    return 50 + randomBelow(3 * hero.GetSavvy());
+    constexpr int kLeast = 50;
+    return kLeast + randomBelow(3 * hero.GetSavvy());
+}
+
+int rollKillReward(const Player& hero) {
+    constexpr int kLeast = 20;
+    return kLeast + randomBelow(2 * hero.SetFaceLevel() + 4 * hero.GetSavvy());
 }
 
 bool giveAltarMap(Player& hero) {
@@ -96,8 +102,10 @@ bool giveAltarMap(Player& hero) {
 int pickWantedItem(int level) {
     constexpr int kCommonItems = ItemId::kFishBasket;
     constexpr int kRareItems = ItemId::kNightDemonRing - ItemId::kSnakeGall + 1;
-    if (level < 80) return item_to_find[randomBelow(std::ssize(item_to_find))];
-    const int roll = randomBelow(level < 160 ? kCommonItems : kCommonItems + kRareItems);
+    constexpr int kLevelForCommon = 80;
+    constexpr int kLevelForRare = 160;
+    if (level < kLevelForCommon) return item_to_find[randomBelow(std::ssize(item_to_find))];
+    const int roll = randomBelow(level < kLevelForRare ? kCommonItems : kCommonItems + kRareItems);
     if (roll < kCommonItems) return roll + 1;
     const int item = ItemId::kSnakeGall + roll - kCommonItems;
     return item == ItemId::kRibbedHeadscarf ? ItemId::kStrawSandals : item;
@@ -196,7 +204,7 @@ void task::KillPeople() {
     const int candidates = VeskData::GetKillTaskTable((hero.GetSkillAverageLevel() + 5) / 5);
     if (candidates == 0) return;
     const int victim = VeskData::kill_task_temp_table[randomBelow(candidates)];
-    kill.begin(victim, 20 + randomBelow(2 * hero.SetFaceLevel() + 4 * hero.GetSavvy()));
+    kill.begin(victim, rollKillReward(hero));
     sayOfPerson(kill_start, victim);
 }
 

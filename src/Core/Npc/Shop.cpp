@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "Core/Map/Map.h"
 #include "Core/Menus/ShortList.h"
 #include "Core/Npc/NpcMenus.h"
 #include "Core/Player/Player.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int kListX = 2 * UI::TITLE_X;
 constexpr int kListY = Video::SMALL_FONT_SIZE + UI::SYSTEM_MENU_Y;
+constexpr int kLaneY = KTLR::Map::baseY;
 
 bool inGems(int item) {
     return Items::item_attribs[item].isGemPriced();
@@ -35,7 +37,8 @@ const char* currencyOf(int item) {
 
 /// Adds to the purse that the item is paid from.
 void credit(Player& hero, int item, std::int64_t amount) {
-    inGems(item) ? addSaturating(hero.bs, amount) : addSaturating(hero.money, amount);
+    if (inGems(item)) return addSaturating(hero.bs, amount);
+    addSaturating(hero.money, amount);
 }
 
 bool isUnsaleable(int item) {
@@ -83,6 +86,8 @@ private:
     void drawAll() const {
         UI::RepaintMap();
         UI::DrawTalk(UI::readDialogText(m_heroSells ? DialogId::kShopBuys : DialogId::kShopSells));
+        // The price and the messages take the lane where the hero stands.
+        UI::DrawFrame(0, kLaneY, Video::kWidth, Video::kHeight - kLaneY);
         drawList();
     }
 
@@ -95,14 +100,17 @@ private:
 
     void askQuantity() {
         constexpr int kMostToBuy = 9999;
+        constexpr int kBoxWidth = 50;
+        constexpr int kBigStep = 500;
+        constexpr int kMiddleStep = 50;
         const int maximum = m_heroSells ? Player::si()->PackageItemCount(bagSlot()) : kMostToBuy;
         const int start = m_heroSells || Items::item_repeat[item()] != 0 ? 10 : 1;
         const auto take = [this](int key, int quantity) {
             drawAll();
             if (key & Key::kConfirm) p_TradeWithNPC_doTradeEnt(quantity);
         };
-        UIUtils::ShowInputNumEx(maximum, start, kListX + 3 * Video::SMALL_FONT_SIZE, Video::kHeight / 2, 50, take, 500,
-                                50, 1, 1);
+        UIUtils::ShowInputNumEx(maximum, start, kListX + 3 * Video::SMALL_FONT_SIZE, Video::kHeight / 2, kBoxWidth,
+                                take, kBigStep, kMiddleStep, 1, 1);
     }
 
     void p_TradeWithNPC_doTradeEnt(int quantity) {
@@ -133,8 +141,10 @@ private:
         report(platform::format("卖出 %s×%d 获得 %d%s", Items::item_names[sold], pieces, total, currencyOf(sold)));
     }
 
+    /// A mark at the end of the list steps back with it.
     void shrinkTo(int count) {
-        if (m_cursor.index() > 0 && m_cursor.index() >= count - 1) --(m_cursor.top > 0 ? m_cursor.top : m_cursor.row);
+        int& stepsBack = m_cursor.top > 0 ? m_cursor.top : m_cursor.row;
+        if (stepsBack > 0 && m_cursor.index() >= count - 1) --stepsBack;
         m_cursor.resize(count);
     }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Core/Map/Map.h"
+#include "Core/Npc/Incantations.h"
 #include "Core/Npc/NpcMenus.h"
 #include "Core/Npc/Quests.h"
 #include "Core/Player/Player.h"
@@ -9,7 +10,6 @@
 #include "Core/Res/Ids.h"
 #include "Core/Res/Res.h"
 #include "Core/Toolkit/Prompts.h"
-#include "Core/Toolkit/UI.h"
 #include "Ext/Town/Qixiazhen.h"
 #include "Ext/Underworld/YwdExt.h"
 #include "Online/Daily/NetTaskExt.h"
@@ -50,40 +50,6 @@ void collectAlms() {
     hero.money -= kAlms;
     ++hero.bliss;
     UI::Say(DialogId::kDonationThanks);
-}
-
-struct Incantation {
-    int bit;  ///< In `Lasting::kRunesLearned`.
-    int fame;
-    int mana;
-    int spell;
-    const char* school;
-    const char* name;
-    int chantRow;
-};
-
-constexpr Incantation kThunder{
-    8, 300, 1200, SkillId::kThunderSpell, "五雷法咒", "五雷咒", DialogId::kIncantationThunder};
-constexpr Incantation kIce{16, 200, 1000, SkillId::kIceSpell, "玄冰法咒", "玄冰咒", DialogId::kIncantationIce};
-
-bool deserves(const Player& hero, const Incantation& incantation) {
-    constexpr int kLevel = 120;
-    return hero.puren[Puren::kFame] >= incantation.fame && hero.mp_level >= incantation.mana &&
-           hero.GetSkillLevel(incantation.spell) >= kLevel && hero.GetSkillLevel(SkillId::kCelestialWay) >= kLevel;
-}
-
-void teach(const Incantation& incantation) {
-    Player& hero = *Player::si();
-    if (hero.class_id != SectId::kMaoshan) return task::CommonDialog();
-    int& learned = hero.lasting_tasks[Lasting::kRunesLearned];
-    if ((learned & incantation.bit) || !deserves(hero, incantation)) {
-        Res::resReplace(TextTable::kDialogs, DialogId::kIncantationRefused, "r1", incantation.school, "", "");
-        return UI::Say(DialogId::kIncantationRefused);
-    }
-    Res::resReplace(TextTable::kDialogs, DialogId::kIncantationTaught, "r1", incantation.name, "r2",
-                    UI::readDialogText(incantation.chantRow));
-    UI::Say(DialogId::kIncantationTaught);
-    learned |= incantation.bit;
 }
 
 void talkOfMarriage() {
@@ -173,8 +139,8 @@ void task::SpecialDialog(int npc) {
         case NpcId::kPageBoy: return sayOneOf(DialogId::kPageBoyOnTime, 3);
         case NpcId::kShiShuweng: return GetAward();
         case NpcId::kHuaYue: return collectAlms();
-        case NpcId::kMaoShuai: return teach(kThunder);
-        case NpcId::kMaoGu: return teach(kIce);
+        case NpcId::kMaoShuai: return quests::teachIncantation(Incantation::kThunder);
+        case NpcId::kMaoGu: return quests::teachIncantation(Incantation::kIce);
         case NpcId::kGanJiang: return quests::talkAtForgeGate();
         case NpcId::kMatchmaker: return talkOfMarriage();
         case NpcId::kOldSteward:

@@ -49,7 +49,8 @@ void answer(int npc) {
 
     const int talk = NPCINFO::NPC_attribute[npc].talk;
     if (talk == NPCATTRIB::kCommonTalk) return task::CommonDialog();
-    talk < 0 ? task::SpecialDialog(npc) : speak(pickOwnLine(npc, talk));
+    if (talk < 0) return task::SpecialDialog(npc);
+    speak(pickOwnLine(npc, talk));
 }
 
 }  // namespace

@@ -49,6 +49,11 @@ constexpr int kVillainStrength = 34;
 constexpr int kCount = 40;
 }  // namespace TempTask
 
+/// The old woman's chores, as `TempTask::kChoreKind` holds them.
+namespace Chore {
+enum Kind : int { kSweep, kCarryWater, kChopWood, kCount };
+}
+
 /// The values of `task::temp_skill61_task_state`.
 namespace Revenge {
 constexpr int kNotOffered = 0;
@@ -87,7 +92,7 @@ public:
 
     /// The old woman hands out a chore.
     static void OldWoman();
-    /// Does her chore `kind`, if it is the one she asked for: a chant from dialog row `firstRow`, `cost` HP.
+    /// Does the `Chore` `kind`, if it is the one she asked for: a chant from dialog row `firstRow`, `cost` HP.
     static void OldWomanFinish(int kind, int firstRow, int cost);
 
     /// The four bouts that open the forge valley.

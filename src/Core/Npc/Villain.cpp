@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "Core/Combat/Battle.h"
 #include "Core/Map/Map.h"
@@ -50,8 +51,11 @@ Prowess measureHero() {
 
 Rank nextRank() {
     constexpr int kSteps = 10;
+    constexpr int kEasyFromSeconds = 20 * 60;
+    constexpr int kEasyUntilSeconds = 40 * 60;
     const int seconds = state(TempTask::kVillainSeconds);
-    const bool easy = state(TempTask::kVillainActive) == 1 && seconds >= 1200 && seconds <= 2400;
+    const bool easy =
+        state(TempTask::kVillainActive) == 1 && seconds >= kEasyFromSeconds && seconds <= kEasyUntilSeconds;
     int& step = state(TempTask::kVillainStrength);
     step = (step + 1) % kSteps;
     return {state(TempTask::kVillainsIssued)++, step, easy};
@@ -73,6 +77,7 @@ int rollTemplate() {
     return model;
 }
 
+/// The first villain is a little weaker than the hero, and each later one gains on him.
 void matchHero(const Player& hero, const Prowess& prowess, const Rank& rank) {
     NPCATTRIB& villain = NPC::NPC_attrib[NpcId::kVillain];
     const std::int64_t n = rank.earlier;
@@ -110,9 +115,11 @@ void copySkills(int model, int level) {
 }
 
 void rollBounty(const Player& hero, const Rank& rank) {
+    constexpr std::int64_t kHighestGrade = 40;
+    // An easy villain's bounty has these bits set, not added.
     constexpr int kEasyExpBits = 1566;
     constexpr int kEasyPotentialBits = 783;
-    const std::int64_t grade = std::min<std::int64_t>(rank.number(), 40);
+    const std::int64_t grade = std::min(rank.number(), kHighestGrade);
     const std::int64_t spread = std::int64_t{3} * hero.bliss + 20 * grade + hero.GetSavvy() + 2 * hero.SetFaceLevel();
     state(TempTask::kVillainExp) = saturate(100 * grade + randomBelow(2 * spread)) | (rank.easy ? kEasyExpBits : 0);
     state(TempTask::kVillainPotential) =

@@ -13,11 +13,7 @@
 #include "Platform/Device/Random.h"
 #include "Platform/Strings.h"
 
-namespace {
-
-constexpr int kFirstSkinImage = 100;
-
-}  // namespace
+namespace {}  // namespace
 
 Player* Player::sInstance = nullptr;
 

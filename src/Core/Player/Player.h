@@ -99,6 +99,7 @@ public:
     static constexpr int kMaxBoxSlots = 128;
     static constexpr int kMaxSkillSlots = 128;
     static constexpr int kMinutesPerYear = 1440;
+    static constexpr int kFirstSkinImage = 100;  ///< `show_image` in the first costume; below it are the portraits.
     static constexpr int kDeepestPool = 90000;
     static constexpr int kUsualBackgroundSeconds = 300;
     /// What `Ud::kSaveStage` holds when no conversion is due.

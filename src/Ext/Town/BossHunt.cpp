@@ -1,9 +1,9 @@
 #include <algorithm>
 
+#include "Core/Npc/Incantations.h"
 #include "Core/Npc/Task.h"
 #include "Core/Player/DataSync.h"
 #include "Core/Res/Items.h"
-#include "Core/Res/Res.h"
 #include "Core/Res/VeskData.h"
 #include "Core/Shell/Vesk.h"
 #include "Core/Toolkit/Screen.h"
@@ -72,22 +72,6 @@ bool teachForSnakeGall() {
     return true;
 }
 
-void teachFireIncantation() {
-    constexpr int kFireIncantation = 0x20;
-    int& learned = hero().lasting_tasks[Lasting::kRunesLearned];
-    const bool worthy = hero().puren[Puren::kFame] >= 500 && hero().mp_level >= 1500 &&
-                        hero().GetSkillLevel(SkillId::kFireSpell) >= 120 &&
-                        hero().GetSkillLevel(SkillId::kCelestialWay) >= 120;
-    if ((learned & kFireIncantation) || !worthy) {
-        Res::resReplace(TextTable::kDialogs, DialogId::kIncantationRefused, "r1", "万鸦法咒", "", "");
-        return UI::Say(DialogId::kIncantationRefused);
-    }
-    Res::resReplace(TextTable::kDialogs, DialogId::kIncantationTaught, "r1", "万鸦咒", "r2",
-                    UI::readDialogText(DialogId::kIncantationFire));
-    learned |= kFireIncantation;
-    UI::Say(DialogId::kIncantationTaught);
-}
-
 /// The sect of a leader who puts pages together; none for anybody else.
 int sectLedBy(int npc) {
     for (int sect = SectId::kBagua; sect <= SectId::kChaos; ++sect)
@@ -143,7 +127,7 @@ bool Qixiazhen::Boss_zhangmen_talk(int npc) {
     // After a teaching the other special dialogs are still asked; they have nothing to add.
     if (sect == SectId::kSnow && teachForSnakeGall()) return false;
     if (sect == SectId::kMaoshan && hero().class_id == SectId::kMaoshan) {
-        teachFireIncantation();
+        quests::teachIncantation(Incantation::kFire);
         return false;
     }
     offerToCompose(sect);

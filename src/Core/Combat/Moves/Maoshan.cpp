@@ -3,6 +3,7 @@
 
 #include "Core/Combat/Magic.h"
 #include "Core/Combat/MoveUse.h"
+#include "Core/Npc/Incantations.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/Items.h"
 #include "Core/Res/Res.h"
@@ -21,9 +22,6 @@ constexpr HitLines kFireHits{MoveLine::kFireHit1, 6};
 constexpr HitLines kIceHits{MoveLine::kIceHit1, 5};
 
 constexpr int kFireStreak = 0;
-
-/// What the founders teach, as bits of `Lasting::kRunesLearned`.
-enum Chant : int { kThunderChant = 0x08, kIceChant = 0x10, kFireChant = 0x20 };
 
 int power(const MoveUse& use, int spell) {
     return (use.strength(spell) + use.strength(SkillId::kCelestialWay)) / 2;
@@ -263,7 +261,7 @@ void blizzard(MoveUse& use) {
 
 std::string moves::untaughtSpell(int id) {
     const int learned = Player::si()->lasting_tasks[Lasting::kRunesLearned];
-    const auto fromFounder = [&](Chant chant, int founder) -> std::string {
+    const auto fromFounder = [&](int chant, int founder) -> std::string {
         if ((learned & chant) != 0) return {};
         return Magic::MAGIC_NAME[id] + "需请教茅山祖师" + NPC::NPC_names[founder] + "后方可习得。";
     };
@@ -272,9 +270,9 @@ std::string moves::untaughtSpell(int id) {
         return Magic::MAGIC_NAME[id] + "需习的" + Items::item_names[rune] + "咒的画法方可使用。";
     };
     switch (id) {
-        case MoveId::kChainLightning: return fromFounder(kThunderChant, NpcId::kMaoShuai);
-        case MoveId::kIceSwords: return fromFounder(kIceChant, NpcId::kMaoGu);
-        case MoveId::kFirestorm: return fromFounder(kFireChant, NpcId::kMaoYing);
+        case MoveId::kChainLightning: return fromFounder(Incantation::kThunder, NpcId::kMaoShuai);
+        case MoveId::kIceSwords: return fromFounder(Incantation::kIce, NpcId::kMaoGu);
+        case MoveId::kFirestorm: return fromFounder(Incantation::kFire, NpcId::kMaoYing);
         case MoveId::kPalmThunder: return fromRune(ItemId::kThunderRune);
         case MoveId::kTrueFire: return fromRune(ItemId::kFireRune);
         case MoveId::kBlizzard: return fromRune(ItemId::kIceRune);
