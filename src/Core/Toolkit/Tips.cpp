@@ -97,7 +97,9 @@ void UI::DrawLongTip(const std::string& text, int fontSize, int x, int y, Contin
 int UI::DrawStringFromY(const std::string& text, Continuation cont, float seconds) {
     constexpr int kTop = Video::kHeight / 2 + 2;
     Video::VideoClearRect(0, kTop, Video::kWidth, 3 * kLine);
-    Video::VideoDrawString(text, 0, kTop);
+    // A fourth line fits above the bottom edge only in smaller type.
+    const bool fits = Video::SplitString(text, Video::kWidth, 9).size() <= 3;
+    Video::VideoDrawString(text, 0, kTop, fits ? 9 : 8);
     return Vesk::VeskDelay(seconds, std::move(cont));
 }
 

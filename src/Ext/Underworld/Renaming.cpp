@@ -1,6 +1,7 @@
 // The soup of forgetting.
 #include "Core/Player/Player.h"
 #include "Core/Res/Ids.h"
+#include "Core/Screen/Video.h"
 #include "Core/Toolkit/NameEntry.h"
 #include "Core/Toolkit/Screen.h"
 #include "Core/Toolkit/UI.h"
@@ -34,6 +35,7 @@ void askForName(int /*unused*/) {
         if (key == Key::kConfirm) rename(*Player::si(), box->field->text());
         UI::RepaintAll();
     };
+    Video::VideoClear();
     UI::DialogBxExt("修改姓名：", BoxKind::kConfirm, false, 8, 8, answer, Key::kConfirmOrCancel);
 }
 
