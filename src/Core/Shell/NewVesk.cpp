@@ -6,37 +6,63 @@
 #include "Core/Res/RandName.h"
 #include "Core/Res/Res.h"
 #include "Core/Shell/Input.h"
-#include "Core/Shell/RunLoop.h"
-#include "Core/Shell/Vesk.h"
 #include "Core/Toolkit/NameEntry.h"
+#include "Core/Toolkit/PendingCall.h"
 #include "Core/Toolkit/Screen.h"
 #include "Core/Toolkit/UIUtils.h"
 #include "Platform/Strings.h"
 
-const std::array<const char*, 32> NewVesk::PROLOGUE{
-    "　　在这件事没发生之", "前，我只是个爱读武侠", "小说的普通人。那年秋", "天，我追着一行南飞的", "大雁，走进了荒废千年",
-    "的古地雁岭台。",       "　　台心立着一面生满", "绿锈的铜盘，刻着日月", "星辰。我哪里知道，那", "是古人留下的时空机关",
-    "——我不过是随手转了",   "它半圈。",             "　　霎时间风雷大作，", "白光吞没了一切。",     "　　醒来的时候，我躺",
-    "在一条青石街上，手脚", "都短了一截，水洼里映", "出的，竟是一个十四岁", "的少年。街上的人宽袍", "大袖，佩刀悬剑，他们",
-    "管这里叫“平安小镇”。", "　　回去的路是找不到", "了。这片土地，究竟是", "锻造英雄的熔炉，还是", "滋生邪恶的温床？我不",
-    "知道。我只知道肚子饿", "了，而江湖就在眼前。", "　　从踏出这第一步开", "始，我的命运，",       "将完全改变。。。　　",
-    "",                     ""};
+const std::array<const char*, 32> NewVesk::PROLOGUE{"　　在这件事没发生之",
+                                                    "前，我只是个爱读武侠",
+                                                    "小说的普通人。那年秋",
+                                                    "天，我追着一行南飞的",
+                                                    "大雁，走进了荒废千年",
+                                                    "的古地雁岭台。",
+                                                    "　　台心立着一面生满",
+                                                    "绿锈的铜盘，刻着日月",
+                                                    "星辰。我哪里知道，那",
+                                                    "是古人留下的时空机关",
+                                                    "——我不过是随手转了",
+                                                    "它半圈。",
+                                                    "　　霎时间风雷大作，",
+                                                    "白光吞没了一切。",
+                                                    "　　醒来的时候，我躺",
+                                                    "在一条青石街上，手脚",
+                                                    "都短了一截，水洼里映",
+                                                    "出的，竟是一个十四岁",
+                                                    "的少年。街上的人宽袍",
+                                                    "大袖，佩刀悬剑，他们",
+                                                    "管这里叫“平安小镇”。",
+                                                    "　　回去的路是找不到",
+                                                    "了。这片土地，究竟是",
+                                                    "锻造英雄的熔炉，还是",
+                                                    "滋生邪恶的温床？我不",
+                                                    "知道。我只知道肚子饿",
+                                                    "了，而江湖就在眼前。",
+                                                    "　　从踏出这第一步开",
+                                                    "始，我的命运，",
+                                                    "将完全改变。。。　　",
+                                                    "",
+                                                    ""};
 
 namespace {
 
+constexpr float kTitleSize = 12;
+
+/// On a first start each screen is the only responder, which an ordinary pop would leave in place.
 void finish(const Continuation& cont, int value) {
     LREventListener::FocusPopEventResponder();
     cont(value);
 }
 
 struct Story {
+    static constexpr float kSecondsPerPixel = 0.1F;
     static constexpr int kLinePitch = 16;
     static constexpr int kVisibleLines = 5;
     static constexpr int kLineCount = std::ssize(NewVesk::PROLOGUE);
 
     void onKey(int key) {
         if (!Input::Running) return;
-        RunLoop::RemoveCallBack(nextStep);
         const bool over = y == 1 && firstLine + kVisibleLines >= kLineCount;
         if (over || (key & Key::kConfirmOrCancel)) {
             Video::VideoClear();
@@ -47,16 +73,17 @@ struct Story {
             ++firstLine;
         }
         draw();
-        nextStep = Vesk::VeskDelay(0.1F, [this](int) {
-            nextStep = -1;
-            onKey(Key::kRefresh);
-        });
+        // Through the stack, which keeps this screen alive while its last step closes it.
+        nextStep.schedule(kSecondsPerPixel, UI::Refresh);
     }
+
+    void onClosed() { nextStep.cancel(); }
 
     void draw() const {
         Video::VideoClear();
         for (int i = 0; i < kVisibleLines; ++i)
-            Video::VideoDrawStringSingleLine(NewVesk::PROLOGUE.at(firstLine + i), 1, y + kLinePitch * i, Video::Font::kLarge);
+            Video::VideoDrawStringSingleLine(NewVesk::PROLOGUE.at(firstLine + i), 1, y + kLinePitch * i,
+                                             Video::Font::kLarge);
         Video::VideoClearRect(0, 0, Video::kWidth, kLinePitch + 1);
         Video::VideoDrawStringSingleLine(NewVesk::Title, 42, 0, Video::Font::kLarge);
     }
@@ -64,7 +91,7 @@ struct Story {
     Continuation cont;
     int y = Video::kHeight;
     int firstLine = 0;
-    int nextStep = -1;
+    PendingCall nextStep;
 };
 
 struct PortraitChoice {
@@ -124,7 +151,12 @@ void NewVesk::EnterName(Continuation cont) {
         Player::si()->player_name = name;
         cont(0);
     };
-    UI::AskName({"请输入人物姓名:", 12, RandName::GetName(), 8, 1.5F}, takeName);
+    UI::AskName({.title = "请输入人物姓名:",
+                 .titleSize = kTitleSize,
+                 .placeholder = RandName::GetName(),
+                 .maxLength = 8,
+                 .repeatStep = 1.5F},
+                takeName);
     // A confirm still held from the portrait must not skip the name.
     UI::PauseKeys(2);
 }
@@ -135,7 +167,7 @@ void NewVesk::AllocPoint(Player* hero, Continuation cont) {
 
 void NewVesk::DrawChar(int selected) {
     constexpr int kPitch = 30;
-    UI::DrawTitledFrame("请选择您的人物:", 12);
+    UI::DrawTitledFrame("请选择您的人物:", kTitleSize);
     for (int i = 0; i < kPortraitCount; ++i)
         Video::VideoDrawImage(Res::loadimage(Player::GetMeImgOff(i) + 1), 13 + kPitch * i, 28);
     Video::VideoDrawRectangle(kPitch * selected + 8, 24, 25, 24);
@@ -150,5 +182,6 @@ void NewVesk::DrawAlloc(const std::array<int, 4>& attributes, int unplaced, int 
     Video::VideoDrawStringSingleLine("→", 10, kPitch * row + 8);
     if (unplaced > 0) Video::VideoDrawStringSingleLine(std::to_string(unplaced), 5, 4, Video::Font::kMini);
     for (int i = 0; i < std::ssize(attributes); ++i)
-        Video::VideoDrawStringSingleLine(platform::format("%s:  < %d >", Attrib_names[i], attributes[i]), 24, 10 + kPitch * i);
+        Video::VideoDrawStringSingleLine(platform::format("%s:  < %d >", Attrib_names[i], attributes[i]), 24,
+                                         10 + kPitch * i);
 }
