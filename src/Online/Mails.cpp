@@ -1,7 +1,9 @@
+// Fetching the mails, among which the players' messages travel, and listing those that are kept.
 #include <algorithm>
 
 #include "Core/Player/DataSync.h"
-#include "Online/Command.h"
+#include "Online/Online.h"
+#include "Online/VskCloud.h"
 #include "Platform/Device/Notifications.h"
 #include "Platform/Strings.h"
 
@@ -18,36 +20,49 @@ Json parsed(const std::string& text) {
     return Json::parse(text).value_or(Json());
 }
 
+GHMsg messageOf(const Json& entry) {
+    const Json letter = entry["award"].isText() ? parsed(entry["award"].toText()) : entry["award"];
+    return {.from = letter["from"].toText(),
+            .fname = letter["fname"].toText(),
+            .msg = letter["msg"].toText(),
+            .sub = letter["sub"].toText(),
+            .time = UserConfig::unixtime(entry["cttime"].toText())};
+}
+
+/// The service sends a mail at every fetch until it expires.
+void keepOnce(const Json& entry) {
+    const int id = entry["id"].toInt();
+    if (std::ranges::any_of(storedMails(), [id](StoredMail& mail) { return leadingInteger(mail["id"]) == id; })) return;
+    StoredMail& mail = storedMails().emplace_back(entry.textMembers());
+    // These two may have come as numbers.
+    mail["id"] = std::to_string(id);
+    mail["type"] = std::to_string(entry["type"].toInt());
+}
+
 void takeEntry(const Json& entry) {
     constexpr int kLastMailType = 10;
     constexpr int kMessageType = 20;
     const int type = entry["type"].toInt();
-    const int id = entry["id"].toInt();
-    if (type == kMessageType) {
-        const Json letter = entry["award"].isText() ? parsed(entry["award"].toText()) : entry["award"];
-        Online::handleMessage({letter["from"].toText(), letter["fname"].toText(), letter["msg"].toText(),
-                               letter["sub"].toText(), 0, UserConfig::unixtime(entry["cttime"].toText())});
-    } else if (type <= kLastMailType && std::ranges::none_of(storedMails(), [id](StoredMail& mail) {
-                   return leadingInteger(mail["id"]) == id;
-               })) {
-        StoredMail& mail = storedMails().emplace_back(entry.textMembers());
-        mail["id"] = std::to_string(id);
-        mail["type"] = std::to_string(type);
-    }
+    if (type == kMessageType) Online::handleMessage(messageOf(entry));
+    if (type <= kLastMailType) keepOnce(entry);
 }
 
 MailUnit unitOf(StoredMail& mail) {
-    MailUnit unit{leadingInteger(mail["id"]),           mail["title"],
-                  leadingInteger(mail["type"]),         {},
-                  UserConfig::unixtime(mail["cttime"]), UserConfig::unixtime(mail["eptime"])};
+    MailUnit unit{.id = leadingInteger(mail["id"]),
+                  .title = mail["title"],
+                  .type = leadingInteger(mail["type"]),
+                  .cttime = UserConfig::unixtime(mail["cttime"]),
+                  .eptime = UserConfig::unixtime(mail["eptime"])};
     const Json attachments = parsed(mail["award"]);
     for (const Json& attachment : attachments.elements())
         unit.award.emplace(attachment["id"].toInt(), attachment["num"].toInt());
     return unit;
 }
 
+/// Runs `next` at once, or with `fetch` when the service has been asked.
 void afterFetch(bool fetch, const VskCloud::MailsCallback& next) {
-    fetch ? VskCloud::getMailsInBackgroud(next) : next(storedMails(), std::nullopt);
+    if (fetch) return VskCloud::getMailsInBackgroud(next);
+    next(storedMails(), std::nullopt);
 }
 
 }  // namespace
@@ -62,12 +77,12 @@ std::string MailUnit::getShortTitleStr() const {
 }
 
 void VskCloud::getMailsInBackgroud(MailsCallback callback) {
-    sendCommand("getmail", {{"uid", DataSync::local_visiterId()}},
-                [callback = std::move(callback)](const Json& reply, const Failure& failure) {
-                    std::ranges::for_each(reply["data"].elements(), takeEntry);
-                    if (callback) callback(storedMails(), failure);
-                    platform::postNotification(kMailNotification);
-                });
+    auto onReply = [callback = std::move(callback)](const Json& reply, const Failure& failure) {
+        std::ranges::for_each(reply["data"].elements(), takeEntry);
+        if (callback) callback(storedMails(), failure);
+        platform::postNotification(kMailNotification);
+    };
+    sendCommand("getmail", {{"uid", DataSync::local_visiterId()}}, std::move(onReply));
 }
 
 void Online::getMailsCount(bool refresh, MailCountCallback done) {

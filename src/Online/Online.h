@@ -31,6 +31,7 @@ inline constexpr const char* kDivorce = "lh";
 struct GHUnit {
     std::string id;
     std::string name;
+    /// A guild's words about itself.
     std::string bref;
     /// A guild's number of members; a member's age.
     int count = 0;
@@ -42,6 +43,8 @@ struct GHUnit {
 
 /// A row of a damage ranking.
 struct RankUnit {
+    static constexpr int kSectFactor = 10;
+
     /// The visitor id, in the player's own row only.
     std::string uid;
     std::string name;
@@ -85,10 +88,13 @@ public:
     // Accounts
 
     static constexpr int kRegistrationFee = 10000;
+    /// In characters. A longer id is a visitor id.
+    static constexpr std::size_t kLongestAccountId = 10;
 
     /// Creates an account and takes the fee, which the caller has made sure the hero has. It does not log in.
     static void registe(const std::string& name, const std::string& password, const std::string& email,
                         Completion done);
+    /// Logs in, and takes over the account's guild if it has one.
     static void login(const std::string& name, const std::string& password, const std::string& email, Completion done);
     /// Stops counting as logged in; the service is not told.
     static void logout();
@@ -98,6 +104,7 @@ public:
     static void forgotPass(const std::string& /*email*/, const Completion& /*done*/) {}
     /// Whether the player counts as logged in.
     static bool autoLogin();
+    /// Whether an account id is stored, which a logout does not forget.
     static bool hasAccout();
 
     /// Cooldowns: above 0 means allowed, otherwise it is minus the seconds left.
@@ -118,6 +125,7 @@ public:
     static inline std::vector<GHUnit> loadGroups;
     /// Whether the last page has been loaded.
     static inline bool nomore = false;
+    /// When the last page was asked for, and with which filter.
     static inline int lastReqTime = 0;
     static inline int lastReqMerbSex = kAnySex;
     /// The row the player chose, to join or to propose to.
@@ -163,6 +171,7 @@ public:
     static void canShowMsg();
     /// Acts on a message whose turn has come.
     static void receiveMessage(const GHMsg& message);
+    /// Its handlers. Each ignores a message that does not suit the hero's state.
     static void marrirRequest(const GHMsg& message);
     static void marrirAgreeOrReject(const GHMsg& message, bool consent);
     static void marrirDivorce(const GHMsg& message);
@@ -201,6 +210,7 @@ public:
     static void getMailsCount(bool refresh, MailCountCallback done);
     /// Lists the mails that are not deleted: at once, or with `refresh` after fetching.
     static void getMails(bool refresh, MailsCallback done);
+    /// Marks the stored mail as opened or as deleted; the service is not told.
     static void setMailReaded(int id, bool deleted);
 
     // Damage rankings
@@ -210,6 +220,7 @@ public:
     /// The hero's place under the challenge's number, and the time of the fetch under that number + 1000.
     static inline std::map<int, int> m_playerRankNos;
 
+    /// Uploads the damage of a fight, after which the challenge's ranking is fetched anew.
     static void setMTTDHurt(int challenge, int damage, Completion done);
     /// Makes the challenge's ranking ready in the two maps; one fetched within the hour is used again at once.
     static void getMTTDRank(int challenge, int page, Completion done);

@@ -8,6 +8,7 @@
 #include "Core/Player/Setting.h"
 #include "Core/Shell/AppConfig.h"
 #include "Core/Shell/Saturate.h"
+#include "Online/Online.h"
 #include "Platform/Ciphers.h"
 #include "Platform/Device/Clock.h"
 #include "Platform/Device/Notifications.h"
@@ -18,25 +19,32 @@ using platform::Json;
 
 namespace {
 
+constexpr const char* kMailsKey = "k20";
+constexpr const char* kMarksKey = "k21";
+constexpr const char* kParametersKey = "k22";
+
 const char* entryName() {
     return DataSync::isXianshang() ? "cquc" : "enuc";
 }
 
-/// Calls `visit(key, field)` for "k1" to "k19".
-void forEachPlainField(UserConfig& c, auto visit) {
+/// Calls `visit(key, field)` for the keys "k1" to "k19", which the fields have by their order here.
+void forEachPlainField(UserConfig& user, auto visit) {
     int number = 0;
     const auto each = [&](auto&... fields) { (visit("k" + std::to_string(++number), fields), ...); };
-    each(c._lastRegistTime, c._groupName, c._groupBref, c._groupHasin, c._groupConfim, c._groupId, c._autoLogin,
-         c._userId, c._email, c._dvid, c._reserved11, c._lastMarrirTime, c._consortName, c._reserved14, c._reserved15,
-         c._userName, c._lastLoginTime, c._lastJoinGroupTime, c._reserved19);
+    each(user._lastRegistTime, user._groupName, user._groupBref, user._groupHasin, user._groupConfim, user._groupId,
+         user._autoLogin, user._userId, user._email, user._dvid, user._reserved11, user._lastMarrirTime,
+         user._consortName, user._reserved14, user._reserved15, user._userName, user._lastLoginTime,
+         user._lastJoinGroupTime, user._reserved19);
 }
 
 void read(const Json& value, int& field) {
     field = value.toInt();
 }
+
 void read(const Json& value, bool& field) {
     field = value.toBool();
 }
+
 void read(const Json& value, std::string& field) {
     field = value.toText();
 }
@@ -64,10 +72,10 @@ void UserConfig::load() {
     const Json blob = Json::parse(platform::DES_ECB_Decrypt(cipher, AppConfig::current().configKey)).value_or(Json());
     if (!blob.isObject()) return;
     forEachPlainField(*this, [&](const std::string& key, auto& field) { read(blob[key], field); });
-    for (const Json& mail : blob["k20"].elements()) _mails.push_back(mail.textMembers());
-    for (const Json& mark : blob["k21"].elements())
+    for (const Json& mail : blob[kMailsKey].elements()) _mails.push_back(mail.textMembers());
+    for (const Json& mark : blob[kMarksKey].elements())
         if (mark.isText()) _marks.push_back(mark.toText());
-    _onlineParams = blob["k22"].textMembers();
+    _onlineParams = blob[kParametersKey].textMembers();
 }
 
 void UserConfig::saveToFile() {
@@ -76,11 +84,11 @@ void UserConfig::saveToFile() {
     forEachPlainField(*this, [&](const std::string& key, const auto& field) { blob.emplace_back(key, field); });
     Json::Array mails;
     for (const StoredMail& mail : _mails) mails.push_back(Json::fromTexts(mail));
-    if (!_mails.empty()) blob.emplace_back("k20", std::move(mails));
-    if (!_marks.empty()) blob.emplace_back("k21", Json::Array(_marks.begin(), _marks.end()));
-    if (!_onlineParams.empty()) blob.emplace_back("k22", Json::fromTexts(_onlineParams));
-    Setting::saveSafe(entryName(), platform::encodeBase64(platform::DES_ECB_Encrypt(Json(std::move(blob)).write(),
-                                                                                    AppConfig::current().configKey)));
+    if (!_mails.empty()) blob.emplace_back(kMailsKey, std::move(mails));
+    if (!_marks.empty()) blob.emplace_back(kMarksKey, Json::Array(_marks.begin(), _marks.end()));
+    if (!_onlineParams.empty()) blob.emplace_back(kParametersKey, Json::fromTexts(_onlineParams));
+    const std::string cipher = platform::DES_ECB_Encrypt(Json(std::move(blob)).write(), AppConfig::current().configKey);
+    if (!cipher.empty()) Setting::saveSafe(entryName(), platform::encodeBase64(cipher));
 }
 
 void UserConfig::checkMails() {
@@ -90,7 +98,8 @@ void UserConfig::checkMails() {
 
 void UserConfig::setMailReaded(int id, bool deleted) {
     for (StoredMail& mail : _mails)
-        if (platform::leadingInteger(mail["id"]) == id) mail["type"] = deleted ? "-1" : "0";
+        if (platform::leadingInteger(mail["id"]) == id)
+            mail["type"] = std::to_string(deleted ? MailUnit::kDeleted : MailUnit::kOpened);
     platform::postNotification(kMailNotification);
 }
 

@@ -10,23 +10,32 @@ namespace {
 
 constexpr int kUnreadable = 7000;
 
+std::string fieldText(const std::string& name, const Json& value) {
+    if (name == "v") return platform::sealEnvelope(value.toText(), AppConfig::current().requestKey);
+    if (value.isBool()) return value.toBool() ? "1" : "0";
+    return value.isText() ? value.toText() : value.write();
+}
+
 std::string formOf(const ValueMap& fields) {
     std::string body;
-    for (const auto& [name, value] : fields) {
-        const std::string text = value.isText() ? value.toText() : value.write();
-        body += (body.empty() ? "" : "&") + name + "=" +
-                VskCloud::urlEncode(name == "v" ? platform::sealEnvelope(text, AppConfig::current().requestKey) : text);
-    }
+    for (const auto& [name, value] : fields)
+        body += (body.empty() ? "" : "&") + name + "=" + VskCloud::urlEncode(fieldText(name, value));
     return body;
+}
+
+VskCloud::Failure failureIn(const Json& reply, bool wasPlain) {
+    const int code = reply["err"].toInt(kUnreadable);
+    if (code == 0) return std::nullopt;
+    return reply["desc"].toText(wasPlain || !reply.has("desc") ? "no desc found" : std::to_string(code));
 }
 
 }  // namespace
 
 void VskCloud::readReply(const std::string& body, const Callback& callback) {
-    const std::string text =
-        body.starts_with('{') ? body : platform::openEnvelope(body, AppConfig::current().replyKey).value_or("");
+    const bool isPlain = body.starts_with('{');
+    const std::string text = isPlain ? body : platform::openEnvelope(body, AppConfig::current().replyKey).value_or("");
     const Json reply = Json::parse(text).value_or(ValueMap{{"err", kUnreadable}, {"desc", "parse error"}});
-    callback(reply, reply["err"].toInt(kUnreadable) == 0 ? Failure() : reply["desc"].toText("no desc found"));
+    callback(reply, failureIn(reply, isPlain));
 }
 
 void VskCloud::callInBackgroundBaseUrl(const std::string& base, const std::string& endpoint, const ValueMap& fields,
@@ -37,7 +46,9 @@ void VskCloud::callInBackgroundBaseUrl(const std::string& base, const std::strin
         {"Ver: 1.0", "Content-Type: application/json; charset=utf-8", "Accept: application/json"},
         formOf(fields)};
     platform::sendHttp(std::move(request), [callback = std::move(callback)](const platform::HttpReply& reply) {
-        if (callback) reply.ok ? readReply(reply.body, callback) : callback({}, reply.error);
+        if (!callback) return;
+        if (!reply.ok) return callback({}, reply.error);
+        readReply(reply.body, callback);
     });
 }
 
@@ -53,12 +64,15 @@ void VskCloud::sendCommand(const std::string& command, ValueMap fields, Callback
 void VskCloud::addBacksave(const ValueMap& fields, Callback callback) {
     sendCommand("setsave", fields, std::move(callback));
 }
+
 std::string VskCloud::jsonStr(const ValueMap& fields) {
     return Json(fields).write();
 }
+
 std::string VskCloud::urlEncode(const std::string& text) {
     return platform::percentEncode(text);
 }
+
 std::string VskCloud::urlDecode(const std::string& text) {
     return platform::percentDecode(text);
 }

@@ -36,11 +36,12 @@ public:
     /// Uploads a cloud copy of the save.
     static void addBacksave(const ValueMap& fields, Callback callback);
     /// Fetches this device's mails into the user configuration and hands on the players' messages among them. The
-    /// callback, which may be empty, receives all stored mails. Without a visitor id nothing happens.
+    /// callback, which may be empty, receives all stored mails.
     static void getMailsInBackgroud(MailsCallback callback);
 
     /// The compact JSON text of the fields.
     static std::string jsonStr(const ValueMap& fields);
+    /// Percent-encoding and its inverse, which also reads "+" as a blank.
     static std::string urlEncode(const std::string& text);
     static std::string urlDecode(const std::string& text);
 

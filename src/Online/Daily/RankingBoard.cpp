@@ -58,7 +58,8 @@ struct Board {
         const RankUnit& player = Online::m_ranksMap[type][cursor.top + row];
         const std::uint32_t ink = row == cursor.row ? Ink::kBackground : Ink::kForeground;
         if (row == cursor.row) Video::VideoFillRectangle(0, top, Video::kWidth, rowHeight);
-        const std::string& sect = VeskData::class_name[std::clamp(player.sexcl / 10, 0, VeskData::ct_class)];
+        const std::string& sect =
+            VeskData::class_name[std::clamp(player.sexcl / RankUnit::kSectFactor, 0, VeskData::ct_class)];
         Video::DrawFittedText(platform::format("%d. %s", cursor.top + row + 1, player.name), kLeft + 1, top + 2, 6,
                               kWidth / 2, ink);
         Video::VideoDrawStringSingleLine(
