@@ -87,7 +87,7 @@ void addWalkingCommands(Driver& driver) {
         approach(driver, [name = arguments.word()](int code) { return labelOf(code) == name; });
     });
     driver.addCommand("enter", [&](Arguments& arguments) {
-        const int id = arguments.id(EventCode::kMapCount);
+        const int id = arguments.id(MapId::kCount);
         approach(driver, [id](int code) { return Map::doorTarget(code) == id; });
         driver.run("key up\nis map " + std::to_string(id));
     });
