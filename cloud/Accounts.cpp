@@ -1,8 +1,13 @@
+// Accounts, and the login that binds one to a game.
 #include "cloud/Passwords.h"
 #include "cloud/Request.h"
 
 namespace cloud {
 namespace {
+
+std::string nameOf(const Request& request) {
+    return request.text("name", 1, 32, "用户名");
+}
 
 std::string passwordOf(const Request& request) {
     return request.text("passwd", 1, 64, "密码");
@@ -11,7 +16,7 @@ std::string passwordOf(const Request& request) {
 }  // namespace
 
 Json registerAccount(const Request& request) {
-    const std::string name = request.text("name", 1, 32, "用户名");
+    const std::string name = nameOf(request);
     const std::string email = request.text("email", 0, 128, "邮箱");
     const std::string hash = hashPassword(passwordOf(request));
     require(!request.db.exists("SELECT 1 FROM accounts WHERE name = ?", {name}), "这个用户名已经有人用了");
@@ -20,8 +25,7 @@ Json registerAccount(const Request& request) {
 }
 
 Json logIn(const Request& request) {
-    const Json account =
-        request.db.row("SELECT id, password FROM accounts WHERE name = ?", {request.text("name", 1, 32, "用户名")});
+    const Json account = request.db.row("SELECT id, password FROM accounts WHERE name = ?", {nameOf(request)});
     // Nobody else is to wait while the password is hashed; so the account may be gone afterwards.
     request.db.commit();
     require(matchesHash(passwordOf(request), account["password"].toText()) &&

@@ -1,5 +1,4 @@
-#include <limits>
-
+// Guilds and their members.
 #include "cloud/Request.h"
 
 namespace cloud {
@@ -7,7 +6,6 @@ namespace {
 
 constexpr int kFounderRank = 9;
 constexpr int kMostMembers = 50;
-constexpr int kAnyId = std::numeric_limits<int>::max();
 
 void writeMemberValues(const Request& request, const Json& accountId) {
     request.db.run(
@@ -26,8 +24,7 @@ void addMember(const Request& request, const Json& guildId, int rank) {
 }  // namespace
 
 Json listGuilds(const Request& request) {
-    const int size = request.number("pagesize", 1, 100);
-    const int skipped = request.number("page", 0, 100000) * size;
+    const auto [size, skipped] = request.page();
     const Json& fields = request.fields;
     if (!fields.has("groupid")) {
         return request.db.rows(R"(
@@ -35,11 +32,12 @@ Json listGuilds(const Request& request) {
             GROUP BY g.id HAVING hasin >= ? ORDER BY hasin DESC, g.id LIMIT ? OFFSET ?)",
                                {fields["hasinmin"].toInt(), size, skipped});
     }
+    // A code 10 higher says that the member had no home on joining. No game reports one that is won later.
     return request.db.rows(
         R"(
         SELECT a.id AS userid, a.name, m.age, m.sex, m.rank * 10000 + m.level AS level
         FROM members m JOIN accounts a ON a.id = m.account
-        WHERE m.guild = ?1 AND (?2 < 0 OR m.sex = ?2) AND m.age >= ?3
+        WHERE m.guild = ?1 AND (?2 < 0 OR m.sex IN (?2, ?2 + 10)) AND m.age >= ?3
         ORDER BY m.rank DESC, m.level DESC, a.id LIMIT ?4 OFFSET ?5)",
         {fields["groupid"].toInt(), fields["sex"].toInt(-1), fields["agemin"].toInt(), size, skipped});
 }
@@ -54,7 +52,7 @@ Json foundGuild(const Request& request) {
 }
 
 Json joinGuild(const Request& request) {
-    const int guild = request.number("groupid", 1, kAnyId);
+    const int guild = request.number("groupid", 1);
     const int members = request.db.row("SELECT count(*) AS n FROM members WHERE guild = ?", {guild})["n"].toInt();
     require(members > 0, "这个公会已经解散了");
     require(members < kMostMembers, "这个公会已经满员了");
@@ -66,7 +64,7 @@ Json quitGuild(const Request& request) {
     const Json account = request.account();
     // A non-member succeeds too: a game remembers the guild of its last account, and has no other way to forget it.
     if (request.db.exists("SELECT 1 FROM members WHERE account = ? AND guild = ?",
-                          {account["id"], request.number("groupid", 0, kAnyId)}))
+                          {account["id"], request.number("groupid", 0)}))
         removeMember(request.db, account["id"]);
     return done();
 }

@@ -1,6 +1,4 @@
 // Players' messages, the marriages that the service sees made and ended in them, and the delivery of all mail.
-#include <limits>
-
 #include "Platform/Device/Clock.h"
 #include "cloud/Request.h"
 
@@ -11,6 +9,11 @@ constexpr int kMessageType = 20;
 /// Ten years, so that even a player who stays away for long learns of his divorce.
 constexpr int kMessageSeconds = 3650 * 86400;
 constexpr int kMostWaiting = 100;
+
+constexpr const char* kProposal = "jh";
+constexpr const char* kConsent = "tyjh";
+constexpr const char* kRefusal = "jjjh";
+constexpr const char* kDivorce = "lh";
 
 /// Uses up a proposal: each gets one answer.
 void answerProposal(Transaction& db, const Json& suitor, const Json& courted) {
@@ -30,11 +33,11 @@ bool divorce(Transaction& db, const Json& one, const Json& other) {
 /// Keeps the record of who asked and who is married to whom, and refuses what does not follow from it. True for an
 /// answer or a divorce, which must get through however full the receiver's box is.
 bool noteMarriageWord(Transaction& db, const std::string& word, const Json& from, const Json& to) {
-    const bool isAnswer = word == "tyjh" || word == "jjjh";
+    const bool isAnswer = word == kConsent || word == kRefusal;
     if (isAnswer) answerProposal(db, to, from);
-    if (word == "jh") db.run("INSERT INTO proposals VALUES (?, ?)", {from, to});
-    if (word == "tyjh") db.run("INSERT OR IGNORE INTO spouses VALUES (?1, ?2), (?2, ?1)", {from, to});
-    return isAnswer || (word == "lh" && divorce(db, from, to));
+    if (word == kProposal) db.run("INSERT INTO proposals VALUES (?, ?)", {from, to});
+    if (word == kConsent) db.run("INSERT OR IGNORE INTO spouses VALUES (?1, ?2), (?2, ?1)", {from, to});
+    return isAnswer || (word == kDivorce && divorce(db, from, to));
 }
 
 bool hasRoom(Transaction& db, int account) {
@@ -48,7 +51,7 @@ bool hasRoom(Transaction& db, int account) {
 Json relayMessage(const Request& request) {
     const Json sender = request.account();
     const Request letter{request.db, request.fields["ext"], request.now};
-    const int to = letter.number("to", 1, std::numeric_limits<int>::max());
+    const int to = letter.number("to", 1);
     const std::string word = letter.text("msg", 1, 200, "消息");
     require(to != sender["id"].toInt(), "不能给自己发消息");
     require(request.db.exists("SELECT 1 FROM accounts WHERE id = ?", {to}), "找不到这位玩家");

@@ -1,7 +1,6 @@
 #include "cloud/Request.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "Platform/Strings.h"
 
@@ -20,6 +19,13 @@ int Request::number(const char* field, int lowest, int highest) const {
     const std::int64_t value = fields[field].toInt64(std::int64_t{lowest} - 1);
     require(value >= lowest && value <= highest, platform::format("参数%s有误", field));
     return static_cast<int>(value);
+}
+
+Page Request::page() const {
+    constexpr int kMostRows = 100;
+    constexpr int kLastPage = 100000;
+    const int size = number("pagesize", 1, kMostRows);
+    return {size, number("page", 0, kLastPage) * size};
 }
 
 std::string Request::visitor(const char* field) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "cloud/Database.h"
@@ -12,11 +13,18 @@ struct Refusal {
     std::string desc;
 };
 
+/// Which rows of a list are wanted.
+struct Page {
+    int size;
+    int skipped;
+};
+
 /// One command, inside its transaction. Each reader refuses a field that is missing or malformed.
 struct Request {
     /// A well-formed line of `shortest` to `longest` characters, which the player knows as `label`.
     std::string text(const char* field, int shortest, int longest, const std::string& label) const;
-    int number(const char* field, int lowest, int highest) const;
+    int number(const char* field, int lowest, int highest = std::numeric_limits<int>::max()) const;
+    Page page() const;
     std::string visitor(const char* field = "uid") const;
     /// The id and name of the account that the visitor is logged in to; it must be "userid" where that is given.
     Json account() const;

@@ -89,6 +89,7 @@ void Service::sendMail(const Mail& mail) {
     constexpr int kWithAttachments = 1;
     constexpr int kNotice = 9;
     constexpr std::size_t kLongestAccountId = 10;
+    constexpr std::int64_t kSecondsPerDay = 86400;
     Json::Array attachments;
     for (const auto& [id, count] : mail.attachments) attachments.emplace_back(Json::Object{{"id", id}, {"num", count}});
     const bool toVisitor = mail.to.size() > kLongestAccountId;
@@ -96,11 +97,10 @@ void Service::sendMail(const Mail& mail) {
     Transaction db(m_database);
     if (!account.isNull() && !db.exists("SELECT 1 FROM accounts WHERE id = ?", {account}))
         throw std::runtime_error("no account has the id " + mail.to);
-    db.run(
-        "INSERT INTO mails (type, uid, account, title, award, created, expires) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?6 + "
-        "?7 * 86400)",
-        {attachments.empty() ? kNotice : kWithAttachments, toVisitor ? Json(mail.to) : Json(), account, mail.title,
-         Json(attachments).write(), platform::unixTime(), mail.days});
+    const std::int64_t now = platform::unixTime();
+    db.run("INSERT INTO mails (type, uid, account, title, award, created, expires) VALUES (?, ?, ?, ?, ?, ?, ?)",
+           {attachments.empty() ? kNotice : kWithAttachments, toVisitor ? Json(mail.to) : Json(), account, mail.title,
+            Json(attachments).write(), now, now + mail.days * kSecondsPerDay});
     db.commit();
 }
 

@@ -18,10 +18,13 @@ void AccResetLayer::submitLogic() {
     if (!m_message->text().empty()) return;
     m_rows.front().box->setEnabled(false);
     Online::forgotPass(textOf(0), [this, alive = weak_from_this()](bool ok, const std::string& reason) {
-        if (alive.expired()) return;
-        inCenterTipsMode(ok ? "发送成功，请去邮箱中重置！" : reason);
-        modeWithRightBtn(ok ? Mode::kClose : Mode::kRetry);
+        if (!alive.expired()) showResult(ok, reason);
     });
+}
+
+void AccResetLayer::showResult(bool ok, const std::string& reason) {
+    inCenterTipsMode(ok ? "发送成功，请去邮箱中重置！" : reason);
+    modeWithRightBtn(ok ? Mode::kClose : Mode::kRetry);
 }
 
 void AccResetLayer::inCenterTipsMode(const std::string& text) {
@@ -38,5 +41,6 @@ void AccResetLayer::modeWithRightBtn(Mode mode) {
 
 void AccResetLayer::onBtnUpInsideAtIndex(int index) {
     if (index == kAction) notifyObserver(index);
-    index == kCancel || m_isFinished ? close() : submitLogic();
+    if (index == kCancel || m_isFinished) return close();
+    submitLogic();
 }

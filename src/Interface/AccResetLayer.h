@@ -11,7 +11,9 @@ public:
 
     /// Checks the address and asks for the mail.
     void submitLogic();
-    /// Shows a result in place of the edit box.
+    /// Shows how the request went, and offers to close or to send it again.
+    void showResult(bool ok, const std::string& reason);
+    /// Shows a text in place of the edit box.
     void inCenterTipsMode(const std::string& text);
     void modeWithRightBtn(Mode mode);
 

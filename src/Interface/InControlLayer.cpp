@@ -18,19 +18,6 @@ using platform::Label;
 
 namespace {
 
-enum ButtonIndex {
-    kClose,
-    kTheme,
-    kKeepScreen,
-    kTopBar,
-    kLandscape,
-    kSend,
-    kReceive,
-    kMapNames,
-    kBackUp,
-    kRestore,
-    kButtons
-};
 enum SliderRow { kBattlePace, kTimeAway, kPotentialRate };
 constexpr int kFirstSliderTag = 10;
 constexpr float kSliderPitch = 70;
@@ -77,7 +64,7 @@ void store(int row, float value) {
     }
 }
 
-std::array<std::string, kButtons> titles() {
+std::array<std::string, InControlLayer::kButtons> titles() {
     const auto onOrOff = [](const std::string& name, bool on) { return name + (on ? "(开)" : "(关)"); };
     return {"关闭",
             Setting::getThemeId() > 0 ? "主题(复古)" : "主题(经典)",

@@ -8,6 +8,20 @@
 /// The options: the pace of fights, the time away that counts, the potential multiplier, the look, and the restore.
 class InControlLayer : public PanelLayer {
 public:
+    enum Button {
+        kClose,
+        kTheme,
+        kKeepScreen,
+        kTopBar,
+        kLandscape,
+        kSend,
+        kReceive,
+        kMapNames,
+        kBackUp,
+        kRestore,
+        kButtons
+    };
+
     InControlLayer();
 
     /// Stores a slider's value and shows it in its label.

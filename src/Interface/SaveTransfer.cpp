@@ -53,13 +53,11 @@ void restore() {
     saveAndReturnHome();
 }
 
-bool isAvailable(Node& layer) {
-    const char* obstacle = DataSync::online_getInt("closeblue", 0) != 0 ? ""
-                           : !NetTaskExt::p_checkLocalTime()            ? "本地时间异常，"
-                           : !NetTaskExt::p_checkNetwork()              ? "网络未连接，"
-                                                                        : nullptr;
-    if (obstacle != nullptr) transfer::showNotice(layer, std::string(obstacle) + "存档同步暂不可用");
-    return obstacle == nullptr;
+/// Why no save can be transferred now; null when one can.
+const char* obstacle() {
+    if (DataSync::online_getInt("closeblue", 0) != 0) return "存档同步暂不可用";
+    if (!NetTaskExt::p_checkLocalTime()) return "本地时间异常，存档同步暂不可用";
+    return NetTaskExt::p_checkNetwork() ? nullptr : "网络未连接，存档同步暂不可用";
 }
 
 void settle(int gems, int day) {
@@ -95,7 +93,7 @@ void transfer::offerToRestore(Node& layer) {
 }
 
 void transfer::offerToSend(Node& layer, std::function<void()> onAgreed) {
-    if (!isAvailable(layer)) return;
+    if (const char* refusal = obstacle()) return showNotice(layer, refusal);
     const std::string price = platform::format("发送存档成功后需要消耗%d个宝石", kTransferGems);
     if (const int today = NetTaskExt::p_getFactDaysForm2017(); NetTaskExt::p_getBLESyncDaysForm2017() >= today) {
         NetTaskExt::p_setBLESyncDaysForm2017(today);
@@ -118,7 +116,7 @@ void transfer::send(Node& layer) {
 }
 
 void transfer::receive(Node& layer) {
-    if (!isAvailable(layer)) return;
+    if (const char* refusal = obstacle()) return showNotice(layer, refusal);
     const auto alert = openAlert(layer, "同步", "正在寻找发送者...", "取消");
     // The right button is there only while the alert asks whether to overwrite.
     alert->m_callback = [](int button, int) {

@@ -56,8 +56,9 @@ struct Layout {
 std::string versionLine() {
     const std::string version =
         DataSync::isXianshang() ? GameCenter::getShortVersion() : GameCenter::getVersion() + "测试版";
-    return "版本：" + version + "\t" +
-           DataSync::online_getString("qqqun", "玩家群：" + AppConfig::current().groupNumber);
+    const std::string& number = AppConfig::current().groupNumber;
+    const std::string group = DataSync::online_getString("qqqun", number.empty() ? "" : "玩家群：" + number);
+    return "版本：" + version + (group.empty() ? "" : "\t" + group);
 }
 
 void rate() {

@@ -2,12 +2,17 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "Core/Player/DataSync.h"
 #include "Core/Player/Player.h"
 #include "Core/Player/SafeStore.h"
+#include "Core/Player/Setting.h"
 #include "Core/Screen/Video.h"
+#include "Core/Shell/AppConfig.h"
 #include "Online/Online.h"
 #include "Online/VskCloud.h"
+#include "Platform/Ciphers.h"
 #include "Platform/Net/Http.h"
+#include "Platform/Strings.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -42,6 +47,50 @@ TEST_F(CommunityTest, MessagesAreShownOneAtATimeInTheirOrderAndIgnoredOnesPassTh
            wait 1
            is tips 0
            is consort_name 1005)");
+}
+
+TEST_F(CommunityTest, AWaitIsNeverLongerThanItsLengthAndARefusalEndsIt) {
+    UserConfig::getInstance()._lastMarrirTime = SafeStore::secondsOfNow() + 86400;
+    EXPECT_EQ(Online::canSendMarrir(), -3600);
+    arrive("1001", "jjjh");
+    run("wait 1\nexpect 不想与你结婚！\nis married 0");
+    EXPECT_GT(Online::canSendMarrir(), 0);
+}
+
+TEST_F(CommunityTest, TheStoredConfigurationIsReadLenientlyAndLosesOnlyItsExpiredMails) {
+    const std::string& key = AppConfig::current().configKey;
+    Setting::saveSafe("cquc",
+                      platform::encodeBase64(platform::DES_ECB_Encrypt(
+                          R"({"k4":"12","k7":"1","k8":5,"k19":"kept","k21":["ab",3],"k22":{"p":"q"},)"
+                          R"("k20":[{"id":"1","eptime":"2026-1-1 12:0:0"},{"id":"2","eptime":"2026-1-2 0:0:0"}]})",
+                          key)));
+    UserConfig config;
+    config.load();
+    config.saveToFile();
+    EXPECT_EQ(platform::DES_ECB_Decrypt(platform::decodeBase64(Setting::getSafe("cquc")).value_or(""), key),
+              R"({"k1":0,"k2":"","k3":"","k4":12,"k5":0,"k6":"","k7":true,"k8":"","k9":"","k10":"","k11":0,"k12":0,)"
+              R"("k13":"","k14":"","k15":"","k16":"","k17":0,"k18":0,"k19":"kept",)"
+              R"("k20":[{"eptime":"2026-1-2 0:0:0","id":"2"}],"k21":["ab"],"k22":{"p":"q"}})");
+}
+
+TEST_F(CommunityTest, ASaveGoesToTheCloudFromLevelThirtyAndOnlyAUsableOneComesBack) {
+    const auto fetch = [this] {
+        std::string text;
+        Online::getBacksave(DataSync::local_visiterId(), [&](bool, const std::string& answer) { text = answer; });
+        driver.settle();
+        return text;
+    };
+    run("teach 0 90\nteach 1 90\nteach 7 90\nteach 8 87\nis level 29\naway 0");
+    EXPECT_EQ(fetch(), "云端没有这份存档");
+    run("teach 8 90\naway 0");
+    const std::string save = fetch();
+    EXPECT_TRUE(Player::checkStr(save));
+
+    const std::string copy = platform::replaceAll(DataSync::encode_backsave(save), "+", " ");
+    platform::answerAllRequestsWith(R"({"err":0,"data":{"cun":")" + copy + R"("}})");
+    EXPECT_EQ(fetch(), save);
+    platform::answerAllRequestsWith(R"({"err":0,"data":{"bud":"1000","cun":")" + copy + R"("}})");
+    EXPECT_EQ(fetch(), "cun null or to short");
 }
 
 TEST_F(CommunityTest, RepliesOfTheWrongShapeCountAsMissing) {
@@ -92,9 +141,6 @@ TEST_F(CommunityTest, WithAServiceThatHangsTheKeysComeBackAndEveryScreenCanBeLef
     for (const auto& [keys, text] : screens) run(std::string(keys) + "\nexpect " + text + "\nleave\nis keys 1");
     Video::VideoLoginOrRegiste(Video::AccountForm::kLogin);
     run("type secret\ntap 登录\nexpect 网络请求超时\ntap 返回\ntap 取消\nis tips 0");
-    Video::VideoLoginOrRegiste(Video::AccountForm::kResetPassword);
-    run("tap 请输入邮箱\ntype a@b\ntap 发送邮件\nexpect 请填写正确的email地址\ntype .cn\ntap 发送邮件\ntap 取消\nis "
-        "tips 0");
     close(deaf);
 }
 

@@ -105,6 +105,10 @@ TEST_F(ServiceTest, AGuildIsFilteredHandedOnAndDissolved) {
     EXPECT_EQ(column(ann.data("gonghui_list", with("sex", -1)), "level"), "90030;30;30;");
     EXPECT_EQ(column(ann.data("gonghui_list", with("sex", 1)), "name"), "bob;");
     EXPECT_EQ(column(ann.data("gonghui_list", with("agemin", 18)), "name"), "ann;");
+    for (const auto& [code, found] : {std::pair{11, "bob;"}, {3, ""}, {21, ""}}) {
+        ASSERT_TRUE(bob.may("gonghui_upuser", with("sex", code)));
+        EXPECT_EQ(column(ann.data("gonghui_list", with("sex", 1)), "name"), found) << code;
+    }
 
     ASSERT_TRUE(ann.may("dropuser"));
     EXPECT_EQ(bob.data("login")["groupconfim"].toInt(), 9);

@@ -83,8 +83,7 @@ void runNumberedEvent(int n) {
     if (within(kVillaFirst, kVillaLast)) return Taohuayuan::MapEvent(n - kVillaFirst);
     if (within(kStudentFirst, kStudentLast)) return Qixiazhen::WG_onenter_student(n);
     if (within(kYouthWell, kMirrorPlatform)) return YwdExt::MapEvent(n);
-    if (within(kDesertRanking, kRuinsRanking))
-        return NetTaskExt::Show_MTTD_Rank(n - kDesertRanking + 1, "伤害排行榜:", 13, 6, true);
+    if (within(kDesertRanking, kRuinsRanking)) return NetTaskExt::Show_MTTD_Rank(n - kDesertRanking + 1);
     if (within(kFloorMark1, kFloorMark6)) stepOnFloorMark(*Player::si(), n - kFloorMark1 + 1);
 }
 

@@ -21,8 +21,9 @@ struct AppConfig {
 
     /// The start of the links that open the players' chat program, such as "chat://"; empty when there is none.
     std::string messengerScheme;
-    std::string groupNumber = "20180101";
-    std::string groupKey = "6f0c1b7e52d94a38b1e7c40d9a5f2e86c3d8710b4e96fa25d07b83c1e5a94f62";
+    /// The players' group in that program, and the key that admits to it; empty when there is none.
+    std::string groupNumber;
+    std::string groupKey;
 
     std::string storeKey = "yL7qG2ns";
     std::string configKey = "gR5ue";

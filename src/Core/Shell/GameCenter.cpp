@@ -100,11 +100,12 @@ void GameCenter::showEvalet(bool stamp) {
 
 int GameCenter::joinQQGroup() {
     const AppConfig& config = AppConfig::current();
+    const std::string number = DataSync::online_getString("qqqun_num", config.groupNumber);
     const std::string card =
         platform::format("card/show_pslcard?src_type=internal&version=1&uin=%s&key=%s&card_type=group&source=external",
-                         platform::percentEncode(DataSync::online_getString("qqqun_num", config.groupNumber)),
+                         platform::percentEncode(number),
                          platform::percentEncode(DataSync::online_getString("qqqun_code", config.groupKey)));
-    openPage(config.messengerScheme.empty() ? "" : config.messengerScheme + card, "玩家群");
+    openPage(config.messengerScheme.empty() || number.empty() ? "" : config.messengerScheme + card, "玩家群");
     return 1;
 }
 

@@ -18,6 +18,10 @@ bool Switch::isOn() const {
     return (DataSync::online_getInt(parameter, byDefault) & bit) != 0;
 }
 
+bool LowestBuild::isMet() const {
+    return GameCenter::getIntBuild() >= DataSync::online_getInt(parameter, byDefault);
+}
+
 bool require(bool allowed, const std::string& refusal) {
     if (!allowed) UI::Announce(refusal);
     return allowed;
@@ -29,15 +33,11 @@ bool admitsFighter(const std::string& name) {
            require(Player::si()->GetPlayerLevel() >= kLowestLevel, "阁下还是练好武功再来吧");
 }
 
-bool isBuildRecent(const char* parameter, int byDefault) {
-    return GameCenter::getIntBuild() >= DataSync::online_getInt(parameter, byDefault);
-}
-
-void showMenu(std::vector<std::string> entries, int x, int characters, Continuation onChosen, bool closeOnConfirm) {
+void showMenu(std::vector<std::string> entries, int x, Continuation onChosen, bool closeOnConfirm) {
     constexpr int kInset = 12;
     constexpr int kTop = 28;
     const int rows = static_cast<int>(entries.size());
-    const int width = characters * Video::SMALL_LINE_H + kInset;
+    const int width = platform::characterCount(entries.front()) * Video::SMALL_LINE_H + kInset;
     auto onKey = [onChosen = std::move(onChosen)](int key, int index) {
         UI::RepaintMap();
         if (key & Key::kConfirm) onChosen(index);

@@ -18,16 +18,22 @@ struct Switch {
     int bit;
 };
 
+/// An online parameter by which the service can turn old builds away from an activity.
+struct LowestBuild {
+    bool isMet() const;
+
+    const char* parameter;
+    int byDefault;
+};
+
 /// Shows the refusal unless `allowed`, and answers `allowed`.
 bool require(bool allowed, const std::string& refusal);
 /// The gate, with `name` ending its refusals, and then the level that fighting activities ask for.
 bool admitsFighter(const std::string& name);
-/// Whether this build is at least the one that an online parameter names.
-bool isBuildRecent(const char* parameter, int byDefault);
 
-/// A menu at `x`, `characters` wide. A cancel repaints the map; a confirm goes to `onChosen` with the entry's index.
-void showMenu(std::vector<std::string> entries, int x, int characters, Continuation onChosen,
-              bool closeOnConfirm = true);
+/// A menu at `x`, of entries of one length. A cancel repaints the map; a confirm goes to `onChosen` with the entry's
+/// index.
+void showMenu(std::vector<std::string> entries, int x, Continuation onChosen, bool closeOnConfirm = true);
 
 /// Counts by item id.
 using ItemCounts = std::map<int, int>;

@@ -40,6 +40,11 @@ constexpr auto kChallenges = std::to_array<Challenge>({
      "286:6|287:4,286:5|287:3,286:4|287:2,286:4|287:1,286:3|287:1,286:2|287:1,286:2|287:0,286:1|287:0"},
 });
 
+constexpr daily::Switch kDungeonSwitch{"mttd_sw", 255, 2};
+constexpr daily::LowestBuild kDungeonBuild{"mttd_bud", 126};
+constexpr daily::Switch kDuelSwitch{"biwu_sw", 15, 1};
+constexpr daily::LowestBuild kDuelBuild{"biwu_bud", 150};
+
 constexpr int kLastStep = 30;
 constexpr int kBossHpMax = 10000;
 constexpr const char* kAlreadyFought = "今天已攻打，明天再来吧";
@@ -64,9 +69,9 @@ bool wasRunToday(int type) {
     return NetTaskExt::p_getLastMTTDDays(type) >= NetTaskExt::p_getFactDaysForm2017();
 }
 
-bool admits(const daily::Switch& opening, const char* buildParameter, int lowestBuild) {
+bool admits(const daily::Switch& opening, const daily::LowestBuild& build) {
     return daily::admitsFighter("无法进入副本") && daily::require(opening.isOn(), "副本服务暂时关闭") &&
-           daily::require(daily::isBuildRecent(buildParameter, lowestBuild), "旧版本无法进入副本，请更新");
+           daily::require(build.isMet(), "旧版本无法进入副本，请更新");
 }
 
 daily::ItemCounts rewardFor(const Challenge& challenge, int damage) {
@@ -82,8 +87,8 @@ daily::ItemCounts rewardFor(const Challenge& challenge, int damage) {
 
 void enterDungeon(int entry) {
     const Challenge& dungeon = kChallenges.at(entry);
-    if (daily::require(DataSync::online_getInt("mttd_rank", 0) <= 0 || !wasRunToday(dungeon.type), kAlreadyFought))
-        KTLR::Map::si()->arriveAt(dungeon.map);
+    const bool barred = DataSync::online_getInt("mttd_rank", 0) > 0 && wasRunToday(dungeon.type);
+    if (daily::require(!barred, kAlreadyFought)) KTLR::Map::si()->arriveAt(dungeon.map);
 }
 
 void startDuel() {
@@ -97,15 +102,15 @@ void startDuel() {
 }  // namespace
 
 void NetTaskExt::Show_Daliy_MTTD() {
-    if (admits({"mttd_sw", 255, 2}, "mttd_bud", 126))
-        daily::showMenu({"派元荒漠", "星灵矿场", "黑石废墟"}, 26, 4, enterDungeon);
+    constexpr int kMenuX = 26;
+    if (admits(kDungeonSwitch, kDungeonBuild))
+        daily::showMenu({"派元荒漠", "星灵矿场", "黑石废墟"}, kMenuX, enterDungeon);
 }
 
 void NetTaskExt::Show_OnlineBiwuMenu() {
-    if (!admits({"biwu_sw", 15, 1}, "biwu_bud", 150)) return;
-    daily::showMenu({"比武", "榜单"}, KTLR::Map::si()->hitX, 2, [](int entry) {
-        entry == 0 ? startDuel() : Show_MTTD_Rank(MTTDType::kDuel, "伤害排行榜:", 13, 6, true);
-    });
+    if (!admits(kDuelSwitch, kDuelBuild)) return;
+    daily::showMenu({"比武", "榜单"}, KTLR::Map::si()->hitX,
+                    [](int entry) { entry == 0 ? startDuel() : Show_MTTD_Rank(MTTDType::kDuel); });
 }
 
 bool NetTaskExt::Daliy_MTTD_End(int npc) {
@@ -119,13 +124,15 @@ bool NetTaskExt::Daliy_MTTD_End(int npc) {
 }
 
 void NetTaskExt::p_show_MTTD_reward(int damage, int type) {
+    constexpr int kHeaderY = 32;
+    constexpr int kRows = 4;
     const Challenge* challenge = findChallenge(&Challenge::type, type);
     if (challenge == nullptr) challenge = findChallenge(&Challenge::type, MTTDType::kStarMine);
     p_setLastMTTDDays(type, p_getFactDaysForm2017());
     const std::string items = daily::grantItems(rewardFor(*challenge, damage));
-    Show_MTTD_Rank(
-        type, platform::format("本次战斗打出%d点伤害，奖励\n%s\n伤害排行榜：", damage, items.empty() ? "无" : items),
-        32, 4, false);
+    const std::string title =
+        platform::format("本次战斗打出%d点伤害，奖励\n%s\n伤害排行榜：", damage, items.empty() ? "无" : items);
+    Show_MTTD_Rank(type, title, kHeaderY, kRows, false);
     Online::setMTTDHurt(type, damage, [type](bool, const std::string&) {
         Online::getMTTDRank(type, 0, [](bool, const std::string&) { daily::refreshBoardAfter(0.02F); });
     });

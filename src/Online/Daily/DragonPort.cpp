@@ -1,3 +1,4 @@
+// The dragon port's day: who is still to be beaten, what the coolie has told, and what a kill pays.
 #include "Online/Daily/DragonPort.h"
 
 #include <algorithm>
@@ -91,12 +92,13 @@ void NetTaskExt::Jinlonggang_map_load() {
 }
 
 void NetTaskExt::Jinlonggang_kuli_talk() {
+    constexpr int kGiftPercent = 50;
     if ((hints() & kAllTopics) == kAllTopics) return task::CommonDialog();
     int topic = platform::randomBelow(kTopicCount);
     while (hints() & 1 << topic) topic = (topic + 1) % kTopicCount;
     hints() |= 1 << topic;
     if (topic < std::ssize(kRumours)) return tell(kRumours[topic]);
-    if (platform::randomBelow(100) >= 50) return Jinlonggang_kuli_talk();
+    if (platform::randomBelow(100) >= kGiftPercent) return Jinlonggang_kuli_talk();
     UI::DrawDialog(grant(daily::parseItemCounts(DataSync::online_getString("jlg_talk_rwd", "288:2|289:2"))));
 }
 

@@ -1,3 +1,4 @@
+// Booking an expedition: the fee, the destination's menu and its description.
 #include <algorithm>
 
 #include "Core/Map/Map.h"
@@ -19,6 +20,7 @@ struct DescriptionBox {
     static constexpr int kTitleHeight = 14;
     static constexpr int kPageRows = (kHeight - kTitleHeight) / 6;
     static constexpr float kFontSize = 7;
+    static constexpr float kLinePitch = 8.5F;
 
     void onKey(int key) {
         if (key & Key::kConfirmOrCancel) {
@@ -31,7 +33,7 @@ struct DescriptionBox {
         UI::DrawFrame(kX, kY, kWidth, kHeight);
         Video::DrawText(name, kX + 1 + kWidth / 2, kY + 2, 8.5F, Align::kCentre);
         for (int row = 0; row < std::min(kPageRows, count); ++row)
-            Video::DrawText(lines[top + row], kX + 2, kY + kTitleHeight + 8.5F * row, kFontSize);
+            Video::DrawText(lines[top + row], kX + 2, kY + kTitleHeight + kLinePitch * row, kFontSize);
         if (top == lastTop) return onClosed();
         UI::DrawFlashCursor(kX + kWidth - 7, kY + kHeight - 5, 5);
     }
@@ -57,9 +59,9 @@ void bookDragonPort(int /*entry*/) {
 }  // namespace
 
 void NetTaskExt::onMenu_Chuzheng() {
-    if (daily::admitsFighter("无法出征") &&
-        daily::require(daily::isBuildRecent("chuzheng_bud", 7), "旧版本无法出征，请更新"))
-        daily::showMenu({"金龙港"}, KTLR::Map::si()->hitX - 18, 3, bookDragonPort);
+    constexpr daily::LowestBuild kBuild{"chuzheng_bud", 7};
+    if (daily::admitsFighter("无法出征") && daily::require(kBuild.isMet(), "旧版本无法出征，请更新"))
+        daily::showMenu({"金龙港"}, KTLR::Map::si()->hitX - 18, bookDragonPort);
 }
 
 void NetTaskExt::onChuzheng_detail(const std::string& name, const std::string& description, Continuation onEnter) {
@@ -70,5 +72,5 @@ void NetTaskExt::onChuzheng_detail(const std::string& name, const std::string& d
                    Key::kConfirmOrCancel | Key::kUp | Key::kDown);
     };
     // The fee has been paid, so the menu stays open under the description.
-    daily::showMenu({"进入", "查看"}, KTLR::Map::si()->hitX - 12, 2, std::move(onChosen), false);
+    daily::showMenu({"进入", "查看"}, KTLR::Map::si()->hitX - 12, std::move(onChosen), false);
 }

@@ -1,5 +1,5 @@
+// The mailbox in the first town: the list of mails, and the claiming of what is attached to them.
 #include <algorithm>
-#include <optional>
 
 #include "Core/Player/DataSync.h"
 #include "Core/Player/Player.h"

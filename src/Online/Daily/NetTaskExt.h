@@ -64,7 +64,9 @@ public:
     /// Pays for the damage, records the run, uploads it and shows the board.
     static void p_show_MTTD_reward(int damage, int type);
     /// Opens a challenge's board with the keys off. With `fetch` it asks for the ranking; without, the caller does.
-    static void Show_MTTD_Rank(int type, const std::string& title, int headerY, int rows, bool fetch);
+    /// By default the board has the screen to itself.
+    static void Show_MTTD_Rank(int type, const std::string& title = "伤害排行榜:", int headerY = 13, int rows = 6,
+                               bool fetch = true);
 
     // The expedition (Expedition.cpp) and its destination, the dragon port (DragonPort.cpp).
 

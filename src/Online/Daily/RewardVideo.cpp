@@ -36,9 +36,10 @@ std::int64_t rollByLevel(const char* parameter, int byDefault, int spread) {
 }
 
 std::string payViewer(Player& hero) {
+    constexpr int kGemPercent = 69;
     const std::int64_t potential = rollByLevel("adreward_pot", 51, 20);
     const std::int64_t experience = rollByLevel("adreward_exp", 45, 25);
-    const bool winsGem = platform::randomBelow(100) > 30;
+    const bool winsGem = platform::randomBelow(100) >= 100 - kGemPercent;
     if (winsGem) addSaturating(hero.bs, 1);
     addSaturating(hero.potential, potential);
     addSaturating(hero.exp, experience);

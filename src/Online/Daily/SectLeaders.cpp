@@ -40,12 +40,15 @@ int fightsToday() {
 /// The item that a leader drops; 0 for none.
 int rollDrop(int sect) {
     constexpr int kSuitPieces = 5;
-    constexpr int kPieceOrBadgeChance = 400;
-    const bool hasBadge = sect != 0;
-    const int pieceChance = hasBadge ? 20 : 150;
+    // Chances in a thousand. The commoners have no badge, and their leader is freer with his suit.
+    constexpr int kMilitiaPieceChance = 150;
+    constexpr int kPieceChance = 20;
+    constexpr int kBadgeChance = 380;
+    const bool isMilitia = sect == SectId::kNone;
     const int roll = platform::randomBelow(1000);
-    if (roll < pieceChance) return VeskData::class_suit_itemOffset[sect] + platform::randomBelow(kSuitPieces);
-    return hasBadge && roll < kPieceOrBadgeChance ? ItemId::kSectBadge : 0;
+    if (roll < (isMilitia ? kMilitiaPieceChance : kPieceChance))
+        return VeskData::class_suit_itemOffset[sect] + platform::randomBelow(kSuitPieces);
+    return !isMilitia && roll < kPieceChance + kBadgeChance ? ItemId::kSectBadge : 0;
 }
 
 void addToLoot(std::vector<NpcItem>& loot, int item) {

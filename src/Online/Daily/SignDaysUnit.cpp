@@ -33,7 +33,7 @@ struct Reward {
 
 /// One for every eight game years of all the hero's lives.
 std::int64_t seniority() {
-    constexpr int kMinutesPerStep = 8 * 1440;
+    constexpr int kMinutesPerStep = 8 * Player::kMinutesPerYear;
     const Player& hero = *Player::si();
     return (std::int64_t{hero.played_time} + hero.ud[Ud::kFormerLivesMinutes]) / kMinutesPerStep;
 }

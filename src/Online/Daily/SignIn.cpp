@@ -1,3 +1,4 @@
+// The daily sign-in with the militia's drillmaster.
 #include <algorithm>
 
 #include "Core/Player/DataSync.h"
