@@ -31,7 +31,7 @@ int standInSprite(const Player& hero) {
 void marry(const GHMsg& spouse, float secondsUntilFetch) {
     Player& hero = *Player::si();
     hero.married = 1;
-    hero.consort_name = spouse.from;
+    hero.consort_name = Player::cleanName(spouse.from);
     hero.puren[Puren::kSpouseSprite] = standInSprite(hero);
     if (!spouse.fname.empty()) UserConfig::getInstance()._consortName = spouse.fname;
     Online::uploadSelfInGroupDetail();

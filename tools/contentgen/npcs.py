@@ -9,6 +9,8 @@ STATS = (
 TRADER = NO_SHOP = NEVER = 255
 SPARS = dict(fresh=1, harmless=3)
 BOUNTY_NPCS = 147
+#: The wanted villain's skills are drawn when the quest is given.
+BLANK_SKILL_ROW = "0," * 31 + "x"
 #: Those who have several lines, and how many.
 CHATTY = dict(Leila=2, Siqi=2, LvQinghou=4)
 #: Those who bar the way while they live.
@@ -22,11 +24,22 @@ def _attributes(catalogue, who, stats):
     return (talk, role, who.int("age", 10, 1000), *numbers, 0, 0)
 
 
+def _place(item):
+    """Where an item is held or worn; None for one that is only carried."""
+    if item["kind"] == "weapon":
+        return "hand"
+    return item["subtype"].removeprefix("suit-") if item["kind"] in ("armour", "accessory") else None
+
+
 def _carried(catalogue, kit):
     pairs = []
     for word in kit.words("items"):
         name, _, count = word.partition("*")
         pairs.append((kit.look_up(name, "items", catalogue.item_ids), kit.number(count or "1", name, 1)))
+    # The battle would equip the later of two, and the other could never be won.
+    places = [place for item, _ in pairs if (place := _place(catalogue.items[item]))]
+    if len(set(places)) < len(places):
+        kit.fail("items: two things for the same place")
     return kit.padded("items", pairs, 5, (0, 0))
 
 
@@ -39,6 +52,7 @@ def skill_rows(catalogue):
             name, _, level = word.partition(":")
             fields += [kit.look_up(name, "skills", catalogue.skill_ids), kit.number(level, name, 0, 500)]
         rows.append(",".join(map(str, [*fields, "x"])))
+    rows[catalogue.npc_ids["Villain"]] = BLANK_SKILL_ROW
     return rows
 
 
@@ -51,10 +65,14 @@ def _shops(catalogue):
 
 
 def _thefts(catalogue):
-    return [
-        (row.choice("npc", catalogue.npc_ids), [(row.choice("item", catalogue.item_ids, blank=0), row.int("luck", 0)), (0, 0)])
-        for row in read_table(catalogue.dir / "thefts.tsv")
-    ]
+    def loot(row):
+        return [(row.choice("item", catalogue.item_ids, blank=0), row.int("luck", 0)), (0, 0)]
+
+    return [(row.choice("npc", catalogue.npc_ids), loot(row)) for row in read_table(catalogue.dir / "thefts.tsv")]
+
+
+def _bounty(who):
+    return NEVER if who["bounty"] == "never" else who.int("bounty", 0, 100)
 
 
 def _region(who, world):
@@ -78,5 +96,5 @@ def tables(catalogue, world):
         "NPC::NPC_try_info": [who.choice("spar", SPARS, blank=0) for who in npcs],
         "NPC::NPC_AliveNotPass": [catalogue.npc_ids[key] for key in BARRING],
         "NPC::NPC_drop_hidden_item": _thefts(catalogue),
-        "VeskData::kill_task_table": [NEVER if who["bounty"] == "never" else who.int("bounty", 0, 100) for who in npcs[:BOUNTY_NPCS]],
+        "VeskData::kill_task_table": [_bounty(who) for who in npcs[:BOUNTY_NPCS]],
     }

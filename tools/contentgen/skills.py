@@ -8,7 +8,14 @@ NO_SKILL = 255
 MOVE_COUNT = 374
 #: What each column of a move may hold.
 MOVE_RANGES = dict(
-    level=(0, 199), absorb=(0, 5), pieces=(0, 14), strength=(-10, 15), hit=(-40, 25), parry=(-15, 15), wound=(0, 220), damage=(0, 550)
+    level=(0, 199),
+    absorb=(0, 5),
+    pieces=(0, 14),
+    strength=(-10, 15),
+    hit=(-40, 25),
+    parry=(-15, 15),
+    wound=(0, 220),
+    damage=(0, 550),
 )
 
 
@@ -28,6 +35,7 @@ def tables(catalogue):
     def groups_in(column):
         return [(skill, row.int(column, 0, len(groups) - 1)) for skill, row in enumerate(skills) if row.has(column)]
 
+    spell_backed = [(row.int("key"), row.int("id")) for row in groups if row.has("key")]
     return {
         "Skill::skill_name": [row["name"] for row in skills],
         "Skill::skill_type": [row.choice("type", TYPES) for row in skills],
@@ -35,10 +43,12 @@ def tables(catalogue):
         "Skill::skill_classid": [row.choice("sect", catalogue.sect_ids, blank=-1) for row in skills],
         "Skill::weapon_to_base_skill": _base_skills(skills, "weapon", WEAPON_TYPES, 17),
         "Skill::base_skill": _base_skills(skills, "type", TYPES, 8),
-        "Skill::class_know_skill": [row.choice("knowledge", catalogue.skill_ids, blank=NO_SKILL) for row in catalogue.sects],
+        "Skill::class_know_skill": [
+            row.choice("knowledge", catalogue.skill_ids, blank=NO_SKILL) for row in catalogue.sects
+        ],
         "Skill::a": [tuple(row.int(column, *limits) for column, limits in MOVE_RANGES.items()) for row in moves],
         "Skill::e": [(row.int("first", 0), row.int("count", 1, MOVE_COUNT - row.int("first"))) for row in groups],
-        "Skill::gongji_desc": groups_in("moves") + [(row.int("key"), row.int("id")) for row in groups if row.has("key")],
+        "Skill::gongji_desc": groups_in("moves") + spell_backed,
         "Skill::shenfa_desc": groups_in("dodges"),
         "Skill::a_next": [
             (row.int("move", 0, MOVE_COUNT - 1), row.int("next", 0, MOVE_COUNT - 1))

@@ -4,6 +4,8 @@ from .catalogue import MAP_COUNT
 from .table import read_numbered, read_words
 
 LAST_MAP = MAP_COUNT - 1
+GEM_GRADES = 5
+IN_POINTS = dict(points=True, percent=False)
 WORD_LISTS = {
     "VeskData::level_name": ("words/skill_levels.txt", 100),
     "VeskData::num_chars": ("words/numerals.txt", 50),
@@ -22,10 +24,11 @@ WORD_LISTS = {
 def _places(catalogue):
     regions = catalogue.regions
     altars = read_numbered(catalogue.dir / "altars.tsv", 8)
+    takeoff_maps = read_words(catalogue.dir / "takeoff_maps.txt", 31)
     return {
         "VeskData::map_name": [row["name"] for row in regions],
         "VeskData::fly_dest_map": [row.int("landing", 0, LAST_MAP) for row in regions],
-        "VeskData::flyable_map": [row.int("word", 0, LAST_MAP) for row in read_words(catalogue.dir / "takeoff_maps.txt", 31)],
+        "VeskData::flyable_map": [row.int("word", 0, LAST_MAP) for row in takeoff_maps],
         "VeskData::bad_man_map": [
             row.padded("hideouts", row.ints("hideouts", 1, LAST_MAP), 16, 0) for row in regions if row.has("hideouts")
         ],
@@ -38,20 +41,36 @@ def _places(catalogue):
     }
 
 
-def tables(catalogue):
+def _words(catalogue):
+    return {
+        name: [row["word"] for row in read_words(catalogue.dir / file, count)]
+        for name, (file, count) in WORD_LISTS.items()
+    }
+
+
+def _sockets(catalogue):
     sockets = read_numbered(catalogue.dir / "weapon_sockets.tsv", 14)
+    return {
+        "VeskData::weapon_solts_name": [
+            name for row in sockets for name in row.padded("names", row.words("names"), GEM_GRADES, "")
+        ],
+        "VeskData::weapon_solts_desc": [row["effect"] for row in sockets],
+        "VeskData::weapon_solts_data": [
+            (row.padded("values", row.ints("values", 0), GEM_GRADES, 0), row.choice("unit", IN_POINTS))
+            for row in sockets
+        ],
+    }
+
+
+def tables(catalogue):
     villains = read_numbered(catalogue.dir / "villains.tsv", 20)
     return {
-        **{name: [row["word"] for row in read_words(catalogue.dir / file, count)] for name, (file, count) in WORD_LISTS.items()},
+        **_words(catalogue),
+        **_sockets(catalogue),
         **_places(catalogue),
         "VeskData::class_name": [row["name"] for row in catalogue.sects],
         "VeskData::class_leader_id": [row.choice("leader", catalogue.npc_ids) for row in catalogue.sects],
         "VeskData::class_suit_itemOffset": [row.choice("suit", catalogue.item_ids) for row in catalogue.sects],
-        "VeskData::weapon_solts_name": [name for row in sockets for name in row.padded("names", row.words("names"), 5, "")],
-        "VeskData::weapon_solts_desc": [row["effect"] for row in sockets],
-        "VeskData::weapon_solts_data": [
-            (row.padded("values", row.ints("values", 0), 5, 0), row.choice("unit", dict(points=True, percent=False))) for row in sockets
-        ],
         "VeskData::bad_man_based_npc": [row.choice("npc", catalogue.npc_ids) for row in villains],
         "VeskData::bad_man_weapon": [row.choice("weapon", catalogue.item_ids, blank=0) for row in villains],
     }

@@ -34,13 +34,18 @@ std::string beginSkill(Player& hero, int skill) {
     return "你学会了" + Skill::skill_name[skill];
 }
 
+/// The book's measure is what its last level takes; each level before takes its share.
+std::int64_t experienceToRead(const ITEMATTRIB& book, int level) {
+    constexpr std::int64_t kPrecision = 1000;
+    return book.bookExperience() * kPrecision / book.bookMaxLevel() * (level + 1) / kPrecision;
+}
+
 std::string studyBook(Player& hero, const ITEMATTRIB& book) {
     const int slot = hero.skillSlotOf(book.bookSkill());
     SkillSlot& skill = hero.skills[slot];
     if (skill.threshold < 1) hero.SetSkillUpgrate(slot);
     if (book.bookMaxLevel() < skill.level) return "书上所说的对你太浅了";
-    if (hero.exp < std::int64_t{book.bookExperience()} * 1000 / book.bookMaxLevel() * (skill.level + 1) / 1000)
-        return "你的实战经验不足";
+    if (hero.exp < experienceToRead(book, skill.level)) return "你的实战经验不足";
 
     const int effort = std::max(10, static_cast<int>(1.5F * hero.GetSkillLevel(SkillId::kLiteracy)));
     if (book.subtype == BookType::kIngredientManual) {

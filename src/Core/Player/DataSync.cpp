@@ -7,6 +7,7 @@
 #include "Core/Res/VeskData.h"
 #include "Core/Shell/AppConfig.h"
 #include "Core/Shell/GameCenter.h"
+#include "Online/UserConfig.h"
 #include "Online/VskCloud.h"
 #include "Platform/Strings.h"
 
@@ -33,13 +34,15 @@ void DataSync::onlineComplete(bool fresh) {
 
 void DataSync::doOnlineGetNewsestPorcess() {
     constexpr std::size_t kMostSwitchedOff = 16;
+    constexpr int kUsualLevelLimit = 500;
+    constexpr int kHighestLevelLimit = 10000;
     Magic::MAGIC_ENABLE.fill(true);
     const std::string list = online_getString("dismagic", "");
     const std::vector<std::string> moves = list.empty() ? std::vector<std::string>{} : platform::split(list, ",");
     for (std::size_t i = 0; i < std::min(moves.size(), kMostSwitchedOff); ++i)
         if (const int move = platform::leadingInteger(moves[i]); move >= 0 && move < MoveId::kCount)
             Magic::MAGIC_ENABLE[move] = false;
-    VeskData::level_max = std::clamp(online_getInt("level_max", 500), 1, 10000);
+    VeskData::level_max = std::clamp(online_getInt("level_max", kUsualLevelLimit), 1, kHighestLevelLimit);
 }
 
 bool DataSync::isUseVskParam() {

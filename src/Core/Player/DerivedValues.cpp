@@ -14,28 +14,37 @@ namespace {
 
 constexpr int kFirstAge = 14;
 constexpr int kEmptySocket = 1;
+constexpr int kBestSocket = 6;
 
 int gemBonus(const Player& hero, int socket) {
-    const int grade = std::min(hero.puren[socket], 6) - kEmptySocket;
     if (hero.equips[Equip::kWeapon].id != ItemId::kSelfMadeWeapon || hero.puren[socket] <= kEmptySocket) return 0;
-    return VeskData::weapon_solts_data[socket - Puren::kFirstSocket].by_grade[grade - 1];
+    const int grade = std::min(hero.puren[socket], kBestSocket) - kEmptySocket - 1;
+    return VeskData::weapon_solts_data[socket - Puren::kFirstSocket].by_grade[grade];
 }
 
 int attribute(const Player& hero, int inborn, int baseSkill, int socket, int bonusSlot) {
+    constexpr int kHighest = 999;
     const std::int64_t sum = inborn + hero.GetSkillLevel(baseSkill) / 10 + gemBonus(hero, socket) + hero.GetHouseAdd();
-    return std::clamp(saturate(sum + hero.puren[bonusSlot]), 0, 999);
+    return std::clamp(saturate(sum + hero.puren[bonusSlot]), 0, kHighest);
 }
 
 int rate(int stepsPerSecond) {
-    return std::clamp(stepsPerSecond, 1, 60);
+    constexpr int kFastest = 60;
+    return std::clamp(stepsPerSecond, 1, kFastest);
+}
+
+/// Only a weapon forged through all of the first stage and into the second takes the best gems.
+int bestSocketOf(const Player& hero) {
+    constexpr int kSecondStage = 1000;
+    const int grade = hero.lasting_tasks[Lasting::kWeaponGrade];
+    const bool perfected = grade >= kSecondStage && grade % kSecondStage >= VeskData::GetWeaponFirstNameCount();
+    return perfected ? kBestSocket : kBestSocket - 1;
 }
 
 bool suits(const Player& hero, int search, int value) {
-    const int grade = hero.lasting_tasks[Lasting::kWeaponGrade];
-    const bool perfected = grade >= 1000 && grade % 1000 >= VeskData::GetWeaponFirstNameCount();
     switch (search) {
         case SocketSearch::kEmpty: return value == kEmptySocket;
-        case SocketSearch::kImprovable: return value >= kEmptySocket && value < (perfected ? 6 : 5);
+        case SocketSearch::kImprovable: return value >= kEmptySocket && value < bestSocketOf(hero);
         case SocketSearch::kLocked: return value < kEmptySocket;
         case SocketSearch::kAnyOpen: return value >= kEmptySocket;
         default: return false;
@@ -60,18 +69,21 @@ int Player::GetAptitude() const {
 }
 
 int Player::GetHouseAdd() const {
+    constexpr int kMostAdded = 18;
     const int level = puren[Puren::kVillaLevel];
-    return level <= 1 ? level : std::min(2 * (level - 1), 18);
+    return level <= 1 ? level : std::min(2 * (level - 1), kMostAdded);
 }
 
 int Player::yearsPlayed() const {
-    return std::min(played_time / kMinutesPerYear, 486);
+    constexpr int kOldest = 500;
+    return std::min(played_time / kMinutesPerYear, kOldest - kFirstAge);
 }
 int Player::age() const {
     return kFirstAge + yearsPlayed();
 }
 int Player::yearsOfGrowth() const {
-    return std::min(played_time / kMinutesPerYear, 136);
+    constexpr int kFullyGrown = 150;
+    return std::min(age(), kFullyGrown) - kFirstAge;
 }
 int Player::forceMastery() const {
     return GetSkillLevel(SkillId::kBasicForce) / 2 + get_select_skill_level(Selected::kForce);
@@ -104,8 +116,9 @@ int Player::GetPlayerLevel() const {
 }
 
 int Player::GetAttackLevel() const {
-    const int weapon = equips[Equip::kWeapon].id;
-    return std::clamp((GetForce() - 10 + (weapon != 0 ? Items::item_attribs[weapon].value : 0) + fp_plus) / 25, 0, 9);
+    constexpr int kHardest = 9;
+    const int weaponAttack = Items::item_attribs[equips[Equip::kWeapon].id].value;
+    return std::clamp((GetForce() - 10 + weaponAttack + fp_plus) / 25, 0, kHardest);
 }
 
 int Player::GetFPSpeed() const {
@@ -122,7 +135,7 @@ int Player::GetPracticeSpeed(int slot) const {
     return rate(forceMastery() / 5 + GetSkillLevel(practiceBaseSkill(skills.at(slot).id)) / 5);
 }
 int Player::GetClassID() const {
-    return class_id >= 0 && class_id <= VeskData::ct_class ? class_id : 0;
+    return class_id >= 0 && class_id <= VeskData::ct_class ? class_id : SectId::kNone;
 }
 
 std::string Player::GetConsortName(const std::string& spouseName) const {
@@ -132,9 +145,10 @@ std::string Player::GetConsortName(const std::string& spouseName) const {
 }
 
 int Player::SetFaceLevel() const {
+    constexpr int kFairest = 13;
     const int trained = GetSkillLevel(SkillId::kYouthfulness) / 15 + GetSkillLevel(SkillId::kNinjutsu) / 15 -
                         GetSkillLevel(SkillId::kSpiderHand) / 50;
-    return std::clamp(face_level + trained + puren[Puren::kLooksCare] / 100 + pre_savvy - pre_force, 0, 13);
+    return std::clamp(face_level + trained + puren[Puren::kLooksCare] / 100 + pre_savvy - pre_force, 0, kFairest);
 }
 
 GameDate Player::getDate() const {

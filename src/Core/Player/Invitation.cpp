@@ -33,10 +33,11 @@ void sailToIsland() {
 }  // namespace
 
 bool Player::canJoinWulin() const {
+    constexpr int kWorthyGift = 100000;
     std::int64_t worth = 0;
     for (const BagSlot& item : bag())
         if (countsAsGoods(item)) worth += std::int64_t{Items::item_attribs[item.id].price} * item.count;
-    return worth > 100000;
+    return worth > kWorthyGift;
 }
 
 void Player::doJoinWulin(int stage) {

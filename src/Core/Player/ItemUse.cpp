@@ -31,7 +31,18 @@ void drinkInBattle(Player& hero, int slot, Battle& battle) {
 
 /// The more salt he has eaten, the less it dries him.
 float saltEffect(int eaten) {
-    return eaten < 10 ? 1 : eaten < 30 ? 0.75F : eaten < 70 ? 0.5F : 0.3F;
+    if (eaten < 10) return 1;
+    if (eaten < 30) return 0.75F;
+    return eaten < 70 ? 0.5F : 0.3F;
+}
+
+bool isFull(const Player& hero) {
+    return hero.food >= 30 * hero.pre_force + 150;
+}
+
+/// In his first two years, what he eats still shapes his looks.
+bool isChild(const Player& hero) {
+    return hero.yearsPlayed() < 2;
 }
 
 std::string eat(Player& hero, int slot, int id, const ITEMATTRIB& row) {
@@ -39,12 +50,12 @@ std::string eat(Player& hero, int slot, int id, const ITEMATTRIB& row) {
         if (row.subtype == FoodType::kWine) drinkInBattle(hero, slot, *Battle::sBattle);
         return {};
     }
-    if (id != ItemId::kSalt && hero.food >= 30 * hero.pre_force + 150) return "你再也吃不下任何东西了";
+    if (id != ItemId::kSalt && isFull(hero)) return "你再也吃不下任何东西了";
     const int water = id == ItemId::kSalt ? static_cast<int>(row.water() * saltEffect(++hero.salt_count)) : row.water();
     hero.food = std::max(hero.food + row.food(), 0);
     hero.water = std::max(hero.water + water, 0);
     hero.fp_level += std::max(row.forceGain(), 0);
-    if (id == ItemId::kWhiteTofu && hero.played_time < 2 * Player::kMinutesPerYear) hero.puren[Puren::kLooksCare] += 2;
+    if (id == ItemId::kWhiteTofu && isChild(hero)) hero.puren[Puren::kLooksCare] += 2;
     hero.packageItemUseOnce(slot);
     return {};
 }
@@ -74,8 +85,9 @@ std::string healInBattle(Player& hero, int slot, int id, Battle& battle) {
 /// The older he is, the less a pill ages him.
 void grow(Player& hero, int minutes) {
     constexpr int kFractions = 10000;
-    const int years = hero.age() - 14;
-    const float gain = years < 4 ? minutes : 2.0F * minutes / years;
+    constexpr int kYearsOfFullEffect = 4;
+    const int years = hero.yearsPlayed();
+    const float gain = years < kYearsOfFullEffect ? minutes : 2.0F * minutes / years;
     int& fraction = hero.ud[Ud::kGrowthFraction];
     addSaturating(fraction, static_cast<int>((gain - static_cast<int>(gain)) * kFractions));
     addSaturating(hero.played_time, static_cast<int>(gain) + std::max(fraction, 0) / kFractions);
@@ -87,8 +99,9 @@ std::string takeMedicine(Player& hero, int slot, int id, const ITEMATTRIB& row) 
     const bool heals = row.subtype == MedicineType::kSalve || row.subtype == MedicineType::kFullHeal;
     if (row.subtype == MedicineType::kRevival) return "你现在不需要使用还魂丹";
     if (Battle::sBattle) return heals ? healInBattle(hero, slot, id, *Battle::sBattle) : "";
-    if (row.subtype == MedicineType::kForgetSkill || (heals && !heal(row, hero.hp, hero.hp_max, hero.hp_full)))
-        return {};
+    // The draught of forgetting is drunk from the skill menu.
+    if (row.subtype == MedicineType::kForgetSkill) return {};
+    if (heals && !heal(row, hero.hp, hero.hp_max, hero.hp_full)) return {};
     if (row.subtype == MedicineType::kGrowthPill) grow(hero, row.value);
     if (row.subtype == MedicineType::kForcePill && hero.lasting_tasks[Lasting::kForcePillsTaken] < kMostForcePills) {
         hero.fp_level += row.value;
@@ -98,12 +111,14 @@ std::string takeMedicine(Player& hero, int slot, int id, const ITEMATTRIB& row) 
     return {};
 }
 
+bool hasMasteredTangArts(const Player& hero) {
+    constexpr int kMastery = 120;
+    constexpr int kArts[] = {SkillId::kColdStarThrow, SkillId::kHundredTurnsStep, SkillId::kIngenuityForce};
+    return std::ranges::all_of(kArts, [&](int skill) { return hero.GetSkillLevel(skill) >= kMastery; });
+}
+
 std::string refusalToWear(const Player& hero, int slot, int id) {
-    const auto mastered = [&](int skill) { return hero.GetSkillLevel(skill) >= 120; };
-    if (id == ItemId::kThousandDeviceBox &&
-        !(mastered(SkillId::kColdStarThrow) && mastered(SkillId::kHundredTurnsStep) &&
-          mastered(SkillId::kIngenuityForce)))
-        return "勤学唐门武功，方能掌控这件奇兵。";
+    if (id == ItemId::kThousandDeviceBox && !hasMasteredTangArts(hero)) return "勤学唐门武功，方能掌控这件奇兵。";
     if (hero.bagAt(slot).equipped() || !Items::item_attribs[id].isSuitPiece()) return {};
     const int sect = SuitExt::suit_need_classId(SuitExt::suit_id_withItemId(id));
     if (sect < 0 || sect == hero.class_id) return {};
@@ -123,6 +138,7 @@ std::string wear(Player& hero, int slot, int id, const ITEMATTRIB& row) {
 }
 
 std::string useSpecial(Player& hero, int slot, int id, const ITEMATTRIB& row) {
+    constexpr int kSetOutForIsland = 2;
     if (id == ItemId::kSectBadge || row.subtype == GoodsType::kVoucher) return SuitExt::UseItem(slot);
     if (id == ItemId::kCardAlbum) {
         Vesk::VeskDelay(0.01F, [](int) { Qixiazhen::XDJ_show_cardbook(); });
@@ -131,7 +147,7 @@ std::string useSpecial(Player& hero, int slot, int id, const ITEMATTRIB& row) {
     } else if (id == ItemId::kMengPoSoup) {
         YwdExt::UseItem(slot);
     } else if (row.subtype == GoodsType::kInvitation && !Battle::sBattle) {
-        hero.doJoinWulin(2);
+        hero.doJoinWulin(kSetOutForIsland);
     } else if (row.subtype == GoodsType::kCardPack) {
         Qixiazhen::XDJ_use_package(slot);
     }

@@ -14,8 +14,9 @@ bool hasForceSkill(const Player& hero) {
 
 /// What learning, and the jade bed, add to a step.
 int insight(const Player& hero) {
+    constexpr int kBedFactor = 5;
     const int root = static_cast<int>(std::sqrt(static_cast<float>(hero.GetSkillLevel(SkillId::kLiteracy))));
-    return std::max(root, 1) * (Taohuayuan::bedRest > 0 ? 5 : 1);
+    return std::max(root, 1) * (Taohuayuan::bedRest > 0 ? kBedFactor : 1);
 }
 
 /// What age and experience add to the depth that a pool can reach.
@@ -23,6 +24,7 @@ std::int64_t seasoning(const Player& hero) {
     return hero.yearsOfGrowth() * 50 + hero.exp / 1000;
 }
 
+/// Fills the pool; once it holds twice its depth, trades it all for one more point of depth.
 MeditationResult deepen(int& pool, int& depth, int gain, std::int64_t limit) {
     if (pool < 2 * depth) {
         pool += gain;
@@ -55,6 +57,8 @@ std::string Player::Breathing() {
 std::string Player::Recovery() {
     constexpr int kLeastSkill = 45;
     constexpr int kLeastForce = 150;
+    constexpr int kForceSpent = 50;
+    constexpr int kWorstWoundRatio = 4;
     if (!hasForceSkill(*this)) return Res::message(Message::kNoForceSkill);
     if (hp_max >= hp_full) {
         hp_max = hp_full;
@@ -62,9 +66,9 @@ std::string Player::Recovery() {
     }
     const int skill = GetSkillLevel(get_selectNeigong_skillId()) + GetSkillLevel(SkillId::kBasicForce) / 2;
     if (skill < kLeastSkill) return Res::message(Message::kHealingDone);
-    if (hp_max < 1 || hp_full / hp_max > 4) return Res::message(Message::kTooWoundedToHeal);
+    if (hp_max < 1 || hp_full / hp_max > kWorstWoundRatio) return Res::message(Message::kTooWoundedToHeal);
     if (fp_level < kLeastForce || fp < kLeastForce) return Res::message(Message::kHealingNeedsForce);
-    fp -= 50;
+    fp -= kForceSpent;
     hp_max = std::min(hp_max + skill * 2 / 3, hp_full);
     return Res::message(Message::kHealingEffort);
 }

@@ -13,7 +13,22 @@
 #include "Platform/Device/Random.h"
 #include "Platform/Strings.h"
 
-namespace {}  // namespace
+namespace {
+
+constexpr int kSkinImages = 50;
+constexpr int kPortraits = 4;
+constexpr int kFirstBagSlots = 32;
+
+/// What the best copy of a hero card adds to the depth that meditation can reach.
+int meditationBonus(int copies) {
+    constexpr int kSilverCopy = 100;
+    constexpr int kGoldCopy = 10000;
+    if (copies >= kGoldCopy) return 30;
+    if (copies >= kSilverCopy) return 20;
+    return copies > 0 ? 10 : 0;
+}
+
+}  // namespace
 
 Player* Player::sInstance = nullptr;
 
@@ -65,7 +80,7 @@ void Player::reset() {
     player_name = "[无名]";
     weapon_name = consort_name = "";
     key = build = platform::leadingInteger(Setting::getBuild());
-    package_size = 32;
+    package_size = kFirstBagSlots;
     bgmt = kUsualBackgroundSeconds;
     adult_age = 18;
     skill_gezi = 42;
@@ -84,9 +99,9 @@ int Player::GetMeImgOff(int image) {
     constexpr int kFirstPortraitSprite = 20000;
     constexpr int kFirstSkinSprite = 20500;
     constexpr int kFrames = 6;
-    if (image >= kFirstSkinImage && image < kFirstSkinImage + 50)
+    if (image >= kFirstSkinImage && image < kFirstSkinImage + kSkinImages)
         return kFirstSkinSprite + (image - kFirstSkinImage) * kFrames;
-    return kFirstPortraitSprite + (image >= 0 && image <= 3 ? image * kFrames : 0);
+    return kFirstPortraitSprite + (image >= 0 && image < kPortraits ? image * kFrames : 0);
 }
 
 int Player::meImgOff() const {
@@ -115,7 +130,7 @@ void Player::setEquipItems() {
         const int place = row.kind == ItemKind::kWeapon ? Equip::kWeapon : row.isWorn() ? row.slot() : Equip::kCount;
         if (place >= Equip::kCount) continue;
         const int sect = SuitExt::suit_need_classId(SuitExt::suit_id_withItemId(item.id));
-        if (equips[place].id == 0 && (sect == -1 || sect == class_id)) {
+        if (equips[place].id == 0 && (sect < 0 || sect == class_id)) {
             equips[place] = {item.id, slot};
         } else {
             item.setEquipped(false);
@@ -124,7 +139,9 @@ void Player::setEquipItems() {
 }
 
 int Player::skillSlotsWith(int baseSkills) const {
-    const int granted = DataSync::online_getInt("wugonggezi", DataSync::isXianshang() ? 33 : 68);
+    constexpr int kUsualSlots = 33;
+    constexpr int kTestServerSlots = 68;
+    const int granted = DataSync::online_getInt("wugonggezi", DataSync::isXianshang() ? kUsualSlots : kTestServerSlots);
     const std::int64_t slots = std::int64_t{baseSkills} + granted + puren[Puren::kExtraSkillSlots];
     return static_cast<int>(std::clamp<std::int64_t>(slots, 0, kMaxSkillSlots));
 }
@@ -136,11 +153,15 @@ void Player::reviseSkillGezi() {
 }
 
 void Player::revisePackageSize() {
-    package_size = 32 + 8 * std::clamp(puren[Puren::kBagExtensions], 0, 12);
+    constexpr int kSlotsPerExtension = 8;
+    constexpr int kMostExtensions = (kMaxBagSlots - kFirstBagSlots) / kSlotsPerExtension;
+    int& extensions = puren[Puren::kBagExtensions];
+    extensions = std::clamp(extensions, 0, kMostExtensions);
+    package_size = kFirstBagSlots + kSlotsPerExtension * extensions;
 }
 
 void Player::cacl_meditation_max_add() {
     meditation_add = 0;
     for (const int copies : std::span(ud).subspan(Ud::kFirstCard, Ud::kCardCount))
-        meditation_add += copies >= 10000 ? 30 : copies >= 100 ? 20 : copies > 0 ? 10 : 0;
+        meditation_add += meditationBonus(copies);
 }

@@ -52,6 +52,7 @@ bool Player::copyConsortSkill(std::vector<int>& list, int& count) {
 }
 
 bool DataSync::saveAllData() {
+    // Without a clock to trust, the stamp lies so far ahead that no time away is credited.
     const bool trusted = SafeStore::isTimeOnline() || online_getInt("qzhi_bgtime", 1) == 0;
     Vesk::intoBackgroudTime = trusted ? SafeStore::secondsOfNow() : std::numeric_limits<int>::max();
     UserConfig::getInstance().saveToFile();

@@ -78,7 +78,8 @@ std::string Player::cleanName(std::string_view name) {
 }
 
 bool Player::checkStr(const std::string& text) {
-    return text.size() >= kShortestSave && platform::split(text, kAfterRecord).size() > 3;
+    constexpr std::size_t kFewestRecords = 3;
+    return platform::split(text, kAfterRecord).size() > kFewestRecords;
 }
 
 std::string Player::toSaveString() const {

@@ -8,13 +8,15 @@
 namespace {
 
 std::vector<int> kindsIn(int mask) {
-    if (mask <= 9) return {mask};
+    constexpr int kBase = 10;
+    if (mask < kBase) return {mask};
     std::vector<int> kinds;
-    for (int kind = 0; kind <= ItemKind::kOther; ++kind, mask /= 10)
-        if (mask % 10 != 0) kinds.push_back(kind);
+    for (int kind = 0; kind <= ItemKind::kOther; ++kind, mask /= kBase)
+        if (mask % kBase != 0) kinds.push_back(kind);
     return kinds;
 }
 
+/// Books and other goods are listed together, as books.
 bool isListed(const auto& item, int kind, CopyItemInfo filter) {
     if (item.empty() || std::min<int>(Items::item_attribs[item.id].kind, ItemKind::kBook) != kind) return false;
     if (filter == CopyItemInfo::kEnriched) return item.enrichLevel() > 0;

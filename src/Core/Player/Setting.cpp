@@ -14,9 +14,9 @@ using platform::KeyValueStore;
 namespace {
 
 std::string slotKey(int slot) {
-    const std::string key = slot == Setting::kCurrentSlot  ? "vesknewmain"
-                            : slot == Setting::kSpouseSlot ? "veskappend"
-                                                           : "veskmain";
+    std::string key = "veskmain";
+    if (slot == Setting::kCurrentSlot) key = "vesknewmain";
+    if (slot == Setting::kSpouseSlot) key = "veskappend";
     return DataSync::isXianshang() ? key : key + "-test";
 }
 
@@ -100,7 +100,8 @@ bool Setting::settVisiterId(const std::string& id) {
     return saveSafe("visiterid", id);
 }
 std::string Setting::getBuild() {
-    return GameCenter::getBuild();
+    const std::string build = GameCenter::getBuild();
+    return build.empty() ? "118" : build;
 }
 void Setting::showChangeToNew(int type) {
     GameCenter::showChangeToNew(type);

@@ -30,6 +30,7 @@ bool dropForceSkill(int& packed, int id) {
 void addForceSkill(int& packed, int id) {
     for (int index = kForceBytes - 1; index >= 0; --index)
         if (!holdsSkill(forceByte(index).read(packed))) return forceByte(index).write(packed, id);
+    // All three are taken: the oldest, in the top byte, makes way.
     packed = (packed & 0xFFFF) << 8 | id;
 }
 
@@ -89,6 +90,7 @@ int Player::SetNewSkill(int id) {
 
 void Player::DeleteSkill(int id, bool useItem) {
     if (useItem) LoseItem(ItemId::kForgettingWater, 1);
+    // Only the first selection is cleared: a parry keeps naming the skill, and reads as level 0.
     const auto first = std::ranges::find(select_skills, id);
     const bool attacks = first - select_skills.begin() < Selected::kForce;
     if (!attacks) dropForceSkill(select_skills[Selected::kForce], id);
@@ -97,8 +99,9 @@ void Player::DeleteSkill(int id, bool useItem) {
 }
 
 void Player::addSkillLv(int levels) {
+    constexpr int kHighest = 1000;
     for (SkillSlot& skill : skillSlots())
-        if (!skill.empty()) skill.level = std::clamp(skill.level + levels, 1, 1000);
+        if (!skill.empty()) skill.level = std::clamp(skill.level + levels, 1, kHighest);
 }
 
 std::vector<int> Player::selectedForceSkills() const {

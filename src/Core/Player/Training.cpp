@@ -31,14 +31,21 @@ std::int64_t forceNeeded(const Player& hero, int carried, int level) {
     return carried == 0 ? 0 : (10 * carried + fromExperience) * 1000 / carried * (level + 1) / 1000;
 }
 
+int practiceGain(const Player& hero, int baseLevel) {
+    constexpr int kBedFactor = 3;
+    return (baseLevel / 5 + hero.GetSavvy() / 10 + 1) * (Taohuayuan::bedRest > 0 ? kBedFactor : 1);
+}
+
 }  // namespace
 
 void Player::SetSkillUpgrate(int slot) {
     if (slot < 0 || slot >= skill_gezi) return;
+    constexpr int kLeastEffort = 10;
+    constexpr int kSpread = 16;
     const std::int64_t steps = skills[slot].level + 2;
     const int savvy = GetSavvy();
     const std::int64_t effort = savvy > 0 ? steps * steps / savvy * 20 : 0;
-    skills[slot].threshold = saturate(std::max<std::int64_t>(10, effort) + platform::randomBelow(16));
+    skills[slot].threshold = saturate(std::max<std::int64_t>(kLeastEffort, effort) + platform::randomBelow(kSpread));
 }
 
 void Player::raiseSkill(int slot) {
@@ -58,7 +65,7 @@ StudyResult Player::StudySkill(int slot, int teacherLevel) {
     const int effort = std::max(1, static_cast<int>(std::sqrt(skill.level * 0.3F)));
     const int fee = skill.id == SkillId::kLiteracy ? 3 * effort : 0;
     if (potential < effort) return StudyResult::kNeedsPotential;
-    if (money < fee) return StudyResult::kNeedsMoney;
+    if (fee > 0 && money < fee) return StudyResult::kNeedsMoney;
     potential -= effort;
     money -= fee;
     addSaturating(skill.progress, 9 * effort);
@@ -98,6 +105,6 @@ PracticeResult Player::PracticeSkill(int slot) {
     if (fp_level < forceNeeded(*this, forceMastery(), skill.level)) return PracticeResult::kNeedsForce;
     if (skill.threshold < 1) SetSkillUpgrate(slot);
     if (skill.progress >= skill.threshold) return finishLevel<PracticeResult>(*this, skill);
-    addSaturating(skill.progress, (base / 5 + GetSavvy() / 10 + 1) * (Taohuayuan::bedRest > 0 ? 3 : 1));
+    addSaturating(skill.progress, practiceGain(*this, base));
     return PracticeResult::kProgress;
 }

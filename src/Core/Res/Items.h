@@ -105,6 +105,8 @@ public:
     static const std::array<int, 32> item_sell_ask;
     /// The prices of the black market's current offers.
     static inline std::array<int, 16> item_bmarket_cost{};
+    /// What the furniture of old saves was listed as; no rule reads it.
+    static constexpr std::array<int, 16> item_furniture_id{4, 5, 6, 7, 8, 9, 11, 12, 14, 30, 32, 33, 43, 44, 45, 72};
 
     /// Whether `item` indexes the catalogue (0, the empty slot, does).
     static constexpr bool isValid(int item) { return item >= 0 && item < kCount; }

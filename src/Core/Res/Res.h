@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -64,6 +65,7 @@ public:
     /// The button line of a custom confirmation box; its opener assigns it first.
     static std::string STR_BXEXT_CUSTEM;
 
+    /// The one reader.
     static Res* si();
 
     /// One of the fixed messages.
@@ -95,4 +97,11 @@ public:
 
     /// A resource file whole; "" when it is missing.
     std::string getFileString(const std::string& name) const;
+
+private:
+    static const std::array<const char*, static_cast<int>(Message::kNpcView)> m_messages;
+    /// The files of the few images that have names, from id 2000 on.
+    static const std::array<const char*, 11> m_pngFiles;
+    /// The overrides, by table and row.
+    static std::map<std::pair<int, int>, std::string> m_procLines;
 };

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int kLevelsPerCycle = 500;
+constexpr int kLevelsPerWord = 5;
 
 }  // namespace
 
@@ -17,7 +18,9 @@ int VeskData::GetKillTaskTable(int measure) {
     return count;
 }
 
-const std::string& VeskData::levelWord(int level) { return level_name[std::clamp(level, 0, kLevelsPerCycle - 1) / 5]; }
+const std::string& VeskData::levelWord(int level) {
+    return level_name[std::clamp(level, 0, kLevelsPerCycle - 1) / kLevelsPerWord];
+}
 
 std::string VeskData::GetSkillLvDesc(int level) {
     const int cycle = std::clamp<int>(level / kLevelsPerCycle, 0, num_chars.size() - 1);

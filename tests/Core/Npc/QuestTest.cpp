@@ -91,6 +91,7 @@ TEST_F(Quests, ErrandsNameOnlyPeopleWhoStandOnAMap) {
 
 TEST_F(Quests, ErrandsAskOnlyForWhatCanBeHad) {
     std::set<int> sources = soldOrCarried();
+    sources.insert(ItemId::kCarp);  // fished
     // Bartered for.
     sources.insert(
         {ItemId::kBlueEdgeSword, ItemId::kFistManual, ItemId::kBladeManual, ItemId::kHandCopy, ItemId::kRedWhisk});

@@ -66,9 +66,13 @@ TEST_F(HeroRulesTest, StudyCostsWhatItShouldAndRefusesInOrder) {
 TEST_F(HeroRulesTest, PracticeNamesEachThingThatIsLackingInTurn) {
     run("teach 11 20");
     const std::pair<const char*, PracticeResult> kSteps[] = {
-        {"set hp_max 99", PracticeResult::kWounded}, {"set hp_max 100", PracticeResult::kWrongWeapon}, {"wear 11", PracticeResult::kNoBaseSkill},
-        {"teach 3 19", PracticeResult::kBaseSkillTooLow}, {"teach 3 20", PracticeResult::kForceSkillTooLow},
-        {"teach 0 40\nset fp_level 209", PracticeResult::kNeedsForce}, {"set fp_level 210", PracticeResult::kProgress}};
+        {"set hp_max 99", PracticeResult::kWounded},
+        {"set hp_max 100", PracticeResult::kWrongWeapon},
+        {"wear 11", PracticeResult::kNoBaseSkill},
+        {"teach 3 19", PracticeResult::kBaseSkillTooLow},
+        {"teach 3 20", PracticeResult::kForceSkillTooLow},
+        {"teach 0 40\nset fp_level 209", PracticeResult::kNeedsForce},
+        {"set fp_level 210", PracticeResult::kProgress}};
     for (const auto& [change, result] : kSteps) {
         run(change);
         EXPECT_EQ(hero.PracticeSkill(0), result) << change;
@@ -82,6 +86,52 @@ TEST_F(HeroRulesTest, DerivedValuesFollowTheirFormulas) {
     EXPECT_EQ(hero.GetHPMax(), 2920);
     run("teach 12 90\nselect 12\nselect 12 4\nis level 37\nwear 77\nis level 0");
     EXPECT_EQ(hero.GetForce(), 63);
+}
+
+TEST_F(HeroRulesTest, MeditationFillsThePoolThenDeepensItUpToALimit) {
+    EXPECT_EQ(hero.Meditation(), MeditationResult::kNoBaseSkill);
+    run("teach 0 40\nteach 9 16");
+    EXPECT_EQ(hero.Meditation(), MeditationResult::kNothingSelected);
+    run("teach 14 20\nselect 14\nset exp 2000\nset played_time 1440\nset fp_level 451\nset fp 901");
+    const std::tuple<MeditationResult, int, int> kSteps[] = {{MeditationResult::kProgress, 911, 451},
+                                                             {MeditationResult::kProgress, 0, 452}};
+    for (const auto& expected : kSteps) {
+        const MeditationResult result = hero.Meditation();
+        EXPECT_EQ(std::tuple(result, hero.fp, hero.fp_level), expected);
+    }
+    run("set fp 904");
+    EXPECT_EQ(hero.Meditation(), MeditationResult::kAtLimit);
+
+    // Age and experience deepen mana only for the sect of spells.
+    run("teach 4 40\nteach 52 20\nselect 52\nset mp_level 400\nset mp 800");
+    EXPECT_EQ(hero.Think(), MeditationResult::kAtLimit);
+    run("set class_id 8\nset mp 800");
+    EXPECT_EQ(hero.Think(), MeditationResult::kProgress);
+}
+
+TEST_F(HeroRulesTest, ASkinGivesItsBonusesEvenWhenItsLookIsHiddenAndLosesThemWithTheItem) {
+    use(kFoxSkin);
+    EXPECT_EQ(hero.meImgOff(), 20548);
+    run("set ud[252] 1");
+    hero.p_skinCheck();
+    EXPECT_EQ(hero.meImgOff(), 20000);
+    EXPECT_EQ(hero.GetSavvy(), 40);
+    hero.LoseItem(kFoxSkin, 1);
+    EXPECT_EQ(hero.GetSavvy(), 20);
+}
+
+TEST_F(HeroRulesTest, ListsPutWhatIsWornFirstAndTheLastUsedBeforeThat) {
+    const auto listed = [&](int kinds) {
+        std::vector<int> items(hero.CopyItemData(kinds, ItemPlace::kBag, CopyItemInfo::kAll));
+        for (std::size_t i = 0; i < items.size(); ++i) items[i] = hero.bagAt(VeskTemp::temp_array_ta_2[i].id).id;
+        return items;
+    };
+    use(kStrawSandals);
+    use(kLeatherVest);
+    run("give 76\ngive 8\ngive 2");
+    EXPECT_EQ(listed(3), (std::vector{kLeatherVest, kStrawSandals, kClothRobe}));
+    EXPECT_EQ(listed(100011), (std::vector{kBun, kWoundSalve, kFishBasket}));
+    EXPECT_EQ(listed(1000000), std::vector<int>{});
 }
 
 TEST_F(HeroRulesTest, ItemsRefuseAndWork) {
@@ -116,7 +166,8 @@ TEST_F(HeroRulesTest, ARevivalUndoesADeathButForItsRounding) {
 }
 
 TEST_F(HeroRulesTest, TheTickHealsWhileFoodAndWaterLastAndEndsThePotentialBonus) {
-    run("set hp 50\nset food 1\nset lasting_tasks[23] 10\nwait 41\nis hp 52\nis food 0\nis water 98\nis lasting_tasks[23] 0");
+    run("set hp 50\nset food 1\nset lasting_tasks[23] 10\nwait 41\nis hp 52\nis food 0\nis water 98\nis "
+        "lasting_tasks[23] 0");
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ protected:
 
 TEST_F(SaveTest, EverythingSurvivesARoundTripWhatANewHeroBoughtIncluded) {
     Player& hero = *Player::si();
-    run("set puren[3] 12\nset puren[4] 128\nset puren[5] 1\nset puren[6] 7\nset exp 5000000000\nset tnppt[381] 9\nset defense 4\nteach 30 77");
+    run("set puren[3] 12\nset puren[4] 128\nset puren[5] 1\nset puren[6] 7\nset exp 5000000000\nset tnppt[381] 9\nset "
+        "defense 4\nteach 30 77");
     hero.item_package[127] = {ItemId::kBun, 0, 5};
     hero.extbox[127] = {ItemId::kPork, 3};
     hero.revisePackageSize();
@@ -33,11 +34,12 @@ TEST_F(SaveTest, EverythingSurvivesARoundTripWhatANewHeroBoughtIncluded) {
 TEST_F(SaveTest, ValuesOutOfRangeAreRepaired) {
     const std::pair<const char*, const char*> kCases[] = {
         {"player_name=A player_name=B", "is player_name A\nis bgmt 300"},
-        {"money=99999999999 ud=" , "is money 20000000"},
+        {"money=99999999999 ud=", "is money 20000000"},
         {"money=-5 pre_force=31 pre_savvy=30 bliss=95", "is money 0\nis pre_force 12\nis pre_savvy 30\nis bliss 90"},
         {"tnpep=3_10,381_7,382_9,x", "is tnpep[3] 10\nis tnpep[381] 7"},
         {"puren=0,5,2,3,8", "is money 200000\nis puren[1] 19931\nis puren[2] -1\nis puren[3] 0"},
-        {"puren=0,0,-1,-9,9999 class_id=77 item_package=900,1,1,-4,1,1 skills=200,5,0,0,0 select_skills=99,-3", "is puren[4] 128\nis class_id 0\nis level 0"},
+        {"puren=0,0,-1,-9,9999 class_id=77 item_package=900,1,1,-4,1,1 skills=200,5,0,0,0 select_skills=99,-3",
+         "is puren[4] 128\nis class_id 0\nis level 0"},
         {"item_package=42,1,1,43,1,1,235,1,1", "is equips[2] 42\nis equips[6] 0"}};
     for (const auto& [records, checks] : kCases) {
         load(records);

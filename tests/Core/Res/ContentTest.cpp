@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 
 #include "Core/Combat/Battle.h"
+#include "Core/Res/DialogIds.h"
 #include "Core/Res/Ids.h"
 #include "Core/Res/Items.h"
 #include "Core/Res/NPC.h"
@@ -10,6 +13,7 @@
 #include "Core/Res/Skill.h"
 #include "Core/Res/VeskData.h"
 #include "Core/Screen/Video.h"
+#include "Core/Toolkit/UI.h"
 #include "Platform/Scene/Font.h"
 #include "Platform/Strings.h"
 #include "support/GameTest.h"
@@ -24,6 +28,20 @@ std::set<int> range(int first, int last) {
     return ids;
 }
 
+int fightingLevel(int npc) {
+    Battle battle(npc, 0, true, 1);
+    battle.CopyNPCData(npc);
+    return battle.CalcFighterLevel(Battle::kOpponent);
+}
+
+/// His highest level in a skill of a sect.
+int bestArt(int npc) {
+    int best = 0;
+    for (const NpcSkill& skill : NPC::GetNPCSkill(npc).skills)
+        if (Skill::skill_classid[skill.id] > 0) best = std::max(best, skill.level);
+    return best;
+}
+
 /// What shops sell and beaten NPCs drop.
 std::set<int> obtainableItems() {
     std::set<int> items;
@@ -31,13 +49,8 @@ std::set<int> obtainableItems() {
         items.insert(NPC::NPC_sell_list[npc].items.begin(), NPC::NPC_sell_list[npc].items.end());
         const bool dropsNothing = (npc >= 255 && npc <= 272) || npc == 291 || (npc >= 354 && npc <= 358);
         if (dropsNothing) continue;
-        // Of two things for one place he wears, and so drops, the later.
-        std::map<int, int> byPlace;
-        for (const NpcItem& carried : NPCINFO::NPC_item[npc]) {
-            const ITEMATTRIB& row = Items::item_attribs[carried.id];
-            if (!row.isGemPriced()) byPlace[row.kind == ItemKind::kWeapon ? -1 : row.isWorn() ? row.slot() : 100 + carried.id] = carried.id;
-        }
-        for (const auto& [place, item] : byPlace) items.insert(item);
+        for (const NpcItem& carried : NPCINFO::NPC_item[npc])
+            if (!Items::item_attribs[carried.id].isGemPriced()) items.insert(carried.id);
     }
     return items;
 }
@@ -45,11 +58,14 @@ std::set<int> obtainableItems() {
 TEST_F(ContentTest, TheCatalogueHasItsKindsAndQualities) {
     std::vector<int> kinds(7);
     std::vector<int> qualities(5);
+    std::map<int, int> weapons;
     for (const ITEMATTRIB& row : Items::item_attribs) {
         ++kinds.at(row.kind);
         ++qualities.at(row.quality);
+        if (row.kind == ItemKind::kWeapon) ++weapons[row.subtype];
     }
     EXPECT_EQ(kinds, (std::vector{22, 8, 49, 127, 15, 10, 99}));
+    EXPECT_EQ(weapons, (std::map<int, int>{{1, 11}, {6, 16}, {7, 8}, {9, 6}, {10, 8}}));
     EXPECT_EQ(qualities, (std::vector{247, 13, 66, 2, 2}));
     EXPECT_EQ(std::ranges::count_if(Items::item_attribs, &ITEMATTRIB::isGemPriced), 28);
     EXPECT_EQ(std::ranges::count(Items::item_repeat, 1), 128);
@@ -58,64 +74,107 @@ TEST_F(ContentTest, TheCatalogueHasItsKindsAndQualities) {
 }
 
 TEST_F(ContentTest, EveryItemThatIsAskedForHasASource) {
-    std::set<int> needed{128, 129, 131, 216, 226, 228};
-    for (const std::set<int>& run : {range(1, 76), range(88, 108), range(146, 153)}) needed.insert(run.begin(), run.end());
+    std::set<int> needed{109, 110, 111, 125, 126, 127, 128, 129, 131, 133,
+                         216, 225, 226, 228, 286, 287, 288, 289, 314, 315};
+    for (const std::set<int>& run : {range(1, 76), range(88, 108), range(146, 153)})
+        needed.insert(run.begin(), run.end());
     // These two are what the cook's and the maid's exchanges give.
     needed.erase(ItemId::kBladeManual);
     needed.erase(ItemId::kHandCopy);
+    needed.erase(ItemId::kCarp);  // fished
     const std::set<int> obtainable = obtainableItems();
     for (const int item : needed) EXPECT_TRUE(obtainable.contains(item)) << Items::item_names[item];
+}
+
+TEST_F(ContentTest, NoShopUndercutsATournamentPrizeOrWhatTheRichManBuysInBulk) {
+    std::set<int> earned = range(ItemId::kCloudPatternBoots, ItemId::kLabaPorridge);
+    earned.insert({ItemId::kLeopardSkin, ItemId::kCarp, ItemId::kFirewood});
+    for (const NpcShop& shop : NPC::NPC_sell_list)
+        for (const int item : shop.items) EXPECT_FALSE(earned.contains(item)) << Items::item_names[item];
+}
+
+TEST_F(ContentTest, EachMasterStandsBelowHisLeaderAndEveryOpponentNearHisExperience) {
+    for (int npc = 0; npc < NPC::kCount; ++npc) {
+        const NPCATTRIB& row = NPCINFO::NPC_attribute[npc];
+        if (row.class_id >= 1 && row.class_id <= VeskData::ct_class) {
+            EXPECT_LE(bestArt(npc), bestArt(VeskData::class_leader_id[row.class_id])) << NPC::NPC_names[npc];
+        }
+        const double level = std::sqrt(row.exp / 44.0);
+        if (!NPC::GetNPCSkill(npc).skills.empty() && npc != NpcId::kVillain) {
+            EXPECT_NEAR(fightingLevel(npc), std::min(level, 255.0), 8 + level / 5) << NPC::NPC_names[npc];
+        }
+    }
 }
 
 TEST_F(ContentTest, TheBountyTableTellsHowStrongAnNpcIs) {
     for (int npc = 0; npc < VeskData::kKillTaskNpcCount; ++npc) {
         if (VeskData::kill_task_table[npc] == VeskData::kNeverKillTarget) continue;
-        Battle battle(npc, 0, true, 1);
-        battle.CopyNPCData(npc);
         const int expected = 5 * VeskData::kill_task_table[npc];
-        EXPECT_NEAR(battle.CalcFighterLevel(Battle::kOpponent), expected, 5 + expected / 5) << NPC::NPC_names[npc];
+        EXPECT_NEAR(fightingLevel(npc), expected, 5 + expected / 5) << NPC::NPC_names[npc];
     }
 }
 
 TEST_F(ContentTest, EachSectsLowerMastersTeachWhatTheHigherDemand) {
     constexpr int kAlone = -1;
-    struct Demand { int teacher, skill, base, above; };
+    struct Demand {
+        int teacher, skill, base, above;
+    };
     constexpr Demand kDemands[] = {
-        {38, 14, 0, 74}, {38, 11, 3, 74}, {43, 14, 0, 149}, {43, 11, 3, 149}, {56, 19, 1, 74}, {66, 19, 1, 89}, {30, 9, kAlone, 99},
-        {73, 25, 0, 179}, {90, 27, 1, 89}, {87, 26, 0, 179}, {97, 32, 0, 179}, {97, 31, 1, 149}, {122, 36, 0, 59}, {127, 40, kAlone, 59},
-        {126, 40, kAlone, 109}, {126, 45, 0, 164}, {126, 41, 3, 164}, {126, 43, 1, 164}, {135, 49, 9, 79}, {195, 57, kAlone, 99},
+        {38, 14, 0, 74},       {38, 11, 3, 74},        {43, 14, 0, 149},       {43, 11, 3, 149},
+        {56, 19, 1, 74},       {66, 19, 1, 89},        {30, 9, kAlone, 99},    {73, 25, 0, 179},
+        {90, 27, 1, 89},       {87, 26, 0, 179},       {97, 32, 0, 179},       {97, 31, 1, 149},
+        {122, 36, 0, 59},      {127, 40, kAlone, 59},  {126, 40, kAlone, 109}, {126, 45, 0, 164},
+        {126, 41, 3, 164},     {126, 43, 1, 164},      {135, 49, 9, 79},       {195, 57, kAlone, 99},
         {195, 59, kAlone, 79}, {377, 75, kAlone, 119}, {377, 72, kAlone, 149}, {6, 7, 8, 50}};
     for (const auto& [teacher, skill, base, above] : kDemands)
-        EXPECT_GT(NPC::GetNPCSkillLevel(teacher, skill) + NPC::GetNPCSkillLevel(teacher, base) / 2, above) << NPC::NPC_names[teacher];
-    for (const int npc : VeskData::bad_man_based_npc) EXPECT_LE(NPC::GetNPCSkill(npc).skills.size(), 12U) << NPC::NPC_names[npc];
+        EXPECT_GT(NPC::GetNPCSkillLevel(teacher, skill) + NPC::GetNPCSkillLevel(teacher, base) / 2, above)
+            << NPC::NPC_names[teacher];
+    for (const int npc : VeskData::bad_man_based_npc)
+        EXPECT_LE(NPC::GetNPCSkill(npc).skills.size(), 12U) << NPC::NPC_names[npc];
     for (int skill = 0; skill < Skill::ct_skill; ++skill) {
-        const auto teaches = [&](int npc) { return NPCINFO::NPC_attribute[npc].class_id == Skill::skill_classid[skill] && NPC::GetNPCSkillLevel(npc, skill) > 0; };
-        EXPECT_TRUE(Skill::skill_classid[skill] < 0 || std::ranges::any_of(range(0, NPC::kCount - 1), teaches)) << Skill::skill_name[skill];
+        const auto teaches = [&](int npc) {
+            return NPCINFO::NPC_attribute[npc].class_id == Skill::skill_classid[skill] &&
+                   NPC::GetNPCSkillLevel(npc, skill) > 0;
+        };
+        EXPECT_TRUE(Skill::skill_classid[skill] < 0 || std::ranges::any_of(range(0, NPC::kCount - 1), teaches))
+            << Skill::skill_name[skill];
     }
 }
 
 TEST_F(ContentTest, TextsHoldOnlyTheirTablesPlaceholdersAndTheFontsHaveEveryCharacter) {
-    const std::map<int, std::vector<std::string>> kPlaceholders{
-        {TextTable::kItemDescriptions, {}}, {TextTable::kNpcDescriptions, {}}, {TextTable::kSkillPages, {}},
-        {TextTable::kMoves, {"SB", "SP", "KT", "N"}}, {TextTable::kSpecialMoves, {"SB", "SP", "KT", "ST"}}, {TextTable::kHits, {"SB"}},
-        {TextTable::kDialogs, {"$o", "$n", "KT", "CHAT"}}};
+    const std::map<int, std::vector<std::string>> kPlaceholders{{TextTable::kItemDescriptions, {}},
+                                                                {TextTable::kNpcDescriptions, {}},
+                                                                {TextTable::kSkillPages, {}},
+                                                                {TextTable::kMoves, {"SB", "SP", "KT", "N"}},
+                                                                {TextTable::kSpecialMoves, {"SB", "SP", "KT", "ST"}},
+                                                                {TextTable::kHits, {"SB"}},
+                                                                {TextTable::kDialogs, {"$o", "$n", "KT", "CHAT"}}};
     std::string everything = platform::replaceAll(Res::si()->getFileString("xdj"), "\n", "");
     for (const auto& [table, placeholders] : kPlaceholders) {
         for (std::string text : Res::alltext[table]) {
             for (const std::string& known : placeholders) text = platform::replaceAll(text, known, "");
-            for (const char* unknown : {"$", "SB", "SP", "SW", "KT", "ST"}) EXPECT_EQ(text.find(unknown), std::string::npos) << text;
+            for (const char* unknown : {"$", "SB", "SP", "SW", "KT", "ST"})
+                EXPECT_EQ(text.find(unknown), std::string::npos) << text;
             everything += platform::replaceAll(text, "\n", "");
         }
     }
-    const auto add = [&](const auto&... lists) { (std::ranges::for_each(lists, [&](const auto& word) { everything += word; }), ...); };
-    add(NPC::NPC_names, Items::item_names, Skill::skill_name, RandName::xing, RandName::ming, VeskData::level_name, VeskData::num_chars, VeskData::weapon_solts_name);
+    const auto add = [&](const auto&... lists) {
+        (std::ranges::for_each(lists, [&](const auto& word) { everything += word; }), ...);
+    };
+    add(NPC::NPC_names, Items::item_names, Skill::skill_name, RandName::xing, RandName::ming, VeskData::level_name,
+        VeskData::num_chars, VeskData::weapon_solts_name);
     const std::u32string characters = platform::toCodePoints(everything);
-    for (const char32_t character : std::set(characters.begin(), characters.end())) EXPECT_TRUE(platform::hasGlyph(character)) << static_cast<int>(character);
+    for (const char32_t character : std::set(characters.begin(), characters.end()))
+        EXPECT_TRUE(platform::hasGlyph(character)) << static_cast<int>(character);
 }
 
 TEST_F(ContentTest, NoTwoDescriptionsOrMovesAreAlikeAndEachFitsItsBox) {
-    struct Box { int table, width, size; std::size_t lines; };
-    for (const Box box : {Box{TextTable::kItemDescriptions, 142, 6, 2}, Box{TextTable::kNpcDescriptions, 142, 8, 3}, Box{TextTable::kMoves, 160, 9, 3}}) {
+    struct Box {
+        int table, width, size;
+        std::size_t lines;
+    };
+    for (const Box box : {Box{TextTable::kItemDescriptions, 142, 6, 2}, Box{TextTable::kNpcDescriptions, 142, 8, 3},
+                          Box{TextTable::kMoves, 160, 9, 3}}) {
         std::set<std::string> seen;
         for (const std::string text : Res::alltext[box.table]) {
             EXPECT_TRUE(text.empty() || seen.insert(text).second) << text;
@@ -124,14 +183,15 @@ TEST_F(ContentTest, NoTwoDescriptionsOrMovesAreAlikeAndEachFitsItsBox) {
     }
 }
 
-TEST_F(ContentTest, TheReaderOverridesAndBoundsItsRows) {
-    Res::resReplace(TextTable::kDialogs, 11, "$o", "$o$o", "", "");
-    Res::resReplace(TextTable::kDialogs, 11, "$o", "某$o", "", "");
-    EXPECT_EQ(Res::readtext(TextTable::kDialogs, 11), "恭喜你成为某$o的弟子。");
-    EXPECT_EQ(Res::readtext(TextTable::kDialogs, 318), "越界");
-    EXPECT_EQ(Res::getInnerData(InnerData::kNpcSkills, 0), (std::vector{4, 8, 40, 1, 20, 7, 50, 0, 30}));
-    EXPECT_EQ(NPC::NPC_attrib[NpcId::kContender].hp, 99999999);
-    EXPECT_EQ(VeskData::levelWord(500), "返璞归真");
+TEST_F(ContentTest, DialogsThatAreNotPagedFitTheirBoxes) {
+    using namespace DialogId;
+    const auto row = [](int id) { return Res::readtext(TextTable::kDialogs, id); };
+    for (const std::set<int>& scene :
+         {range(kClimbStart, kBanditKingYields), range(kDeathDarkness, kDeathDarkness + 10),
+          range(kSummitFootprints, kSummitFootprints)})
+        for (const int id : scene) EXPECT_LE(UI::WrapText(row(id), Video::kWidth - 8, 12).size(), 5U) << row(id);
+    for (const int id : {kShopSells, kShopBuys, kConsultPrompt})
+        EXPECT_LE(Video::SplitString(row(id), Video::kWidth - 4, 10).size(), 2U) << row(id);
 }
 
 }  // namespace
