@@ -52,7 +52,7 @@ void seek(const CodeTest& wanted) {
     throw Failure("it stands on no map now");
 }
 
-/// Taps an arrow until the hero stands within a step of map `x`, or at the end of the map.
+/// Taps an arrow until the hero stands within a step of map `x`, or gets no further.
 void walkTo(Driver& driver, int x) {
     constexpr int kHalfStep = 2;
     const Map& map = *Map::si();
@@ -61,9 +61,7 @@ void walkTo(Driver& driver, int x) {
     while (std::abs(distance()) > kHalfStep) {
         const int before = distance();
         driver.run(before > 0 ? "key right" : "key left");
-        if (distance() != before) continue;
-        if (map.playerX == Map::kMaxPlayerX) return;
-        throw Failure("the way is barred");
+        if (distance() == before) return;
     }
 }
 
@@ -72,7 +70,9 @@ void approach(Driver& driver, const CodeTest& wanted) {
     const std::optional<int> x = standingPlace(wanted);
     if (!x) throw Failure("there is no such thing on this map");
     walkTo(driver, *x);
-    if (Map::si()->posture != Posture::kFacingIn) driver.run("key up");
+    Map& map = *Map::si();
+    if (!wanted(map.eventAt(map.get_event_index()))) throw Failure("the way is barred");
+    if (map.posture != Posture::kFacingIn) driver.run("key up");
 }
 
 /// The name that stands over a character or an object; empty for anything else.
@@ -93,10 +93,15 @@ void addWalkingCommands(Driver& driver) {
     });
     driver.addCommand("exit", [&](Arguments&) {
         const Map& map = *Map::si();
-        const int room = map.mapId;
-        walkTo(driver, map.scroll + Map::DOOR_X + Map::DOOR_W / 2);
-        driver.run(map.posture == Posture::kFacingOut ? "key down" : "key down 2");
-        if (map.mapId == room) throw Failure("the hero is still inside");
+        const int place = map.mapId;
+        if (map.indoor) {
+            walkTo(driver, map.scroll + Map::DOOR_X + Map::DOOR_W / 2);
+            driver.run(map.posture == Posture::kFacingOut ? "key down" : "key down 2");
+        } else {
+            approach(driver, [](int code) { return code == EventCode::kBack; });
+            driver.run("key up");
+        }
+        if (map.mapId == place) throw Failure("the hero is still here");
     });
 }
 
