@@ -75,16 +75,9 @@ void approach(Driver& driver, const CodeTest& wanted) {
     if (map.posture != Posture::kFacingIn) driver.run("key up");
 }
 
-/// The name that stands over a character or an object; empty for anything else.
-std::string labelOf(int code) {
-    if (const int npc = EventCode::npcOf(code); npc >= 0) return NPC::NPC_names[npc];
-    const int event = code - EventCode::kEventBase;
-    return event >= 0 && event < std::ssize(NPC::Event_names) ? NPC::Event_names[event] : "";
-}
-
 void addWalkingCommands(Driver& driver) {
     driver.addCommand("walk", [&](Arguments& arguments) {
-        approach(driver, [name = arguments.word()](int code) { return labelOf(code) == name; });
+        approach(driver, [name = arguments.word()](int code) { return Map::labelOf(code) == name; });
     });
     driver.addCommand("enter", [&](Arguments& arguments) {
         const int id = arguments.id(MapId::kCount);

@@ -37,12 +37,6 @@ struct Picture {
     float height = 0;
 };
 
-std::string labelOf(int code) {
-    if (const int npc = EventCode::npcOf(code); npc >= 0) return NPC::NPC_names[npc];
-    const int event = code - EventCode::kEventBase;
-    return event >= 0 && event < std::ssize(NPC::Event_names) ? NPC::Event_names[event] : "";
-}
-
 void drawRoomWalls() {
     Video::VideoDrawRectangle(0, 0, Video::kWidth, Video::kHeight);
     for (const float post : {Map::DOOR_X, Map::DOOR_X + Map::DOOR_W}) {
@@ -51,6 +45,12 @@ void drawRoomWalls() {
 }
 
 }  // namespace
+
+std::string Map::labelOf(int code) {
+    if (const int npc = EventCode::npcOf(code); npc >= 0) return NPC::NPC_names[npc];
+    const int event = code - EventCode::kEventBase;
+    return event >= 0 && event < std::ssize(NPC::Event_names) ? NPC::Event_names[event] : "";
+}
 
 int Map::calc_elem_width(int element) {
     return element < 0 ? -element : static_cast<int>(Picture(element).width);

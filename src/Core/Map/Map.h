@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "Core/Map/MapIds.h"
@@ -112,6 +113,8 @@ public:
     void draw_map(int first, int firstX, int newScroll);
     /// Draws the element at `index` with its label at screen `x` and returns how far to advance.
     int draw_elem(int x, int element, int index);
+    /// The name that stands over the character or object with this event code; empty when there is none.
+    static std::string labelOf(int code);
     /// The pixels an element takes on the strip.
     static int calc_elem_width(int element);
     /// The largest scroll that still fills the screen; 0 on a narrow map.

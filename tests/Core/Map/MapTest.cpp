@@ -67,6 +67,20 @@ TEST_F(MapTest, EachAltarOpensToItsOwnMapAndEndsAtItsLord) {
     }
 }
 
+TEST_F(MapTest, TwoLeadersAreReachedOnlyWithTheirSectsToken) {
+    struct Case {
+        int map, keeper, token;
+    };
+    for (const Case& c : {Case{MapId::kBeastTrail, NpcId::kCrocodileGod, ItemId::kBeastToken},
+                          {MapId::kThreeLordsHall, NpcId::kMasterLiusun, ItemId::kMaoshanToken}}) {
+        map.enterByDoor(c.map, false);
+        EXPECT_EQ(walkRight(), EventCode::guard(c.keeper));
+        hero.GainOneItem(c.token);
+        walkRight();
+        EXPECT_EQ(map.playerX, Map::kMaxPlayerX);
+    }
+}
+
 TEST_F(MapTest, ADockHandBarsTheWayWhileHeLives) {
     map.arriveAt(MapId::kGoldenDragonPort);
     EXPECT_EQ(walkRight(), NpcId::kDockMinion1);

@@ -11,6 +11,8 @@
 #include "Core/Res/NPC.h"
 #include "Core/Res/Res.h"
 #include "Core/Res/VeskData.h"
+#include "Ext/Town/Qixiazhen.h"
+#include "Platform/Strings.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -42,13 +44,14 @@ protected:
         HeroTest::SetUp();
         liftEveryBar();
         // The start, and the places where code sets the hero down.
-        for (const int id : {MapId::kPeaceTown, MapId::kForgeValley, MapId::kVillaStreet, MapId::kHeroIsland,
-                             MapId::kArenaApproach, MapId::kUnderworldGate, MapId::kDesert, MapId::kStarMine,
-                             MapId::kBlackRuins, MapId::kGoldenDragonPort, MapId::kFirstArena, MapId::kSecondArena}) {
+        for (const int id :
+             {MapId::kPeaceTown, MapId::kForgeValley, MapId::kVillaStreet, MapId::kHeroIsland, MapId::kUnderworldGate,
+              MapId::kDesert, MapId::kStarMine, MapId::kBlackRuins, MapId::kGoldenDragonPort}) {
             map.arriveAt(MapId::kPeaceTown);
             map.arriveAt(id);
             explore(MapId::kPeaceTown);
         }
+        for (const int boss : {0, 1}) followIntelligence(boss);
     }
 
     void liftEveryBar() {
@@ -65,6 +68,14 @@ protected:
         hero.ud[Ud::kGhostHunt] = 1;
         hero.ud[Ud::kEldersBeaten] = 0x1F;
         hero.ud[Ud::kPuzzleDigits] = 123456;
+    }
+
+    /// A boss is reached through a door that exists only on the visit that his sect's intelligence brings about.
+    void followIntelligence(int boss) {
+        hero.ud[Ud::kBossesBeaten] = boss;
+        Qixiazhen::Boss_use_package(hero.indexWithGainOneItem(ItemId::kBaguaIntelligence + boss, 0));
+        run(platform::format("wait 6\nis map %d\nenter %d", MapId::kArenaApproach, MapId::kFirstArena + boss));
+        explore(MapId::kArenaApproach);
     }
 
     Map::Place here() const { return {map.mapId, map.scroll, map.playerX, Posture::kFacingIn}; }

@@ -34,7 +34,7 @@ protected:
 
     static std::set<int> placedNpcs() {
         std::set<int> placed;
-        for (int map = 0; map < 175; ++map)
+        for (int map = 0; map < MapId::kCount; ++map)
             for (const int code : MapInfo::GetMapEvent(map)) placed.insert(EventCode::npcOf(code));
         placed.erase(-1);
         return placed;
@@ -63,15 +63,19 @@ protected:
 };
 
 TEST_F(Quests, EverybodyHasSomethingToSayAndToShow) {
+    std::set<int> silent;
     for (const int npc : placedNpcs()) {
         SCOPED_TRACE(npc);
         KTLR::Map::si()->read_NPC_menu_type(npc);
         const std::string view = UI::ViewNPC(npc, true);
         EXPECT_FALSE(view.ends_with('\n')) << "no description";
-        const std::string text = view + shownBy([npc] { task::Talk(npc); });
+        const std::string talk = shownBy([npc] { task::Talk(npc); });
+        if (talk == shownBy(UI::RepaintMap)) silent.insert(npc);
         for (const char* flaw : {"越界", "$o", "$n", "%", "r1", "KT"})
-            EXPECT_EQ(text.find(flaw), std::string::npos) << text;
+            EXPECT_EQ((view + talk).find(flaw), std::string::npos) << view << talk;
     }
+    EXPECT_EQ(silent, (std::set{NpcId::kHuNanfeng, NpcId::kLanFenghuang, NpcId::kGrannyToad}))
+        << "only they have no lines";
 }
 
 TEST_F(Quests, ErrandsNameOnlyPeopleWhoStandOnAMap) {
@@ -122,13 +126,23 @@ TEST_F(Quests, EveryServiceOpensAndClosesCleanly) {
     }
 }
 
-TEST_F(Quests, EveryMapEventLeadsBackToTheMap) {
-    for (int event = 0; event < MapEvent::kCount; ++event) {
-        SCOPED_TRACE(event);
-        KTLR::Map::si()->map_event(event);
-        run("wait 2\nreject 越界\nreject %");
-        expectWayBackToMap();
+TEST_F(Quests, EveryObjectAnswersWhereItStandsAndLeadsBackToTheMap) {
+    std::set<int> mute;
+    for (int id = 0; id < MapId::kCount; ++id) {
+        for (const int code : MapInfo::GetMapEvent(id)) {
+            if (!EventCode::isEvent(code)) continue;
+            const int event = code - EventCode::kEventBase;
+            SCOPED_TRACE(platform::format("event %d on map %d", event, id));
+            run(platform::format("goto %d\nvisit %d", id, event));
+            const std::string before = driver.visibleText();
+            run("key confirm\nwait 1\nreject 越界\nreject %");
+            if (driver.visibleText() == before) mute.insert(event);
+            expectWayBackToMap();
+        }
     }
+    using namespace MapEvent;
+    EXPECT_EQ(mute, (std::set{kBroom, kBucket, kWoodpile, kMeditationSpot, kEldersBook}))
+        << "all but the spot wait for a quest";
 }
 
 TEST_F(Quests, RewardsGrowWithTheCounterUpToTheirCap) {
@@ -172,6 +186,20 @@ TEST_F(Quests, TheConstableKeepsHisHours) {
     }
     EXPECT_EQ(NPC::NPC_attrib[NpcId::kVillain].exp, INT_MAX);
     EXPECT_EQ(state[TempTask::kVillainExp] & 1566, 1566) << "the bounty of an easy villain";
+}
+
+TEST_F(Quests, TheEighthVillainIsMeasuredAgainstTheHero) {
+    run("set exp 50000\nset fp_level 1000\nteach 1 20");
+    state[TempTask::kVillainsIssued] = 7;
+    state[TempTask::kVillainStrength] = 2;
+    state[TempTask::kVillainSeconds] = 300;
+    shownBy(task::KillWanted);
+    const NPCATTRIB& villain = NPC::NPC_attrib[NpcId::kVillain];
+    EXPECT_EQ(villain.force, hero.GetForce() + 23);
+    EXPECT_EQ(villain.agility, hero.GetAgility() + 8);
+    EXPECT_EQ(std::tuple(villain.fp, villain.fp_plus, villain.exp), std::tuple(1900, 32, 40100));
+    EXPECT_EQ(villain.hp, hero.GetHPMax() * 5 / 2);
+    EXPECT_EQ(task::bad_man_skill[2], 48) << "the level of his first skill";
 }
 
 TEST_F(Quests, VillainsHideOnDifferentMapsWhileAnyIsFree) {
