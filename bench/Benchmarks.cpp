@@ -4,21 +4,22 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#include "Child.h"
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include "Child.h"
 
 #include "Core/Map/Map.h"
 #include "Core/Res/Res.h"
-#include "Platform/Device/Clock.h"
 #include "Core/Shell/Input.h"
 #include "Core/Shell/LREventListener.h"
 #include "Core/Shell/RunLoop.h"
 #include "Core/Shell/Vesk.h"
+#include "Platform/Device/Clock.h"
 #include "Platform/Scene/Director.h"
 #include "Platform/Scene/Scheduler.h"
 #include "Platform/Sdl/Offscreen.h"
+#include "Platform/Storage/FileDescriptor.h"
 #include "Platform/Storage/KeyValueStore.h"
 #include "Platform/Strings.h"
 #include "drive/Driver.h"
@@ -43,7 +44,8 @@ double percentile(std::vector<double> samples, int percent) {
 }
 
 /// The medians of two pieces of work, taken in turn so that both meet the same conditions.
-std::pair<double, double> medians(int rounds, const std::function<double()>& ours, const std::function<double()>& floor) {
+std::pair<double, double> medians(int rounds, const std::function<double()>& ours,
+                                  const std::function<double()>& floor) {
     std::vector<double> first;
     std::vector<double> second;
     for (int round = 0; round < rounds; ++round) {
@@ -85,7 +87,10 @@ void launchToFirstFrame(State& state) {
         std::optional<Child> child;
         return millisecondsOf([&] { child.emplace(command).awaitFrame(); });
     };
-    if (hasDisplay(state)) compare(state, "ms", medians(15, [&] { return launch(home.command()); }, [&] { return launch({"gooseridge-bare"}); }));
+    if (hasDisplay(state))
+        compare(state, "ms",
+                medians(
+                    15, [&] { return launch(home.command()); }, [&] { return launch({"gooseridge-bare"}); }));
 }
 
 void memoryAfterATourOfAllMaps(State& state) {
@@ -151,7 +156,8 @@ void theFullSave(State& state) {
         file.write(bytes);
         file.sync();
     };
-    const auto figures = medians(200, [] { return millisecondsOf(Vesk::WriteSave); }, [&] { return millisecondsOf(writeAndSync); });
+    const auto figures = medians(
+        200, [] { return millisecondsOf(Vesk::WriteSave); }, [&] { return millisecondsOf(writeAndSync); });
     compare(state, "ms", figures);
     state.counters["extra_ms"] = figures.first - figures.second;
 }

@@ -12,6 +12,7 @@ public:
 
     /// Sets the texts and pops the box in. Without `right` the left button stands alone in the middle.
     void setAlert(const std::string& title, const std::string& message, const char* left, const char* right = nullptr);
+    /// Hides the second of two buttons and centres the first, or puts both back.
     void p_hiddenRightBtn(bool hide);
 
     void onBtnUpInsideAtIndex(int index) override;
@@ -22,6 +23,9 @@ public:
     std::function<void(int button, int tag)> m_callback;
 
 private:
+    /// Makes the box as high as its texts need, and centres it.
+    void layOut();
+
     std::shared_ptr<platform::ColorLayer> m_boxLayer;
     std::shared_ptr<platform::Label> m_titleLabel;
     std::shared_ptr<platform::Label> m_contentLabel;

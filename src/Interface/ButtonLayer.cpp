@@ -1,5 +1,6 @@
 #include "Interface/ButtonLayer.h"
 
+#include "Platform/Scene/Action.h"
 #include "Platform/Scene/Sprite.h"
 
 using platform::Vec2;
@@ -10,6 +11,11 @@ namespace {
 constexpr Vec2 kRaised{0, 6};
 
 }  // namespace
+
+void ButtonLayer::popIn(Node& box) {
+    box.setScale(0.9F);
+    box.runAction(platform::actions::easeBackOut(platform::actions::scaleTo(0.3F, {1, 1})));
+}
 
 SBtn& ButtonLayer::addButton(Node& parent, const std::string& text, Vec2 centre, platform::Size size, float fontSize) {
     constexpr platform::Rect kStretched{14, 14, 1, 1};

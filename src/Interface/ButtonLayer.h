@@ -39,6 +39,10 @@ public:
     void onTouchEnded(const platform::Touch& touch) override;
 
 protected:
+    /// Lets a box that has just opened spring to its size.
+    static void popIn(Node& box);
+
+    bool isButton(int index) const { return index >= 0 && index < std::ssize(m_btns); }
     /// Adds the next button to `parent`, which is this layer or lies inside it.
     SBtn& addButton(Node& parent, const std::string& text, platform::Vec2 centre, platform::Size size, float fontSize);
     void moveButton(int index, platform::Vec2 centre);
@@ -58,5 +62,4 @@ protected:
 
 private:
     int buttonAt(platform::Vec2 location) const;
-    bool isButton(int index) const { return index >= 0 && index < std::ssize(m_btns); }
 };

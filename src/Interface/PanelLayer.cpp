@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
-#include "Platform/Scene/Action.h"
-
 PanelLayer::PanelLayer() : m_unit(std::min(size().width, size().height) / 640) {
     add<platform::ColorLayer>(platform::Color{0, 0, 0, 150});
     m_panel = add<platform::ColorLayer>(platform::kWhite);
 }
 
 void PanelLayer::show() {
-    m_panel->setScale(0.9F);
-    m_panel->runAction(platform::actions::easeBackOut(platform::actions::scaleTo(0.3F, {1, 1})));
+    popIn(*m_panel);
 }
 
 void PanelLayer::placePanel(platform::Size panel) {

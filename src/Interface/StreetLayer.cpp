@@ -1,8 +1,6 @@
 #include "Interface/StreetLayer.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 
 #include "Core/Combat/Battle.h"
 #include "Core/Player/DataSync.h"
@@ -17,69 +15,48 @@
 #include "Core/Shell/VeskTemp.h"
 #include "Interface/AlertLayer.h"
 #include "Interface/Golbal.h"
+#include "Interface/Pad.h"
 #include "Interface/Popups.h"
 #include "Interface/StatusBar.h"
 #include "Interface/UIDefine.h"
 #include "Online/Online.h"
 #include "Online/VskCloud.h"
 #include "Platform/Device/Clock.h"
+#include "Platform/Device/Desktop.h"
+#include "Platform/Scene/Sprite.h"
 #include "Platform/Strings.h"
-
-using platform::KeyCode;
 
 namespace {
 
 constexpr int kPopupTag = 179;
 constexpr int kHour = 3600;
-constexpr int kColumns = 5;
-constexpr std::array<const char*, PadKey::kCount> kKeyLabels{"设置", "左左", "上", "右右", "取消", "轻功", "左", "下", "右", "确认"};
-
-struct PadLayout {
-    platform::Size key;
-    std::array<float, kColumns> columns;
-    std::array<float, 2> rows;
-};
-
-PadLayout portraitPad(const Dz& layout) {
-    const float width = layout.designSize.width;
-    const float gap = 20 * layout.unit();
-    const float across = (width - 4 * gap) / kColumns;
-    const float high = layout.keyHeight > 0 ? layout.keyHeight : std::trunc(across * 0.89F);
-    return {{across, high},
-            {gap + across / 2, width / 2 - across, width / 2, width / 2 + across, width - gap - across / 2},
-            {Video::gameFrame.y - high, Video::gameFrame.y - 2 * high}};
-}
-
-/// The arrows stand at the left, the other four keys at the right.
-PadLayout landscapePad(const Dz& layout) {
-    const float gap = 20 * layout.unit();
-    const float high = std::min(layout.designSize.height * 0.15F - 6, 160.0F);
-    const float across = 1.55F * high;
-    const float left = gap + layout.sideInset + across / 2;
-    const float right = layout.designSize.width - left;
-    return {{across, high},
-            {right - gap - across, left, left + across, left + 2 * across, right},
-            {layout.sideInset + 1.5F * high, layout.sideInset + 0.5F * high}};
-}
-
-int padKeyOf(KeyCode code) {
-    switch (code) {
-        case KeyCode::Up: case KeyCode::W: return PadKey::kUp;
-        case KeyCode::Down: case KeyCode::S: return PadKey::kDown;
-        case KeyCode::Left: case KeyCode::A: return PadKey::kLeft;
-        case KeyCode::Right: case KeyCode::D: return PadKey::kRight;
-        case KeyCode::Q: return PadKey::kFastLeft;
-        case KeyCode::E: return PadKey::kFastRight;
-        case KeyCode::Enter: case KeyCode::Space: return PadKey::kConfirm;
-        case KeyCode::Escape: return PadKey::kCancel;
-        case KeyCode::F: return PadKey::kFly;
-        case KeyCode::F1: return PadKey::kSettings;
-        default: return ButtonLayer::kNone;
-    }
-}
 
 bool isDoubleArrow(int index) {
     return index == PadKey::kFastLeft || index == PadKey::kFastRight;
+}
+
+/// A picture among the resources that is named like a key's label takes the label's place.
+void showPictureOfLabel(const SBtn& key) {
+    const auto picture = platform::Sprite::create(key.content->text());
+    if (!picture) return;
+    const platform::Size size = key.normalBg->size();
+    key.content->setText("");
+    picture->setScale(0.7F * std::min(size.width, size.height) / picture->size().height);
+    picture->setPosition({0, key.content->size().height / 2});
+    key.content->addChild(picture);
+}
+
+/// Writes a small grey word at the foot of a key.
+void engrave(const SBtn& key, const char* word) {
+    constexpr platform::Color kGrey{45, 45, 45, 130};
+    const auto [width, height] = key.normalBg->size();
+    for (const auto& face : {key.normalBg, key.pressedBg})
+        face->add<platform::Label>(word, 0.15F * height, kGrey)->setPosition({width / 2, 0.27F * height});
+}
+
+const char* flyKeyLabel(int use) {
+    if (use == FlyKey::kAutoAttackRunning) return "取消自动";
+    return use == FlyKey::kAutoAttackOffered ? "自动攻击" : pad::labelOf(PadKey::kFly);
 }
 
 void refreshSpouseSave(int /*timer*/) {
@@ -107,17 +84,27 @@ StreetLayer::StreetLayer() {
 
     buildPad();
     m_statusBar = add<StatusBar>();
-    m_settingsClosed = platform::observe(kSettingsClosedNotification, [this](const auto&) { m_statusBar->batteryUpdate(); });
-    m_mailChanged = platform::observe(kMailNotification, [this](const auto&) { m_statusBar->updateMailIcon(); });
+    m_settingsClosed = platform::observe(kSettingsClosedNotification, [this](const auto&) { onSettingClose(); });
+    m_mailChanged = platform::observe(kMailNotification, [this](const auto&) { onMailCallback(); });
     Vesk::VeskDelay(2, refreshSpouseSave);
 }
 
 void StreetLayer::buildPad() {
-    const Dz& layout = *Dz::si();
-    const PadLayout pad = layout.isLandscape ? landscapePad(layout) : portraitPad(layout);
-    for (int index = 0; index < PadKey::kCount; ++index)
-        addButton(*this, kKeyLabels[index], {pad.columns[index % kColumns], pad.rows[index / kColumns]}, pad.key, pad.key.height / 4);
-    if (Setting::getInt("lookhelp", 0) == 0) addBadge(PadKey::kSettings, 0.4375F * layout.unit());
+    for (int index = 0; index < PadKey::kCount; ++index) {
+        const platform::Rect place = pad::placeOf(index);
+        const SBtn& key = addButton(*this, pad::labelOf(index), place.centre(), place.size(), place.height / 4);
+        showPictureOfLabel(key);
+        if (platform::desktop().hasKeyboard()) engrave(key, pad::shortcutOf(index));
+    }
+    if (Setting::getInt("lookhelp", 0) == 0) addBadge(PadKey::kSettings, 0.4375F * Dz::si()->unit());
+}
+
+void StreetLayer::onSettingClose() {
+    m_statusBar->batteryUpdate();
+}
+
+void StreetLayer::onMailCallback() {
+    m_statusBar->updateMailIcon();
 }
 
 void StreetLayer::onTouchEnded(const platform::Touch& touch) {
@@ -125,7 +112,7 @@ void StreetLayer::onTouchEnded(const platform::Touch& touch) {
 }
 
 bool StreetLayer::onKey(const platform::KeyEvent& event) {
-    if (const int index = padKeyOf(event.code); index != kNone) pressWithKey(index, event);
+    if (const std::optional<int> index = pad::keyPressedBy(event.code)) pressWithKey(*index, event);
     return true;
 }
 
@@ -158,8 +145,7 @@ void StreetLayer::updateGameTime(float dt) {
     SBtn& key = m_btns[PadKey::kFly];
     if (use == std::exchange(key.lastState, use)) return;
     setBtnStateAtIndex(PadKey::kFly, use == FlyKey::kDisabled ? SBtnState::kDisabled : SBtnState::kNormal);
-    if (use == FlyKey::kDisabled) return;
-    key.content->setText(use == FlyKey::kAutoAttackRunning ? "取消自动" : use == FlyKey::kAutoAttackOffered ? "自动攻击" : "轻功");
+    if (use != FlyKey::kDisabled) key.content->setText(flyKeyLabel(use));
 }
 
 void StreetLayer::updateSep5s(float /*dt*/) {
@@ -175,11 +161,13 @@ void StreetLayer::mailCheckUpdate() {
 }
 
 void StreetLayer::onceTipsLogic(float /*dt*/) {
+    constexpr int kNotWorthTelling = 100;
     const int owed = Player::si()->buchangDuplicSkillError();
-    if (owed <= 100) return;
+    if (owed <= kNotWorthTelling) return;
     Player::si()->potential += owed;
     Video::VideoShowTips(platform::format(
-        "对部分技能可能丢失深感抱歉，由于信息缺乏，不能完全恢复，故补偿%d点潜能，以弥补丢失的技能，再次表示歉意！", owed));
+        "对部分技能可能丢失深感抱歉，由于信息缺乏，不能完全恢复，故补偿%d点潜能，以弥补丢失的技能，再次表示歉意！",
+        owed));
 }
 
 void StreetLayer::showPopup(const std::string& title, const std::string& message) {

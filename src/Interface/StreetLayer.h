@@ -27,11 +27,20 @@ public:
 
 private:
     void buildPad();
+    void onSettingClose();
+    void onMailCallback();
+
+    /// Runs the game's clock, and keeps the fly key in step with the fight.
     void updateGameTime(float dt);
+    /// Repeats a held or latched walking key.
     void updateKey(float dt) const;
+    /// The game tick.
     static void updateSep5s(float dt);
+    /// Asks for mail at five past the hour, and when it has not for an hour.
     void mailCheckUpdate();
+    /// Pays whatever an old save is owed for lost skills.
     static void onceTipsLogic(float dt);
+    /// Credits the time away.
     static void popupCallback(int button, int tag);
 
     std::int64_t m_lastMailTime = 0;

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "Interface/Golbal.h"
-#include "Online/Online.h"
 #include "Platform/Scene/Director.h"
 #include "Platform/Storage/Files.h"
 
@@ -41,7 +39,8 @@ void Dz::setAspectRatio(Size window) {
         switchTo1_775Ratio(window);
     }
     const bool fits = std::abs(frameAspect - designSize.height / designSize.width) < kMostStretch;
-    platform::Director::instance().setDesignResolution(designSize, fits ? platform::FitPolicy::ExactFit : platform::FitPolicy::ShowAll);
+    platform::Director::instance().setDesignResolution(
+        designSize, fits ? platform::FitPolicy::ExactFit : platform::FitPolicy::ShowAll);
 }
 
 Size Dz::oriented(float longSide, float shortSide) const {
@@ -77,14 +76,4 @@ std::string Dz::getStringByKey(const std::string& key) {
     if (!strings) strings = platform::readPlist(stringsFile());
     const auto found = strings->find(key);
     return found != strings->end() ? found->second : "";
-}
-
-int Golbal::addTip() {
-    return ++curTips;
-}
-
-int Golbal::removeTip() {
-    curTips = std::max(curTips - 1, 0);
-    Online::canShowMsg();
-    return curTips;
 }

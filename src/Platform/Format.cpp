@@ -69,27 +69,27 @@ std::string print(const Directive& directive, const FormatArgument& argument) {
 class Formatter {
 public:
     Formatter(std::string_view pattern, std::initializer_list<FormatArgument> arguments)
-        : rest_(pattern), next_(arguments.begin()), end_(arguments.end()) {}
+        : m_rest(pattern), m_next(arguments.begin()), m_end(arguments.end()) {}
 
     std::string run() {
         std::string text;
-        while (!rest_.empty()) {
-            const std::string_view literal = rest_.substr(0, rest_.find('%'));
+        while (!m_rest.empty()) {
+            const std::string_view literal = m_rest.substr(0, m_rest.find('%'));
             text += literal;
-            rest_.remove_prefix(literal.size());
-            if (!rest_.empty()) text += expandDirective();
+            m_rest.remove_prefix(literal.size());
+            if (!m_rest.empty()) text += expandDirective();
         }
         return text;
     }
 
 private:
     std::string expandDirective() {
-        const std::string_view start = rest_;
-        rest_.remove_prefix(1);
+        const std::string_view start = m_rest;
+        m_rest.remove_prefix(1);
         if (take("%") != 0) return "%";
         const Directive directive = readDirective();
-        if (directive.conversion != 0 && next_ != end_) return print(directive, *next_++);
-        return std::string(start.substr(0, start.size() - rest_.size()));
+        if (directive.conversion != 0 && m_next != m_end) return print(directive, *m_next++);
+        return std::string(start.substr(0, start.size() - m_rest.size()));
     }
 
     Directive readDirective() {
@@ -103,8 +103,8 @@ private:
     }
 
     int readCount() {
-        if (take("*") != 0 && next_ != end_) {
-            return static_cast<int>(std::clamp<long long>(asInteger(*next_++), -kWidestField, kWidestField));
+        if (take("*") != 0 && m_next != m_end) {
+            return static_cast<int>(std::clamp<long long>(asInteger(*m_next++), -kWidestField, kWidestField));
         }
         int count = 0;
         while (const char digit = take("0123456789")) count = std::min(count * 10 + (digit - '0'), kWidestField);
@@ -113,15 +113,15 @@ private:
 
     /// Consumes and returns the next letter if it is one of these; 0 otherwise.
     char take(std::string_view letters) {
-        if (rest_.empty() || !isOneOf(rest_.front(), letters)) return 0;
-        const char letter = rest_.front();
-        rest_.remove_prefix(1);
+        if (m_rest.empty() || !isOneOf(m_rest.front(), letters)) return 0;
+        const char letter = m_rest.front();
+        m_rest.remove_prefix(1);
         return letter;
     }
 
-    std::string_view rest_;
-    const FormatArgument* next_;
-    const FormatArgument* end_;
+    std::string_view m_rest;
+    const FormatArgument* m_next;
+    const FormatArgument* m_end;
 };
 
 }  // namespace

@@ -35,6 +35,17 @@ float layOut(platform::Size window) {
     return Video::gameFrame.y - kMargin;
 }
 
+/// Shows where a screen ends that is narrower than the window.
+void outlineScreen() {
+    constexpr platform::Color kFaintLine{0, 0, 0, 48};
+    const float width = Video::SCALE / 2;
+    const Rect screen = Video::dirctLayer->boundingBox();
+    const auto outline = std::make_shared<platform::ColorLayer>(
+        kFaintLine, platform::Size{screen.width + 2 * width, screen.height + 2 * width});
+    outline->setPosition({screen.x - width, screen.y - width});
+    Video::lpmem->addChild(outline, -1);
+}
+
 /// What a node covers, as far as it is on the screen.
 Rect extentOf(const platform::Node& node) {
     const auto* own = std::any_cast<Rect>(&node.userData());
@@ -67,6 +78,8 @@ void Video::VideoInit(platform::ColorLayer* parent) {
     dirctLayer = lpmem->add<platform::ColorLayer>(colorOf(COLOR_BG), gameFrame.size());
     dirctLayer->setPosition({gameFrame.x, bottom});
     dirctLayer->setClipping(true);
+    if (gameFrame.x > 0) outlineScreen();
+    pnum = Res::loadimage(ImageId::kDigits);
 
     fgBrush = {colorOf(COLOR_FG), true, SCALE};
     midBrush = {colorOf(COLOR_MID), true, SCALE};
@@ -182,10 +195,9 @@ void Video::VideoDrawImage(const Image& image, float x, float y, float scaleX, f
 void Video::VideoDrawNumberData(const std::string& text, float x, float y) {
     constexpr float kPitch = 4;
     constexpr int kSlashCell = 10;
-    const Image digits = Res::loadimage(ImageId::kDigits);
     for (const char byte : text) {
         const int cell = byte >= '0' && byte <= '9' ? byte - '0' : kSlashCell;
-        Paint::drawBitmap(digits, {kPitch * cell, 0, 3, 5}, {x, y, 3, 5}, kNoTint);
+        Paint::drawBitmap(pnum, {kPitch * cell, 0, 3, 5}, {x, y, 3, 5}, kNoTint);
         x += kPitch;
     }
 }

@@ -48,6 +48,10 @@ public:
     static constexpr int SMALL_FONT_SIZE = 11;
     static constexpr int LARGE_FONT_SIZE = 14;
     static constexpr int MINI_FONT_SIZE = 7;
+    /// The sizes that the text calls use.
+    static constexpr int smallFnt = SMALL_FONT_SIZE;
+    static constexpr int largeFnt = LARGE_FONT_SIZE;
+    static constexpr int miniFnt = MINI_FONT_SIZE;
     static constexpr int SMALL_LINE_H = SMALL_FONT_SIZE + 1;
     static constexpr int kNoTint = -1;
     static constexpr int kGreenTheme = 1;
@@ -68,6 +72,8 @@ public:
     static inline std::vector<std::shared_ptr<platform::Node>> nodes;
     /// The next flush first empties the screen.
     static inline bool clearOnce = false;
+    /// The sheet of tiny digits.
+    static inline Image pnum;
     static inline Paint fgBrush, midBrush, bgBrush, colorBrush, fgPen;
 
     // Set-up and state (Video.cpp).
@@ -81,15 +87,18 @@ public:
     /// Whether `inner` lies wholly inside `outer`.
     static bool RectBeifugai(const platform::Rect& inner, const platform::Rect& outer);
     static platform::Color VideoBgColorWithId(int theme);
+    /// Takes the theme's colours, leaving the brushes alone.
     static void VideoInitColors(int theme);
     /// Switches the theme and repaints the world.
     static void VideoUpdateThemeId(int theme);
+    /// These two only leave a line in the log.
     static void VideoShutdown();
     static void exit(int code);
 
     /// A logical point in the coordinates of `dirctLayer`, and in those of `lpmem`.
     static platform::Vec2 toLayer(float x, float y) { return {SCALE * x, SCALE * (kHeight - y)}; }
     static platform::Vec2 toHolder(float x, float y);
+    /// The colour that a word 0xAARRGGBB stands for.
     static platform::Color colorOf(std::uint32_t word);
 
     // Shapes and pictures (Video.cpp).
@@ -113,7 +122,7 @@ public:
 
     // Text (VideoText.cpp). Each call returns the right edge of what it drew.
 
-    /// Wrapped text, from x + 1.
+    /// Wrapped text, from x + 1. A line that comes out too wide is drawn smaller.
     static float VideoDrawString(const std::string& text, float x, float y, float size = 9, float width = kWidth);
     static float VideoDrawStringSingleLine(const std::string& text, float x, float y, Font font = Font::kSmall);
     static float VideoDrawStringSingleLine(const std::string& text, float x, float y, std::uint32_t color, float size,
@@ -124,7 +133,7 @@ public:
     }
     /// The same in a smaller size where it would be wider than `room`.
     static float DrawFittedText(const std::string& text, float x, float y, float size, float room,
-                                std::uint32_t color = Ink::kForeground);
+                                std::uint32_t color = Ink::kForeground, Align align = Align::kLeft);
     static void VideoDrawStringVertLine(const std::string& text, float x, float y, bool foreground, float size,
                                         Align align);
     /// Breaks a text between any two characters. A line's last character is not measured when a line feed or the end
@@ -141,7 +150,9 @@ public:
     /// A text drifts and fades.
     static void ot_VideoTipAnimateFadeOut(const std::string& text, float size, float x, float y, float toX, float toY,
                                           TipColor kind, float seconds);
+    /// Each opens a form over the window and counts it as a tip.
     static void VideoLoginOrRegiste(AccountForm form);
     static void VideoCreateGroup();
+    /// Shows the alert that announces a compensation.
     static void VideoShowTips(const std::string& text);
 };

@@ -7,16 +7,16 @@
 float Video::VideoDrawString(const std::string& text, float x, float y, float size, float width) {
     float right = 0;
     for (const std::string& line : SplitString(text, static_cast<int>(width), size)) {
-        right = std::max(right, DrawText(line, x + 1, y, size));
+        right = std::max(right, DrawFittedText(line, x + 1, y, size, width - 1));
         y += static_cast<int>(size + 1);
     }
     return right;
 }
 
 float Video::VideoDrawStringSingleLine(const std::string& text, float x, float y, Font font) {
-    const int size = font == Font::kLarge ? LARGE_FONT_SIZE : font == Font::kMini ? MINI_FONT_SIZE : SMALL_FONT_SIZE;
-    return VideoDrawStringSingleLine(text, x, y, font == Font::kSmallInverse ? Ink::kBackground : Ink::kForeground, size,
-                                     Align::kLeft);
+    const int size = font == Font::kLarge ? largeFnt : font == Font::kMini ? miniFnt : smallFnt;
+    return VideoDrawStringSingleLine(text, x, y, font == Font::kSmallInverse ? Ink::kBackground : Ink::kForeground,
+                                     size, Align::kLeft);
 }
 
 float Video::VideoDrawStringSingleLine(const std::string& text, float x, float y, std::uint32_t color, float size,
@@ -27,13 +27,15 @@ float Video::VideoDrawStringSingleLine(const std::string& text, float x, float y
     return brush.drawText(text, x, y, align);
 }
 
-float Video::DrawFittedText(const std::string& text, float x, float y, float size, float room, std::uint32_t color) {
+float Video::DrawFittedText(const std::string& text, float x, float y, float size, float room, std::uint32_t color,
+                            Align align) {
     const float width = platform::textWidth(text, size);
     const float fitted = width > room ? size * room / width : size;
-    return VideoDrawStringSingleLine(text, x, y + (size - fitted) * platform::kLinePitch / 2, color, fitted, Align::kLeft);
+    return VideoDrawStringSingleLine(text, x, y + (size - fitted) * platform::kLinePitch / 2, color, fitted, align);
 }
 
-void Video::VideoDrawStringVertLine(const std::string& text, float x, float y, bool foreground, float size, Align align) {
+void Video::VideoDrawStringVertLine(const std::string& text, float x, float y, bool foreground, float size,
+                                    Align align) {
     Paint& brush = foreground ? fgBrush : bgBrush;
     brush.textSize = size;
     brush.drawVertText(text, x, y, align);

@@ -7,6 +7,7 @@
 #include "Online/Online.h"
 #include "Online/VskCloud.h"
 #include "Platform/Net/Http.h"
+#include "Platform/Storage/FileDescriptor.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/KeyValueStore.h"
 #include "cloud/Server.h"

@@ -50,7 +50,7 @@ public:
     static void showFeedBack();
     /// Opens the rating page, first noting the time in `backforEvalet` if `stamp` is set.
     static void showEvalet(bool stamp);
-    /// Opens the players' chat group, or shows its number when no chat program is set up. Always 1.
+    /// Opens the players' chat group, or says that no chat program is set up. Always 1.
     static int joinQQGroup();
     /// Shows where the new version is to be had. Nothing is downloaded or run.
     static void doAppUpdate(const std::string& address, const std::string& title, const std::string& message, int type);

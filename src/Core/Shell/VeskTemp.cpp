@@ -52,15 +52,17 @@ void reviveNextNpc(KTLR::Map& map) {
     npc = (npc + 1) % NPC::kCount;
 }
 
+/// The multiplier that the player chose, as far as it is allowed: above ten only while a timed bonus runs.
 void updatePotentialRate(Player& hero) {
-    constexpr int kUsualBonus = 10;
-    constexpr int kHighestBonus = 20;
-    hero.potential_rate = Setting::getQianBei();
-    int& secondsLeft = hero.lasting_tasks[Lasting::kPotentialBonusSeconds];
-    if (secondsLeft <= 0) return;
-    secondsLeft = std::max(secondsLeft - kTick, 0);
-    const int bonus = hero.lasting_tasks[Lasting::kPotentialBonusRate];
-    hero.potential_rate = std::min({hero.potential_rate, bonus != 0 ? bonus : kUsualBonus, kHighestBonus});
+    constexpr int kUsualLimit = 10;
+    constexpr int kHighestLimit = 20;
+    int limit = kUsualLimit;
+    if (int& secondsLeft = hero.lasting_tasks[Lasting::kPotentialBonusSeconds]; secondsLeft > 0) {
+        secondsLeft = std::max(secondsLeft - kTick, 0);
+        const int bonus = hero.lasting_tasks[Lasting::kPotentialBonusRate];
+        if (bonus != 0) limit = std::min(bonus, kHighestLimit);
+    }
+    hero.potential_rate = std::min(Setting::getQianBei(), limit);
 }
 
 void regenerate(Player& hero) {

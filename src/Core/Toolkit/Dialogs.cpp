@@ -13,14 +13,22 @@ namespace {
 constexpr float kBoxRepeatStep = 0.5F;
 
 struct PagedDialog {
+    static constexpr int kTextX = 4;
+    static constexpr int kTextSize = 10;
+    static constexpr int kMarkX = 152;
+
     void onKey(int /*key*/) {
         onClosed();
         if (next >= lines.size()) return UI::CloseScreen(cont);
-        const bool first = next == 0;
-        UI::DrawFrame(0, 0, Video::kWidth, 25);
-        for (const int y : {2, 12})
-            if (next < lines.size()) Video::DrawText(lines[next++], 4, y, 10);
-        blinking = first && next < lines.size() && UI::DrawFlashCursor(152, 14, 7) == 0;
+        UI::DrawFrame(0, 0, Video::kWidth, 2 * Video::SMALL_LINE_H + 1);
+        blinking = next == 0 && lines.size() > 2 && UI::DrawFlashCursor(kMarkX, 14, 7) == 0;
+        drawNextLine(2, Video::kWidth - 1);
+        // The mark would wipe out what it blinks over.
+        drawNextLine(12, blinking ? kMarkX : Video::kWidth - 1);
+    }
+
+    void drawNextLine(int y, int right) {
+        if (next < lines.size()) Video::DrawFittedText(lines[next++], kTextX, y, kTextSize, right - kTextX);
     }
 
     void onClosed() {
@@ -63,7 +71,8 @@ struct TextBox {
     void drawLine(const std::string& text, int top, float fontSize) const {
         // A line may be wrapped a character late, and must still keep off the frame.
         const int inset = x + size / 2;
-        centreH ? Video::DrawText(text, Video::kWidth / 2, top, fontSize, Align::kCentre)
+        centreH ? Video::DrawFittedText(text, Video::kWidth / 2, top, fontSize, Video::kWidth - 2 * x - 2,
+                                        Ink::kForeground, Align::kCentre)
                 : Video::DrawFittedText(text, inset, top, fontSize, Video::kWidth - inset - x - 1);
     }
 
@@ -87,7 +96,8 @@ void awaitBoxKey(Continuation cont, int mask, bool stayOpen) {
     LREventListener::setEnable(true);
     auto onKey = [cont = std::move(cont), stayOpen](int key) {
         if (key < 0) return;
-        cont&& stayOpen && !(key & Key::kConfirmOrCancel) ? cont(key) : UI::CloseScreen(cont, key);
+        const bool stays = cont && stayOpen && !(key & Key::kConfirmOrCancel);
+        stays ? cont(key) : UI::CloseScreen(cont, key);
     };
     LREventListener::PushEventResponderAndMask(std::move(onKey), mask, kBoxRepeatStep);
 }
@@ -103,7 +113,8 @@ std::string UI::readDialogText(int i) {
 }
 
 void UI::DrawDialog(const std::string& text, Continuation cont) {
-    OpenScreen(PagedDialog{WrapText(text, Video::kWidth - 8, 10), std::move(cont)});
+    OpenScreen(
+        PagedDialog{WrapText(text, Video::kWidth - 2 * PagedDialog::kTextX, PagedDialog::kTextSize), std::move(cont)});
 }
 
 void UI::ShowDialog(int i, Continuation cont) {
@@ -115,8 +126,8 @@ void UI::ShowDialog2(const std::string& text, bool normal, float size) {
     Video::VideoFillRectangle(0, 0, Video::kWidth, Video::kHeight, 0, normal ? Fill::kBackground : Fill::kForeground);
     const std::vector<std::string> lines = WrapText(text, Video::kWidth - 8, size);
     for (int i = 0; i < std::min<int>(lines.size(), kMostLines); ++i)
-        Video::VideoDrawStringSingleLine(lines[i], 4, 7 + 12 * i, normal ? Ink::kForeground : Ink::kBackground, size,
-                                         Align::kLeft);
+        Video::DrawFittedText(lines[i], 4, 7 + Video::SMALL_LINE_H * i, size, Video::kWidth - 5,
+                              normal ? Ink::kForeground : Ink::kBackground);
     Input::inputstatus = 0;
 }
 

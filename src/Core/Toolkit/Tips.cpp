@@ -29,20 +29,28 @@ struct MapTip {
 
 struct LongTip {
     static constexpr int kPageLines = 6;
+    static constexpr int kMarkX = 147;
 
     void onKey(int key) {
-        const int count = static_cast<int>(lines.size());
-        const int lastPage = std::max(count - 1, 0) / kPageLines;
+        const int lastPage = std::max(static_cast<int>(lines.size()) - 1, 0) / kPageLines;
         if (key & (Key::kUp | Key::kDown)) {
             page = std::clamp(page + (key & Key::kUp ? -1 : 1), 0, lastPage);
         } else if (key != Key::kFirstDraw) {
             return UI::CloseScreen(cont, key);
         }
-        UI::DrawFrame(x, y, Video::kWidth - 2 * x, Video::kHeight - y - 2);
-        for (int i = 0; i < std::min(kPageLines, count - page * kPageLines); ++i)
-            Video::DrawText(lines[page * kPageLines + i], x + UI::TITLE_X / 2, y + Video::SMALL_FONT_SIZE * i + 1, 9);
+        draw(page < lastPage);
         if (page == lastPage) return onClosed();
-        UI::DrawFlashCursor(147, y + 2, UI::CURSOR_W);
+        UI::DrawFlashCursor(kMarkX, y + 2, UI::CURSOR_W);
+    }
+
+    void draw(bool marked) const {
+        const int left = x + UI::TITLE_X / 2;
+        const int first = page * kPageLines;
+        UI::DrawFrame(x, y, Video::kWidth - 2 * x, Video::kHeight - y - 2);
+        for (int i = 0; i < kPageLines && first + i < std::ssize(lines); ++i) {
+            const int right = marked && i == 0 ? kMarkX : Video::kWidth - x - 1;
+            Video::DrawFittedText(lines[first + i], left, y + Video::SMALL_FONT_SIZE * i + 1, 9, right - left);
+        }
     }
 
     static void onClosed() { RunLoop::RemoveCallBack(ClockId::kCursor); }
@@ -69,7 +77,13 @@ void UI::DrawTip(const std::string& text, Continuation cont, int mask) {
     for (const float y : {top + 0.5F, top + height - 0.5F}) Video::VideoDrawLine(0, y, Video::kWidth, y);
     for (int i = 0; i < std::ssize(lines); ++i)
         Video::DrawFittedText(lines[i], 2, top + 3 + kLine * i, 9, Video::kWidth - 2);
-    if (cont) Vesk::VeskWaitAnyKey(std::move(cont), 0, mask);
+    if (!cont) return;
+    auto goOn = [cont = std::move(cont)](int key) {
+        // A refresh ends a tip also while the keys are off. They come on first, so that `cont` may pause them.
+        LREventListener::setEnable(true);
+        cont(key);
+    };
+    Vesk::VeskWaitAnyKey(std::move(goOn), 0, mask);
 }
 
 void UI::DrawTalk(const std::string& text) {

@@ -12,9 +12,9 @@ constexpr int kFirstTmYear = 1900;
 /// The stepped machine restarts at fixed moments this far apart, so its uptime runs on from one launch to the next.
 constexpr std::int64_t kSteppedRebootPeriod = 10'000'000 * kMicrosPerSecond;
 
-std::atomic<bool> stepped = false;
-std::atomic<std::int64_t> steppedStart = 0;
-std::atomic<std::int64_t> steppedElapsed = 0;
+std::atomic<bool> g_stepped = false;
+std::atomic<std::int64_t> g_steppedStart = 0;
+std::atomic<std::int64_t> g_steppedElapsed = 0;
 
 std::int64_t systemMicros(clockid_t clock) {
     timespec now{};
@@ -23,7 +23,7 @@ std::int64_t systemMicros(clockid_t clock) {
 }
 
 std::int64_t unixMicros() {
-    return stepped ? steppedStart + steppedElapsed : systemMicros(CLOCK_REALTIME);
+    return g_stepped ? g_steppedStart + g_steppedElapsed : systemMicros(CLOCK_REALTIME);
 }
 
 CalendarTime toCalendar(std::int64_t time, std::tm* (*convert)(const std::time_t*, std::tm*)) {
@@ -64,7 +64,7 @@ std::int64_t unixTimeMillis() {
 
 double uptime() {
     const std::int64_t micros =
-        stepped ? steppedStart % kSteppedRebootPeriod + steppedElapsed : systemMicros(CLOCK_BOOTTIME);
+        g_stepped ? g_steppedStart % kSteppedRebootPeriod + g_steppedElapsed : systemMicros(CLOCK_BOOTTIME);
     return static_cast<double>(micros) / kMicrosPerSecond;
 }
 
@@ -90,13 +90,13 @@ std::int64_t standardZoneOffset() {
 }
 
 void useSteppedClock(std::int64_t start) {
-    steppedStart = start * kMicrosPerSecond;
-    steppedElapsed = 0;
-    stepped = true;
+    g_steppedStart = start * kMicrosPerSecond;
+    g_steppedElapsed = 0;
+    g_stepped = true;
 }
 
 void advanceClock(double seconds) {
-    steppedElapsed += std::llround(seconds * kMicrosPerSecond);
+    g_steppedElapsed += std::llround(seconds * kMicrosPerSecond);
 }
 
 }  // namespace platform

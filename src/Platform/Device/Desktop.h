@@ -25,6 +25,9 @@ public:
     /// The battery's charge from 0 to 1; below 0 on a machine without one.
     virtual float batteryLevel() const { return -1; }
 
+    /// Whether somebody sits at a keyboard, so that its keys are worth naming on the screen.
+    virtual bool hasKeyboard() const { return false; }
+
     /// Shows a short notice over everything for a few seconds.
     void showToast(const std::string& text);
 

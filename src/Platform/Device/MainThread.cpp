@@ -7,31 +7,31 @@
 namespace platform {
 namespace {
 
-std::mutex queueMutex;
-std::vector<std::function<void()>> queuedTasks;
-std::function<void()> wakeMainLoop;
+std::mutex g_mutex;
+std::vector<std::function<void()>> g_tasks;
+std::function<void()> g_wakeUp;
 
 }  // namespace
 
 void postToMainThread(std::function<void()> task) {
-    const std::scoped_lock lock(queueMutex);
-    queuedTasks.push_back(std::move(task));
-    if (wakeMainLoop) wakeMainLoop();
+    const std::scoped_lock lock(g_mutex);
+    g_tasks.push_back(std::move(task));
+    if (g_wakeUp) g_wakeUp();
 }
 
 bool runPostedTasks() {
     std::vector<std::function<void()>> tasks;
     {
-        const std::scoped_lock lock(queueMutex);
-        tasks.swap(queuedTasks);
+        const std::scoped_lock lock(g_mutex);
+        tasks.swap(g_tasks);
     }
     for (const auto& task : tasks) task();
     return !tasks.empty();
 }
 
 void setWakeUp(std::function<void()> wakeUp) {
-    const std::scoped_lock lock(queueMutex);
-    wakeMainLoop = std::move(wakeUp);
+    const std::scoped_lock lock(g_mutex);
+    g_wakeUp = std::move(wakeUp);
 }
 
 }  // namespace platform

@@ -30,6 +30,14 @@ Node::Ptr offerToListeners(Offer offer) {
     return nullptr;
 }
 
+bool isUnderModalLayer(const Node& node) {
+    for (const Node::Ptr& above : listeners()) {
+        if (above.get() == &node) break;
+        if (dynamic_cast<const Layer*>(above.get()) != nullptr) return true;
+    }
+    return false;
+}
+
 Node::Ptr stillRunning(const std::weak_ptr<Node>& node) {
     Node::Ptr held = node.lock();
     return held && held->isRunning() ? held : nullptr;
@@ -100,7 +108,7 @@ void InputRouter::focusNextField() {
 
 std::shared_ptr<TextField> InputRouter::focusedField() const {
     std::shared_ptr<TextField> field = m_focus.lock();
-    return field && field->isShown() ? field : nullptr;
+    return field && field->isShown() && !isUnderModalLayer(*field) ? field : nullptr;
 }
 
 void InputRouter::setFocus(const std::shared_ptr<TextField>& field) {

@@ -25,7 +25,7 @@ public:
     /// Ends every touch and lets go of every key, for when the window no longer hears of their release.
     void releaseAll();
 
-    /// The field that typed text goes to; null when there is none or it is not shown.
+    /// The field that typed text goes to; null when there is none, or it is hidden or under a modal layer.
     std::shared_ptr<TextField> focusedField() const;
     void setFocus(const std::shared_ptr<TextField>& field);
     bool hasFocus(const TextField& field) const { return m_focus.lock().get() == &field; }

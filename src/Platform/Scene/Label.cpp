@@ -12,8 +12,8 @@ namespace {
 
 /// Whether a line may end between the two: not inside a Latin word, and not so as to strand a punctuation mark.
 bool mayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view kClosers = U"，。、；：！？）」』】》”’…,.;:!?) ";
-    constexpr std::u32string_view kOpeners = U"（「『【《“‘(";
+    constexpr std::u32string_view kClosers = U"，。、；：！？）」』】》”’…,.;:!?)]〕〉· ";
+    constexpr std::u32string_view kOpeners = U"（「『【《“‘([〔〈";
     const auto inWord = [](char32_t character) { return character > U' ' && character < 0x7F; };
     return !(inWord(before) && inWord(after)) && kClosers.find(after) == std::u32string_view::npos &&
            kOpeners.find(before) == std::u32string_view::npos;

@@ -44,6 +44,8 @@ Cuts cutSide(float pictureLength, float stretchedStart, float stretchedEnd, floa
 
 }  // namespace
 
+std::map<std::string, SpriteFrame> SpriteFrame::cache;
+
 std::shared_ptr<Sprite> Sprite::create(const std::string& file) {
     TexturePtr texture = loadTexture(file);
     return texture ? std::make_shared<Sprite>(std::move(texture)) : nullptr;

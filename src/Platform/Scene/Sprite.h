@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 
 #include "Platform/Scene/Node.h"
@@ -11,6 +12,15 @@ namespace platform {
 /// Rows of factors that turn a (red, green, blue, alpha) column into another.
 using ColorMatrix = std::array<std::array<float, 4>, 4>;
 inline constexpr ColorMatrix kIdentityMatrix{{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
+
+/// A part of a picture that sprites can be made from.
+struct SpriteFrame {
+    /// The frames that have been given a name.
+    static std::map<std::string, SpriteFrame> cache;
+
+    TexturePtr texture;
+    Rect part;
+};
 
 /// A picture, or a part of one, a texture pixel to a unit and anchored at its centre. Scaling keeps its pixels sharp
 /// and even.

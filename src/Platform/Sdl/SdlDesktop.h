@@ -15,6 +15,7 @@ public:
     bool openLink(const std::string& address) override;
     void setKeepScreenOn(bool keepOn) override;
     float batteryLevel() const override;
+    bool hasKeyboard() const override { return true; }
 };
 
 }  // namespace platform

@@ -2,11 +2,10 @@
 
 #include <fcntl.h>
 #include <openssl/sha.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <cerrno>
 
+#include "Platform/Storage/FileDescriptor.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Strings.h"
 
@@ -46,29 +45,6 @@ void setAside(const fs::path& file) {
 }
 
 }  // namespace
-
-FileDescriptor::FileDescriptor(const fs::path& path, int flags)
-    : m_number(open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
-
-FileDescriptor::~FileDescriptor() {
-    if (isOpen()) close(m_number);
-}
-
-bool FileDescriptor::write(std::string_view bytes) const {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(m_number, bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR) return false;
-        if (written > 0) bytes.remove_prefix(written);
-    }
-    return true;
-}
-
-bool FileDescriptor::sync() const {
-    return fsync(m_number) == 0;
-}
-bool FileDescriptor::lock() const {
-    return flock(m_number, LOCK_EX | LOCK_NB) == 0;
-}
 
 KeyValueStore::KeyValueStore(fs::path file) : m_file(std::move(file)) {
     if (loadFrom(m_file)) return;

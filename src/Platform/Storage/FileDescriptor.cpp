@@ -1,0 +1,35 @@
+#include "Platform/Storage/FileDescriptor.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace platform {
+
+FileDescriptor::FileDescriptor(const std::filesystem::path& path, int flags)
+    : m_number(open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
+
+FileDescriptor::~FileDescriptor() {
+    if (isOpen()) close(m_number);
+}
+
+bool FileDescriptor::write(std::string_view bytes) const {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(m_number, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+bool FileDescriptor::sync() const {
+    return fsync(m_number) == 0;
+}
+
+bool FileDescriptor::lock() const {
+    return flock(m_number, LOCK_EX | LOCK_NB) == 0;
+}
+
+}  // namespace platform
