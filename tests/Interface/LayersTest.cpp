@@ -14,6 +14,8 @@ using platform::KeyCode;
 
 class LayersTest : public HeroTest {
 protected:
+    using HeroTest::HeroTest;
+
     template <typename Layer>
     static std::shared_ptr<Layer> open() {
         return Director::instance().runningScene()->add<Layer>();
@@ -33,6 +35,22 @@ TEST_F(LayersTest, APressSlidesToAnotherButtonAndActsWhereverItIsLifted) {
     Director::instance().input().touchMoved({0, {1, 500}});
     driver.release({1, 500});
     run("expect 潜能倍数\nis money 0");
+}
+
+struct LowWindowTest : LayersTest {
+    LowWindowTest() : LayersTest({.window = {400, 200}}) {}
+};
+
+TEST_F(LowWindowTest, TheSettingsScrollByTheirOverflowAndAreTouchedWhereTheyAreSeen) {
+    run("key settings");
+    const float resting = driver.locate("关闭").y;
+    run("drag 350 120 350 10");
+    const float raised = driver.locate("关闭").y;
+    EXPECT_GT(raised, resting + 1);
+    EXPECT_LT(raised, resting + 20);
+    run("wheel 5");
+    EXPECT_FLOAT_EQ(driver.locate("关闭").y, resting);
+    run("wheel -5\ntouch 200 171\nreject 意见反馈");
 }
 
 TEST_F(LayersTest, TheGroupIsNamedAndOpenedOnlyWhenOneIsSet) {

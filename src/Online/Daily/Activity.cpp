@@ -42,6 +42,8 @@ void showMenu(std::vector<std::string> entries, int x, Continuation onChosen, bo
         UI::RepaintMap();
         if (key & Key::kConfirm) onChosen(index);
     };
+    // The character's menu that led here has closed, but is still on the screen.
+    UI::RepaintMap();
     UIUtils::ShowCVMenu(Indicator::kBox, kInset, std::move(entries), rows, std::clamp(x, 0, Video::kWidth - width),
                         kTop, width, std::move(onKey), 0, closeOnConfirm);
 }
