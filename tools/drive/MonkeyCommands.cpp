@@ -100,8 +100,12 @@ private:
             press(KeyCode::Escape);
         } else if (permille < 100 && input().focusedField()) {
             input().focusedField()->insertText(std::array{"唐", "a1", "%s", ";:", "雁岭奇谈", "@x.y"}[roll(6)]);
-        } else if (permille < 60 && LREventListener::isTopEvnetResponder() && isOnTheMap()) {
+        } else if (permille < 300 && LREventListener::isTopEvnetResponder() && isOnTheMap()) {
             wander();
+            press(KeyCode::Enter);
+        } else if (permille < 30) {
+            // Left to chance, it would spend its life in the main menu's depths.
+            for (int level = 0; level < 4 && !LREventListener::isTopEvnetResponder(); ++level) press(KeyCode::Escape);
         } else if (permille < 820 && !(isCovered() && roll(2) == 0)) {
             hold(0);
             m_driver.wait(roll(4) * 0.1);
