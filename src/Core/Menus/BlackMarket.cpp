@@ -22,6 +22,7 @@ void drawMarket(const std::string& patter, const ListCursor& cursor) {
     // The goods stand where a talk box has its second line.
     UI::DrawFrame(0, 0, Video::kWidth - 1, Video::SMALL_LINE_H + 1);
     Video::DrawFittedText(patter, 4, 0.5F, 10, Video::kWidth - 8);
+    UI::DrawPricePanel();
     drawGoods(cursor);
 }
 

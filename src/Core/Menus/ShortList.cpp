@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "Core/Map/Map.h"
 #include "Core/Player/DataSync.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/Items.h"
@@ -104,6 +105,10 @@ void UI::DrawItemList(int x, int y, int count, int first, int cursor, bool sellM
         Video::DrawFittedText(priceLine(code, sellMode, gemGoods), x, priceY, 10, Video::kWidth - x - 1);
         drawPreview(code);
     }
+}
+
+void UI::DrawPricePanel() {
+    DrawFrame(0, KTLR::Map::baseY, Video::kWidth, Video::kHeight - KTLR::Map::baseY);
 }
 
 int UI::SalePrice(int item) {

@@ -30,6 +30,9 @@ void DrawSkillList(int x, int y, int count, int first, int cursor, bool withLeve
 /// In `sellMode` they are the hero's; a `width` of 0 is the usual one; `gemGoods` shows his gems.
 void DrawItemList(int x, int y, int count, int first, int cursor, bool sellMode, int width, bool gemGoods);
 
+/// An empty panel over the hero's lane, for the price, the preview and a shop's messages.
+void DrawPricePanel();
+
 /// What a shop pays for one piece of an item.
 int SalePrice(int item);
 

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "Core/Map/Map.h"
 #include "Core/Menus/ShortList.h"
 #include "Core/Npc/NpcMenus.h"
 #include "Core/Player/Player.h"
@@ -25,7 +24,6 @@ namespace {
 
 constexpr int kListX = 2 * UI::TITLE_X;
 constexpr int kListY = Video::SMALL_FONT_SIZE + UI::SYSTEM_MENU_Y;
-constexpr int kLaneY = KTLR::Map::baseY;
 
 bool inGems(int item) {
     return Items::item_attribs[item].isGemPriced();
@@ -86,8 +84,7 @@ private:
     void drawAll() const {
         UI::RepaintMap();
         UI::DrawTalk(UI::readDialogText(m_heroSells ? DialogId::kShopBuys : DialogId::kShopSells));
-        // The price and the messages take the lane where the hero stands.
-        UI::DrawFrame(0, kLaneY, Video::kWidth, Video::kHeight - kLaneY);
+        UI::DrawPricePanel();
         drawList();
     }
 
