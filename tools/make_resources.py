@@ -17,7 +17,7 @@ class Gallery:
     """Every picture that the modules under an art folder register, checked against its catalogue."""
 
     def __init__(self, art_dir):
-        self.entries = kit.catalogue.read_catalogue(art_dir / "catalogue.tsv")
+        self.entries = kit.registry.entries()
         for module in sorted(art_dir.glob("*/**/*.py")):
             if module.stem != "__init__":
                 importlib.import_module(".".join(module.relative_to(art_dir).with_suffix("").parts))

@@ -1,7 +1,12 @@
 """The register of pictures, filled as the modules under art/ are imported."""
 
 from dataclasses import dataclass
+from functools import lru_cache
+from pathlib import Path
 from typing import Callable, Optional
+
+from kit.canvas import Canvas
+from kit.catalogue import read_catalogue
 
 
 @dataclass(frozen=True)
@@ -35,3 +40,17 @@ def picture(name=None, size=None):
         return draw
 
     return decorate
+
+
+@lru_cache(maxsize=None)
+def entries():
+    """The catalogue of the art folder that this kit lies in."""
+    return read_catalogue(Path(__file__).parent.parent / "catalogue.tsv")
+
+
+def drawing(draw):
+    """The canvas of a catalogued picture, given its function, for use as a piece of another."""
+    entry = entries()[draw.__name__]
+    canvas = Canvas(*entry.size, entry.door)
+    draw(canvas)
+    return canvas

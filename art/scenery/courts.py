@@ -2,36 +2,26 @@
 
 from functools import partial
 
-from kit import INK, PAPER, Canvas, register
+from kit import INK, PAPER, drawing, register
 from kit.tones import ASHLAR, BRICK, DARK, DARK_BRICK, DARK_PLANKS, HALF, WIDE_BARS
 from scenery.furniture import blade_hill, brazier, cage, cauldron
+from scenery.houses import tier
 from scenery.nature import ice_spikes
-from scenery.parts import (battlements, doorway, flame, mass, pennant, plinth, railing, roof, sign, skull, spear, storey,
-                           wheel)
+from scenery.parts import (battlements, doorway, flame, mass, pennant, plinth, railing, roof, sign, skull, spear, stand,
+                           storey, wheel)
 from scenery.street import mirror_platform
 
 _MIDDLE = 102
 
 
-def _stand(c, draw, size, x):
-    """Sets another picture of that size on the ground."""
-    thing = Canvas(*size)
-    draw(thing)
-    c.paste(thing, x, c.height - thing.height, halo=PAPER)
-
-
 def _hall(c, left, top, eaves, style="dark", wall=DARK_BRICK):
-    """A hall in the middle of the court, its roof reaching from `top` down to `eaves`."""
-    width = c.width - 2 * left
-    storey(c, left + 9, eaves - 2, width - 18, fill=wall)
-    plinth(c, left + 5, width - 10, 6, BRICK)
-    roof(c, left, top, width, eaves - top, style)
+    tier(c, left, top, eaves, style=style, wall=wall)
+    plinth(c, left + 5, c.width - 2 * left - 10, 6, BRICK)
 
 
 def _loft(c, left, top, style="dark"):
     """An upper storey, for a hall to be built under."""
-    storey(c, left + 14, top + 16, c.width - 2 * left - 28, 30, DARK_PLANKS)
-    roof(c, left, top, c.width - 2 * left, 20, style)
+    tier(c, left, top, top + 20, top + 46, style, DARK_PLANKS)
 
 
 # Each court draws its left half, which is then mirrored.
@@ -40,14 +30,14 @@ def _loft(c, left, top, style="dark"):
 def _mirrors(c):
     _hall(c, 40, 4, 46)
     skull(c, 61, 58)
-    _stand(c, mirror_platform, (48, 64), 0)
+    stand(c, mirror_platform, 0)
 
 
 def _ice(c):
     _loft(c, 48, 0, "snow")
     _hall(c, 14, 28, 48, "snow", ASHLAR)
-    _stand(c, ice_spikes, (44, 44), 0)
-    _stand(c, ice_spikes, (44, 44), 34)
+    stand(c, ice_spikes, 0)
+    stand(c, ice_spikes, 34)
 
 
 def _black_ropes(c):
@@ -83,7 +73,7 @@ def _high_seat(c):
     for x in (41, 59):
         skull(c, x, 54)
     pennant(c, 3, 2, 90, 24)
-    _stand(c, brazier, (28, 36), 4)
+    stand(c, brazier, 4)
 
 
 def _walled_city(c):
@@ -104,14 +94,14 @@ def _mountain(c):
     c.line((72, 12), (66, 36), (52, 50), (54, 62), tone=PAPER)
     storey(c, 66, 50, 72)
     roof(c, 56, 36, 92, 17, "light", inset=12)
-    _stand(c, brazier, (28, 36), 32)
+    stand(c, brazier, 32)
 
 
 def _great_heat(c):
     for x, y in ((42, 16), (60, 4), (84, 0)):
         flame(c, x, y, 26, 34)
     _hall(c, 36, 24, 48)
-    _stand(c, cauldron, (44, 44), 0)
+    stand(c, cauldron, 0)
     flame(c, 54, 60, 16, 26)
 
 
@@ -126,10 +116,8 @@ def _iron_prison(c):
     c.fill(20, 4, 28, 3)
     c.fill(45, 4, 3, 24)
     c.vline(22, 4, 14)
-    hung = Canvas(48, 56)
-    cage(hung)
-    c.paste(hung.scaled(0.5), 10, 16)
-    _stand(c, blade_hill, (48, 44), 0)
+    c.paste(drawing(cage).scaled(0.5), 10, 16)
+    stand(c, blade_hill, 0)
 
 
 def _wheels(c):

@@ -1,14 +1,14 @@
 """What stands and hangs indoors."""
 
-from kit import INK, PAPER, picture, smooth
-from kit.lettering import character
-from kit.tones import (BARS, BOARDS, BRICK, DARK, HALF, HATCH, LATTICE, LIGHT, PLANKS, QUARTER, RULED, SPECKS, WIDE_BARS,
-                       WIDE_GRID, Tone)
-from scenery.parts import (arch, charm, flame, jar, legs, plinth, pointed, railing, roof, skull, smoke, spear,
-                           yin_yang)
+from kit import INK, PAPER, Tone, picture, smooth
+from kit.tones import (BARS, BOARDS, BRICK, DARK, HALF, HATCH, LATTICE, LIGHT, PLANKS, QUARTER, RULED, SPECKS,
+                       WIDE_BARS, WIDE_GRID)
+from scenery.parts import (arch, charm, drapes, flame, jar, legs, plinth, pointed, railing, roof, skull, smoke, spear,
+                           straight_sword, yin_yang)
 from scenery.street import sack
 
-_TEAPOT = "....##...... ..######.... #.#oooo##.## ###oooo#o##. ..#oooo##... ...####....."
+TEAPOT = "....##...... ..######.... #.#oooo##.## ###oooo#o##. ..#oooo##... ...####....."
+DIE = "######### #ooooooo# #o#ooo#o# #ooooooo# #ooo#ooo# #ooooooo# #o#ooo#o# #ooooooo# #########"
 _SNAKE = """..####......... .#o####..####.. .######.######. #..####.##..##. ...###..##..##. ..###..###..##. .###..###...##.
             .###.###....##. .######....##.. ..####.....#... ..........#...."""
 _SCORPION = """......###...... .....##.##..... .....#..##..... ........##..... ...#..###..#... ....#######.... ..#...###...#..
@@ -81,7 +81,7 @@ def table(c):
     c.hline(12, 13, 24)
     for x in (0, 39):
         c.rect(x, 17, 9, 11, HALF, radius=3)
-    c.stamp(_TEAPOT, 14, 2)
+    c.stamp(TEAPOT, 14, 2)
     c.stamp("#oo# #oo# .##.", 29, 5)
 
 
@@ -177,13 +177,6 @@ def hanging(c, length):
     c.rect(2, 5, c.width - 4, length)
     for y in (5, length + 4):
         c.fill(0, y, c.width, 2)
-
-
-@picture
-def scroll(c):
-    hanging(c, 42)
-    for i, letter in enumerate("山水"):
-        c.paste(character(letter, 15), 5, 11 + 17 * i)
 
 
 @picture
@@ -446,14 +439,10 @@ def blade_hill(c):
 def gaming_table(c):
     legs(c, 0, 14, 56)
     c.rect(4, 16, 48, 8, HALF)
-    die(c, 4, 5)
-    die(c, 15, 5)
+    for x in (4, 15):
+        c.stamp(DIE, x, 5)
     c.poly([(27, 6), (42, 6), (38, 13), (31, 13)], INK)
     c.rect(45, 5, 8, 10, RULED)
-
-
-def die(c, x, y):
-    c.stamp("######### #ooooooo# #o#ooo#o# #ooooooo# #ooo#ooo# #ooooooo# #o#ooo#o# #ooooooo# #########", x, y)
 
 
 @picture
@@ -475,9 +464,7 @@ def lectern(c):
 
 @picture
 def enchant_altar(c):
-    c.poly([(22, 12), (26, 12), (26, 34), (24, 40), (22, 34)])
-    c.fill(17, 10, 15, 3)
-    c.fill(23, 0, 3, 10)
+    straight_sword(c, 24, 0, 40)
     for side in (-1, 1):
         for y, rise in ((14, -6), (24, 0), (33, 5)):
             c.line((24 + side * 11, y), (24 + side * 20, y + rise))
@@ -535,5 +522,4 @@ def inner_door(c):
     c.rect(1, 2, 34, 54)
     c.fill(0, 0, 36, 4)
     c.fill(4, 5, 28, 51)
-    c.poly(smooth([(4, 5), (17, 5), (12, 22), (5, 32), (7, 50), (4, 50)]), WIDE_BARS)
-    c.mirror()
+    drapes(c, 4, 5, 28, 46)

@@ -1,8 +1,10 @@
 """The demon castle and the gate of the underworld."""
 
-from kit import INK, PAPER, picture
+from kit import CLEAR, INK, PAPER, picture, smooth
 from kit.tones import ASHLAR, BRICK, DARK, DARK_BRICK, DARK_SCALES, LATTICE, SCALES
-from scenery.parts import arch, bat, battlements, doorway, mass, pointed, sign, wheel, window
+from scenery.parts import arch, bat, battlements, doorway, mass, pointed, sign, storey, vine, wheel, window
+
+TANKARD = ".oo.oo.o... oooooooo... ........... ooooooooooo o.oo.o.o..o o.oo.o.o..o o.oo.o.o..o o.oo.o.oooo o.oo.o.o... oooooooo... oooooooo..."
 
 
 def spire(c, x, y, width, cone):
@@ -68,6 +70,36 @@ def gothic_tower(c):
     for x in (41, 47, 53):
         c.vline(x, 82, 16, PAPER)
     bat(c, 76, 6)
+
+
+@picture
+def hunters_inn(c):
+    c.rect(12, 52, 72, 36, BRICK)
+    c.rect(6, 24, 84, 29)
+    for x in range(6, 88, 21):
+        storey(c, x, 24, 22, 29)
+        if x % 2:
+            window(c, x + 6, 32, 10, 13, LATTICE)
+        else:
+            c.line((x, 26), (x + 21, 52), width=2)
+    c.rect(18, 0, 9, 12, BRICK)
+    c.poly([(0, 26), (16, 6), (79, 6), (95, 26)], SCALES)
+    doorway(c, 28, "arch", 20)
+    c.rect(68, 57, 19, 18, INK, PAPER)
+    c.stamp(TANKARD, 72, 60)
+
+
+@picture
+def witch_tower(c):
+    c.poly([*smooth([(20, 101), (30, 70), (26, 38)]), *smooth([(62, 34), (68, 68), (76, 101)])], ASHLAR)
+    c.poly([(10, 44), (28, 32), (40, 10), (58, 1), (72, 10), (56, 10), (62, 26), (80, 32)], INK)
+    c.line((30, 31), (61, 26), tone=PAPER, width=2)
+    c.disc(47, 53, 7, LATTICE)
+    doorway(c, 28, "arch", 20)
+    c.disc(14, 12, 10, INK)
+    c.disc(19, 9, 9, CLEAR, None)
+    vine(c, 76, 33, 30)
+    bat(c, 80, 16)
 
 
 @picture

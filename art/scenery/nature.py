@@ -2,9 +2,7 @@
 
 from kit import INK, PAPER, picture, smooth
 from kit.tones import BARS, DARK, HALF, HATCH, LIGHT, QUARTER, SPECKS, WIDE_BARS, WIDE_HATCH
-from scenery.parts import boughs, flame, foliage, mass, needles, peak, ripples, scatter, skull, smoke
-
-_BLOSSOM = ".#. #o# .#."
+from scenery.parts import BLOSSOM, SPARKLE, boughs, flame, foliage, mass, needles, peak, ripples, scatter, skull
 
 
 @picture
@@ -78,7 +76,7 @@ def peach_tree(c):
         foliage(c, *box, PAPER, None, 3)
     boughs(c, (7, (30, 67), (27, 52), (31, 38), (29, 12)), (4, (28, 50), (18, 36), (10, 26)), (4, (30, 44), (42, 34), (48, 22)))
     for x, y in ((20, 7), (33, 5), (38, 12), (23, 15), (6, 22), (14, 20), (20, 27), (7, 31), (36, 24), (42, 18), (51, 23), (49, 31), (34, 17), (8, 50), (48, 46), (43, 58)):
-        c.stamp(_BLOSSOM, x, y)
+        c.stamp(BLOSSOM, x, y)
 
 
 @picture
@@ -208,7 +206,7 @@ def ice_spikes(c):
 def crystals(c):
     shards(c, ((8, 5, 18, 11), (21, 33, 14, 11), (13, 19, 3, 14)), INK)
     for x, y in ((2, 4), (31, 1)):
-        c.stamp("...#... ...#... ..###.. ####### ..###.. ...#... ...#...", x, y)
+        c.stamp(SPARKLE, x, y)
 
 
 @picture

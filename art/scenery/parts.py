@@ -3,9 +3,20 @@
 import math
 from random import Random
 
-from kit import INK, PAPER, smooth
+from kit import CLEAR, INK, PAPER, drawing, smooth
 from kit.lettering import character
-from kit.tones import DARK, DARK_PLANKS, GRID, HALF, LATTICE, LIGHT, STRAW
+from kit.tones import DARK, DARK_PLANKS, GRID, HALF, LATTICE, LIGHT, STRAW, WIDE_BARS
+
+BLOSSOM = ".#. #o# .#."
+SKULL = "..#####.. .#ooooo#. #ooooooo# #o##o##o# #o##o##o# #ooo#ooo# .#ooooo#. .#o#o#o#. ..#####.."
+SPARKLE = "...#... ...#... ..###.. ####### ..###.. ...#... ...#..."
+
+
+def stand(c, draw, x=None, rise=0):
+    """Sets another picture on the ground or `rise` above it, in the middle unless it is given an x."""
+    thing = drawing(draw)
+    c.paste(thing, (c.width - thing.width) // 2 if x is None else x, c.height - thing.height - rise, halo=PAPER)
+
 
 # Plants and rock
 
@@ -85,14 +96,14 @@ def smoke(c, x, y, height):
 
 
 def skull(c, x, y):
-    c.stamp("""..#####.. .#ooooo#. #ooooooo# #o##o##o# #o##o##o# #ooo#ooo# .#ooooo#. .#o#o#o#. ..#####..""", x, y)
+    c.stamp(SKULL, x, y)
 
 
 def yin_yang(c, x, y, r):
     c.disc(x, y, r)
     half = c.blank()
     half.disc(x, y, r, INK)
-    half.fill(x - r, y - r, r, 2 * r + 1, 0)
+    half.fill(x - r, y - r, r, 2 * r + 1, CLEAR)
     c.paste(half)
     for dy, tone, eye in ((-(r // 2), PAPER, INK), (r // 2, INK, PAPER)):
         c.disc(x, y + dy, r // 2, tone, None)
@@ -120,7 +131,9 @@ def roof(c, x, y, width, height, style="dark", inset=None):
         else:
             tiles.line((top, ridge + 3), (foot, bottom - 3), tone=PAPER if style == "dark" else INK)
     if style == "snow":
-        layer.paste_within(_band(c, bottom - 4, 5))
+        eaves = c.blank()
+        eaves.fill(0, bottom - 4, c.width, 5)
+        layer.paste_within(eaves)
     layer.paste_within(tiles)
     c.paste(layer, halo=PAPER)
     c.poly(outline, None, INK)
@@ -131,12 +144,6 @@ def roof(c, x, y, width, height, style="dark", inset=None):
     if style == "snow":
         for i, left in enumerate(range(x + 8, right - 8, 7)):
             c.poly([(left, bottom), (left + 2, bottom), (left + 1, bottom + 3 + 3 * (i % 2))], INK)
-
-
-def _band(c, y, height):
-    band = c.blank()
-    band.fill(0, y, c.width, height)
-    return band
 
 
 def thatch(c, x, y, width, height):
@@ -261,9 +268,10 @@ def railing(c, x, y, width, height=8):
 
 
 def jar(c, x, y, width, height, fill=DARK):
-    c.ellipse(x, y + 3, width, height - 2, fill)
-    c.rect(x + width // 4, y, width - width // 4 * 2, 5, radius=1)
-    mid, r = (x + width // 2, y + height // 2 + 2), width // 5 + 1
+    at = lambda u, v: (x + (width - 1) * u, y + (height - 1) * v)
+    c.poly([*smooth([at(.3, .2), at(0, .45), at(.22, 1)]), *smooth([at(.78, 1), at(1, .45), at(.7, .2)])], fill)
+    c.poly([at(.3, 0), at(.7, 0), at(.66, .12), at(.8, .26), at(.2, .26), at(.34, .12)])
+    mid, r = at(.5, .6), width // 5 + 1
     c.poly([(mid[0] - r, mid[1]), (mid[0], mid[1] - r), (mid[0] + r, mid[1]), (mid[0], mid[1] + r)])
 
 
@@ -314,3 +322,49 @@ def stakes(c, x, y, width, fill=DARK_PLANKS):
     for i, left in enumerate(range(x, x + width - 5, 6)):
         top = y + 4 * (i % 2)
         c.poly([(left, c.height - 1), (left, top + 7), (left + 3, top), (left + 5, top + 7), (left + 5, c.height - 1)], fill)
+
+
+def flanks(c, inset, width):
+    """The x of two things of that width, each `inset` from its end of the picture."""
+    return inset, c.width - inset - width
+
+
+def blossom(c, x, y, width):
+    foliage(c, x, y, width, 16, PAPER, None, 3)
+    for left in range(x + 5, x + width - 6, 6):
+        c.stamp(BLOSSOM, left, y + 4 + left % 4)
+
+
+def drapes(c, x, y, width, height, fill=WIDE_BARS):
+    """A pair of curtains, tied back."""
+    for edge, side in ((x, 1), (x + width - 1, -1)):
+        at = lambda u, v: (edge + side * width * u, y + (height - 1) * v)
+        c.poly([at(0, 0), *smooth([at(.48, 0), at(.33, .35), at(.06, .6)]), at(.14, 1), at(0, 1)], fill)
+
+
+def ladder(c, x, y, width):
+    for left in (x, x + width - 2):
+        c.fill(left, y, 2, c.height - y)
+    for rung in range(y + 4, c.height - 2, 7):
+        c.fill(x - 1, rung, width + 2, 2)
+
+
+def vine(c, x, y, length):
+    """A creeper that hangs from (x, y)."""
+    c.vline(x, y, length)
+    for i, top in enumerate(range(y + 2, y + length, 4)):
+        c.stamp(".### ###.", x - 4 if i % 2 else x + 1, top, flip=i % 2)
+
+
+def straight_sword(c, x, y, length):
+    """A sword that points down, its pommel at (x, y)."""
+    c.poly([(x - 3, y + 12), (x + 3, y + 12), (x + 3, y + length - 6), (x, y + length), (x - 3, y + length - 6)])
+    c.vline(x, y + 12, length - 20)
+    c.stamp("....###.... ...#ooo#... ...#ooo#... ....###.... ....#o#.... ....###.... ....#o#.... ....###.... ....#o#.... ##..###..## ########### .#########.", x - 5, y)
+
+
+def target(c, x, y, r):
+    """A round target with a dart in it."""
+    for i, ring in enumerate(range(r, 1, -3)):
+        c.disc(x, y, ring, PAPER if i % 2 else INK, PAPER if i == 0 else None)
+    c.line((x + 1, y - 1), (x + r, y - r), width=2)

@@ -1,35 +1,14 @@
-"""The halls and dwellings of the sects, each in its region's manner."""
+"""The halls and dwellings of 商家堡, 侠客岛, 玉女峰, 五指山 and 大雪山."""
 
-from kit import INK, PAPER, picture, smooth
-from kit.tones import (ASHLAR, BARS, BOARDS, BRICK, DARK, DARK_BRICK, DARK_PLANKS, HALF, HATCH, PLANKS,
-                       WIDE_BARS, WIDE_GRID, Tone)
-from scenery.parts import (battlements, boughs, charm, doorway, foliage, gear, lantern, mass, pennant, plinth, railing,
-                           roof, round_window, sign, skull, smoke, stakes, storey, thatch, window, yin_yang)
-from scenery.town import house, windows
+import math
 
-
-def great_hall(c, style="dark", wall=PAPER, door="studded", width=None, pane=window):
-    """A hall under two roofs, with a bay for a window between each pair of pillars."""
-    width, eaves = width or c.width, c.height - 44
-    storey(c, width // 4, 18, width - width // 4 * 2, eaves - 26, wall)
-    roof(c, width // 8, 0, width - width // 8 * 2, 22, style)
-    storey(c, 9, eaves - 2, width - 18, fill=wall)
-    for left in range(11, width // 2 - 38, 27):
-        for x in (left, width - left - 27):
-            storey(c, x, eaves - 2, 27, fill=wall)
-            if pane is window:
-                window(c, x + 6, eaves + 8, 15, 19)
-            elif pane:
-                pane(c, x + 13, eaves + 16)
-    plinth(c, 3, width - 6, 7, BRICK)
-    doorway(c, 35, door)
-    roof(c, 0, eaves - 17, width, 17, style, inset=width // 6)
-
-
-def slits(c, y, *lefts):
-    for x in lefts:
-        c.rect(x - 1, y - 1, 6, 14, PAPER, PAPER)
-        c.rect(x, y, 4, 12, INK)
+from kit import INK, PAPER, Tone, picture, smooth
+from kit.tones import (ASHLAR, BARS, BRICK, DARK, DARK_BRICK, HALF, LATTICE, LIGHT, PLANKS, QUARTER, STRAW, WEAVE,
+                       WIDE_BARS)
+from scenery.houses import awning, house, pointed_roof, slits, stilts, tier, windows
+from scenery.nature import bamboo
+from scenery.parts import (battlements, blossom, doorway, drapes, flanks, foliage, lantern, pennant, plinth, railing,
+                           ripples, roof, round_window, sign, smoke, stand, storey, thatch, vine, window, yin_yang)
 
 
 @picture
@@ -52,18 +31,56 @@ def fort_barracks(c):
 
 
 @picture
+def fort_tower_house(c):
+    tier(c, 0, 36, 52, wall=BRICK)
+    c.rect(30, 14, 36, 70, ASHLAR)
+    roof(c, 22, 0, 52, 16, inset=10)
+    slits(c, 24, 38, 54)
+    doorway(c, 30, "arch", 20)
+    for x in flanks(c, 14, 11):
+        window(c, x, 58, 11, 11, BARS)
+
+
+@picture
 def fort_hall(c):
-    great_hall(c, wall=BRICK)
-    c.poly([(56, 18), (68, 18), (76, 26), (76, 38), (68, 46), (56, 46), (48, 38), (48, 26)])
-    yin_yang(c, 62, 32, 6)
-    for x, y, width, height in ((58, 21, 9, 2), (58, 42, 9, 2), (51, 28, 2, 9), (72, 28, 2, 9)):
-        c.fill(x, y, width, height)
+    tier(c, 18, 4, 28, wall=BRICK)
+    for x in flanks(c, 0, 28):
+        c.poly([(x, 87), (x + 3, 26), (x + 24, 26), (x + 27, 87)], ASHLAR)
+        battlements(c, x + 1, 22, 26)
+        c.rect(x + 1, 22, 26, 6, HALF)
+        slits(c, 38, x + 12)
+        pennant(c, x + 8, 0, 18, 11)
+    doorway(c, 33, "studded", 32)
+    trigrams(c, 62, 32)
+
+
+def trigrams(c, x, y):
+    """The eight-sided mirror of the Eight Trigrams, 33 across, centred on (x, y)."""
+    around = lambda r, turn: (x + r * math.cos(turn * math.pi / 4), y + r * math.sin(turn * math.pi / 4))
+    c.poly([around(18, side + .5) for side in range(8)], INK, PAPER)
+    for side in range(8):
+        for r in (11, 14):
+            c.line(around(r, side - .25), around(r, side + .25), tone=PAPER)
+    c.disc(x, y, 8, PAPER, None)
+    yin_yang(c, x, y, 7)
 
 
 @picture
 def tournament_hall(c):
-    great_hall(c)
-    sign(c, 96, 22, "武林大会")
+    """A grandstand under canvas, with the ladder of the contest on a board."""
+    for x in (6, 38, 140, 172):
+        pennant(c, x, 0, 24, 13)
+    storey(c, 6, 30, 180, posts=(40, 70, 120))
+    for y in (58, 72):
+        for x in range(14, 68, 9):
+            c.disc(x, y - 3, 3, INK)
+        c.rect(6, y, 66, 10, PLANKS)
+    c.poly([(10, 20), (181, 20), (191, 34), (0, 34)], LIGHT)
+    awning(c, 0, 33, 192)
+    plinth(c, 3, 186, 7, BRICK)
+    tier(c, 54, 0, 22)
+    doorway(c, 35, "studded")
+    sign(c, 96, 26, "武林大会", dark=True)
     c.rect(128, 50, 50, 35, INK)
     c.fill(130, 52, 46, 31, PAPER)
     for half, y, middles in ((11, 62, (153,)), (5, 71, (142, 164))):
@@ -73,18 +90,20 @@ def tournament_hall(c):
     c.disc(153, 56, 2, INK)
 
 
-def blossom(c, x, y, width):
-    foliage(c, x, y, width, 16, PAPER, None, 3)
-    for left in range(x + 5, x + width - 6, 6):
-        c.stamp(".#. #o# .#.", left, y + 4 + left % 4)
-
-
 @picture
 def flower_hall(c):
-    great_hall(c, "light", door="curtain", pane=round_window)
-    sign(c, 66, 22, "花间")
-    for x in (0, 104):
-        blossom(c, x, 76, 28)
+    """Three pavilions hung with gauze."""
+    for x, top, width in ((0, 30, 46), (86, 30, 46), (28, 0, 76)):
+        storey(c, x + 7, top + 22, width - 14)
+        if top:
+            drapes(c, x + 9, top + 24, width - 18, 32)
+        pointed_roof(c, x, top, width, 26, "light")
+    for x in (42, 89):
+        vine(c, x, 28, 44)
+    sign(c, 66, 30, "花间")
+    doorway(c, 33, "curtain")
+    for x in flanks(c, 0, 38):
+        blossom(c, x, 76, 38)
 
 
 @picture
@@ -96,32 +115,42 @@ def flower_bower(c):
 
 
 @picture
-def taoist_palace(c):
-    great_hall(c)
-    yin_yang(c, 102, 36, 12)
-    for x in (3, 126):
-        railing(c, x, 86, 75, 8)
+def painters_bower(c):
+    """A studio that stands in the water."""
+    ripples(c, 0, 68, 100)
+    stilts(c, 62, 8, 24, 69, 85)
+    storey(c, 12, 20, 72, 42)
+    c.fill(37, 34, 22, 28)
+    for x in flanks(c, 17, 15):
+        window(c, x, 30, 15, 17, LATTICE)
+    for x in flanks(c, 2, 33):
+        railing(c, x, 53, 33, 9)
+    outline = smooth([(0, 18), (16, 20), (32, 6), (48, 1), (63, 6), (79, 20), (95, 18)])
+    c.poly([*outline, (88, 25), (7, 25)], WIDE_BARS)
+    c.line(*outline, width=2)
+    sign(c, 48, 10, "画")
 
 
 @picture
-def taoist_hall(c):
-    house(c, door="arch")
-    windows(c, inset=12)
-    yin_yang(c, 48, 24, 8)
+def dancers_stage(c):
+    c.rect(6, 60, 84, 24, LATTICE)
+    storey(c, 10, 22, 76, 38)
+    drapes(c, 12, 24, 72, 36, QUARTER)
+    c.fill(2, 58, 92, 3)
+    roof(c, 0, 2, 96, 22, inset=34)
+    doorway(c, 32, "arch", 20)
+    sign(c, 48, 24, "舞")
+    for x in flanks(c, 0, 9):
+        lantern(c, x, 22)
 
 
 @picture
-def talisman_hall(c):
-    house(c, wall=DARK_PLANKS)
-    for x in (12, 22, 67, 77):
-        charm(c, x, 37 + x % 4 * 2)
-    sign(c, 48, 15, "符")
-
-
-@picture
-def maoshan_temple(c):
-    great_hall(c, wall=DARK_PLANKS, pane=lambda c, x, y: charm(c, x - 3, y - 8))
-    sign(c, 96, 24, "道", size=20)
+def sword_lodge(c):
+    for x in (0, 46):
+        stand(c, bamboo, x)
+    storey(c, 16, 50, 58, fill=WIDE_BARS)
+    doorway(c, 26, width=20)
+    thatch(c, 8, 36, 74, 17)
 
 
 def lotus(c, x, y, size):
@@ -151,44 +180,28 @@ def cult_tent(c):
         lotus(c, x, 56, 9)
 
 
-def gable(c, x, y, width, height):
-    """A white gable whose peak is at (x, y)."""
-    c.poly([(x, y), (x + width / 2, y + height), (x - width / 2, y + height)])
-    c.line((x - width / 2 - 2, y + height), (x, y), (x + width / 2 + 2, y + height), width=2)
-    c.disc(x, y + height * 2 // 3, 1, INK)
-
-
 @picture
-def dojo(c):
-    for inset, y, height in ((42, 12, 16), (28, 32, 16)):
-        storey(c, inset, y, 132 - 2 * inset, height)
-        for x in range(inset + 7, 122 - inset, 13):
-            c.rect(x, y + 4, 7, 5, BARS)
-        roof(c, inset - 12, y - 12, 156 - 2 * inset, 14)
-    c.poly([(4, 87), (14, 52), (117, 52), (127, 87)], ASHLAR)
-    doorway(c, 29, "studded")
-    roof(c, 2, 41, 128, 14)
-    for x, y in ((66, 18), (38, 38), (94, 38)):
-        gable(c, x, y, 28, 12)
-
-
-@picture
-def paper_house(c):
-    c.rect(8, 20, 72, 33, WIDE_GRID)
-    storey(c, 8, 20, 72, 33, None, (26, 60))
-    doorway(c, 34, "curtain", 24)
-    for x in (2, 58):
-        c.fill(x, 52, 28, 3)
-        c.fill(x + 12, 54, 3, 6)
-    c.poly([(0, 21), (14, 2), (73, 2), (87, 21)], BOARDS)
-    c.fill(11, 0, 66, 4)
-    c.fill(0, 20, 88, 3)
+def cult_granary(c):
+    for x in flanks(c, 0, 30):
+        c.rect(x + 2, 32, 26, 32, WEAVE)
+        c.poly([(x - 1, 33), (x + 15, 16), (x + 30, 33)], STRAW)
+    c.rect(24, 22, 48, 42)
+    c.poly([(20, 24), (48, 0), (75, 24)], STRAW)
+    doorway(c, 24, "curtain", 22)
+    sign(c, 48, 16, "粮", dark=True)
 
 
 @picture
 def snow_hall(c):
-    great_hall(c, "snow", ASHLAR)
-    sign(c, 66, 19, "剑", dark=True)
+    """A keep with battered walls and deep windows."""
+    for inset, top, foot in ((0, 50, 87), (30, 18, 87)):
+        c.poly([(inset, foot), (inset + 7, top), (124 - inset, top), (131 - inset, foot)])
+        c.rect(inset + 6, top, 120 - 2 * inset, 9, DARK)
+        for x in flanks(c, inset + 12, 11):
+            c.poly([(x + 2, top + 15), (x + 8, top + 15), (x + 10, top + 28), (x, top + 28)], INK)
+        roof(c, inset, top - 16, 132 - 2 * inset, 18, "snow", inset=12)
+    sign(c, 66, 20, "凌霄", dark=True, upright=True)
+    doorway(c, 29, "studded", 26)
 
 
 @picture
@@ -203,89 +216,11 @@ def snow_lodge(c):
 
 
 @picture
-def log_cabin(c):
-    c.poly([(8, 59), (8, 26), (48, 4), (87, 26), (87, 59)], Tone("#", ".", ".", ".", ".", "."))
-    for y in range(33, 60, 6):
-        for x in (8, 87):
-            c.disc(x, y, 3)
-    c.line((0, 29), (48, 2), (95, 29), width=5)
-    doorway(c, 28, width=22)
-    window(c, 68, 36, 11, 11)
-    c.stamp("#.#.#.....#.#.# #.#.#.....#.#.# .####.....####. ...###...###... .....#####..... .....#o#o#..... .....#####..... ......###...... ......###......", 41, 16)
-
-
-@picture
-def hollow_tree(c):
-    c.poly(smooth([(2, 101), (16, 88), (20, 60), (16, 30), (68, 30), (64, 60), (68, 88), (82, 101)]), Tone("#....", "#....", "#....", ".#...", ".#...", "#...."))
-    doorway(c, 32, "arch", 22)
-    c.disc(42, 55, 4, INK)
-    for box in ((18, 1, 48, 28), (1, 14, 40, 32), (42, 14, 41, 32)):
-        layer = c.blank()
-        foliage(layer, *box, DARK, INK)
-        c.paste(layer, halo=PAPER)
-
-
-@picture
-def cave(c):
-    mass(c, [(0, 67), (4, 36), (16, 26), (24, 6), (46, 0), (66, 8), (74, 26), (85, 38), (89, 67)], [(46, 0), (56, 18), (72, 44), (70, 67), (90, 67), (90, 0)], shade=HATCH)
-    c.poly([(23, 67), (26, 42), (33, 30), (37, 36), (42, 26), (49, 34), (53, 28), (62, 42), (66, 67)], INK)
-    c.line((16, 26), (18, 40), (11, 52))
-    c.line((30, 10), (35, 18))
-
-
-@picture
-def stronghold_tower(c):
-    for inset, y in ((52, 12), (36, 36)):
-        storey(c, inset, y, 160 - 2 * inset, 26, PLANKS)
-        slits(c, y + 4, inset + 10, 146 - inset)
-        thatch(c, inset - 12, y - 12, 184 - 2 * inset, 14)
-    for x in (8, 136):
-        pennant(c, x, 14, 46, 20)
-    stakes(c, 0, 54, 162, PAPER)
-    doorway(c, 34, "studded", 66)
-    sign(c, 80, 44, "黑风寨", dark=True)
-    for x in (18, 133):
-        skull(c, x, 72)
-
-
-@picture
-def stilt_house(c):
-    for x in (10, 26, 77, 93):
-        c.fill(x, 58, 3, 26)
-    storey(c, 10, 28, 86, 34, WIDE_BARS)
-    c.rect(41, 35, 24, 27, INK)
-    for x in (4, 68):
-        railing(c, x, 53, 34, 10)
-    for step in range(4):
-        c.rect(40 - step, 62 + step * 6 - step // 3, 26 + 2 * step, 5)
-    thatch(c, 0, 10, 106, 23)
-    boughs(c, (5, (53, 11), (43, 8), (39, 0)), (5, (53, 11), (63, 8), (67, 0)))
-
-
-@picture
-def tang_hall(c):
-    great_hall(c, wall=DARK_BRICK, pane=lambda c, x, y: gear(c, x, y, 8))
-    sign(c, 65, 21, "唐", size=17)
-
-
-@picture
-def tang_house(c):
-    house(c, wall=DARK_BRICK, margin=4)
-    slits(c, 36, 13, 63)
-    gear(c, 40, 17, 5)
-
-
-@picture
-def tang_gate(c):
-    c.rect(0, 20, 64, 68, DARK_BRICK)
-    doorway(c, 38, "arch", 32)
-    roof(c, 0, 0, 64, 22)
-    sign(c, 32, 24, "唐")
-
-
-@picture
-def tang_arch(c):
-    c.rect(0, 8, 40, 56, DARK_BRICK)
-    battlements(c, 0, 8, 40, INK)
-    doorway(c, 30, "arch", 18)
-    lantern(c, 15, 14)
+def snow_school(c):
+    """A roof that is steep enough to shed the snow."""
+    c.poly([(6, 71), (44, 6), (81, 71)], PLANKS)
+    for foot in (2, 85):
+        c.line((44, 7), (foot, 70), width=5)
+        c.taper([(44, 3), ((44 + foot) / 2, 32), (foot, 62)], 7, 6, PAPER, INK)
+    doorway(c, 26, width=22)
+    sign(c, 44, 23, "剑", size=13)

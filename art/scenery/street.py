@@ -1,11 +1,11 @@
 """What people have put up out of doors."""
 
-from kit import CLEAR, INK, PAPER, picture, smooth
+from kit import CLEAR, INK, PAPER, Tone, picture, smooth
 from kit.lettering import character
-from kit.tones import ASHLAR, BARS, BOARDS, BRICK, DARK, DARK_BRICK, HALF, LIGHT, PLANKS, RULED, STRAW, WIDE_RULED, Tone
+from kit.tones import ASHLAR, BARS, BOARDS, BRICK, DARK, DARK_BRICK, HALF, LIGHT, PLANKS, RULED, STRAW, WIDE_RULED
 from scenery.nature import steed
-from scenery.parts import (arch, flame, foliage, gear, lane, lantern, legs, mass, pennant, plinth, railing, ripples, roof, sign,
-                           skull, smoke, stakes, storey, thatch, wheel)
+from scenery.parts import (arch, flame, foliage, gear, lane, lantern, legs, mass, pennant, plinth, railing, ripples,
+                           roof, sign, skull, smoke, stakes, storey, thatch, wheel)
 
 AWNING = Tone("#####.....")
 
@@ -69,17 +69,22 @@ def ranking_board(c):
     c.poly([(12, 6), (16, 2), (22, 0), (28, 2), (32, 6)], HALF)
 
 
-@picture
-def well(c):
+def windlass(c, stone=BRICK):
+    """A well without its roof."""
     for x in (5, 32):
         c.fill(x, 6, 3, 28)
     c.rect(10, 13, 20, 6, BARS)
     c.line((4, 16), (38, 16), (38, 21))
     c.vline(20, 19, 5)
     c.rect(16, 23, 9, 7, HALF)
-    thatch(c, 0, 0, 40, 11)
-    c.rect(3, 34, 34, 14, BRICK)
+    c.rect(3, 34, 34, 14, stone)
     c.rect(1, 31, 38, 4)
+
+
+@picture
+def well(c):
+    windlass(c)
+    thatch(c, 0, 0, 40, 11)
 
 
 @picture
@@ -203,30 +208,6 @@ def scaffold(c):
     c.line((46, 27), (82, 51))
     c.vline(70, 27, 8)
     c.rect(65, 35, 11, 7, HALF)
-
-
-@picture
-def banner(c):
-    c.fill(2, 2, 2, 74)
-    c.stamp(".##. #### .##.", 1, 0)
-    teeth = [(22 + 5 * (i % 2), 6 + 4 * i) for i in range(11)]
-    c.poly([(4, 6), *teeth, (4, 46)], INK)
-    c.paste(character("令", 15, PAPER), 6, 17)
-    plinth(c, 0, 9, 4, INK)
-
-
-@picture
-def altar(c):
-    c.rect(22, 10, 28, 48, INK, radius=4)
-    c.stamp("""##................## ###..............### .###............###. .####..........####. ..#####......#####.. ...#####....#####... ....############.... ....############.... ....############....
-               ....############.... ....############.... ....############.... ....oooo####oooo.... .....oooo##oooo..... .................... .........oo......... ....o..........o....
-               ....oooooooooooo.... .....o.o.oo.o.o.....""", 26, 2)
-    c.paste(character("坛", 16, PAPER), 28, 28)
-    for x in (3, 55):
-        flame(c, x, 26, 14, 18)
-        c.poly([(x - 1, 44), (x + 14, 44), (x + 9, 50), (x + 9, 62), (x + 4, 62), (x + 4, 50)], INK)
-    c.rect(16, 52, 40, 8, LIGHT)
-    plinth(c, 0, 72, 12, BRICK)
 
 
 @picture
@@ -440,16 +421,6 @@ def ruin(c):
             c.vline(x + flute, max(left, right) + 6, 50, PAPER)
     plinth(c, 0, 72, 5, DARK_BRICK)
     mass(c, [(17, 56), (20, 46), (29, 44), (33, 56)], fill=HALF)
-
-
-@picture
-def rebirth_well(c):
-    c.curve((20, 26), (8, 18), (12, 4), (27, 2), (32, 13), (22, 19), (15, 12), (22, 8), (24, 12))
-    c.rect(2, 28, 36, 16, INK)
-    for x in (11, 28):
-        c.vline(x, 28, 16, PAPER)
-    c.rect(0, 25, 40, 5)
-    skull(c, 15, 32)
 
 
 @picture

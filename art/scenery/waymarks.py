@@ -5,6 +5,7 @@ from functools import partial
 from kit import INK, register
 from scenery.parts import lane, sign
 
+ARROW = "....#.... ...###... ..#####.. .#######. ######### ...###... ...###... ...###..."
 _NAMES = {
     "peace_town": "平安镇", "shang_fort": "商家堡", "jade_peak": "玉女峰", "five_fingers": "五指山", "ice_fire": "冰火岛",
     "wudang": "武当山", "snow_mountain": "大雪山", "black_forest": "黑森林", "lingxin": "灵心观", "demon_castle": "恶魔城",
@@ -15,7 +16,7 @@ _NAMES = {
 
 def waymark(name, c):
     lane(c, 32, 40)
-    c.stamp("....#.... ...###... ..#####.. .#######. ######### ...###... ...###... ...###...", 32, 29)
+    c.stamp(ARROW, 32, 29)
     c.fill(10, 30, 4, 42)
     top = 54 - 16 * len(name)
     sign(c, 12, top, name, upright=True, size=15)
