@@ -116,6 +116,15 @@ TEST_F(CommunityTest, RepliesOfTheWrongShapeCountAsMissing) {
     EXPECT_EQ(Online::getGroupId(0) + Online::getGroupTitle(0) + Online::getGroupRightTitle(0), "12无名1/50");
 }
 
+TEST_F(CommunityTest, AFounderIsShownHisMembersAndNotTheGuildsHeHadListed) {
+    run("account 令狐");
+    platform::answerAllRequestsWith(R"({"err":0,"data":[{"id":12,"name":"嵩山"}]})");
+    run("visit 12\nkey confirm 2\nexpect 嵩山\nleave");
+    platform::answerAllRequestsWith(std::nullopt);
+    run("key confirm\nkey down\nkey confirm\ntype 华山\ntap 创建\ntap 知道了\nkey confirm 2\nexpect 令狐㊣\nreject "
+        "嵩山");
+}
+
 TEST_F(CommunityTest, WithAServiceThatHangsTheKeysComeBackAndEveryScreenCanBeLeft) {
     run("account 令狐");
     Online::createGroup("华山", "", true, {});
