@@ -120,12 +120,34 @@ TEST_F(ContentTest, EachSectsLowerMastersTeachWhatTheHigherDemand) {
         int teacher, skill, base, above;
     };
     constexpr Demand kDemands[] = {
-        {38, 14, 0, 74},       {38, 11, 3, 74},        {43, 14, 0, 149},       {43, 11, 3, 149},
-        {56, 19, 1, 74},       {66, 19, 1, 89},        {30, 9, kAlone, 99},    {73, 25, 0, 179},
-        {90, 27, 1, 89},       {87, 26, 0, 179},       {97, 32, 0, 179},       {97, 31, 1, 149},
-        {122, 36, 0, 59},      {127, 40, kAlone, 59},  {126, 40, kAlone, 109}, {126, 45, 0, 164},
-        {126, 41, 3, 164},     {126, 43, 1, 164},      {135, 49, 9, 79},       {195, 57, kAlone, 99},
-        {195, 59, kAlone, 79}, {377, 75, kAlone, 119}, {377, 72, kAlone, 149}, {6, 7, 8, 50}};
+        {38, 14, 0, 74},
+        {38, 11, 3, 74},
+        {43, 14, 0, 149},
+        {43, 11, 3, 149},
+        {56, 19, 1, 74},
+        {66, 19, 1, 89},
+        {30, 9, kAlone, 99},
+        {73, 25, 0, 179},
+        {90, 27, 1, 89},
+        {87, 26, 0, 179},
+        {97, 32, 0, 179},
+        {97, 31, 1, 149},
+        {122, 36, 0, 59},
+        {127, 40, kAlone, 59},
+        {126, 40, kAlone, 109},
+        {126, 45, 0, 164},
+        {126, 41, 3, 164},
+        {126, 43, 1, 164},
+        {135, 49, 9, 79},
+        {195, 57, kAlone, 99},
+        {195, 59, kAlone, 79},
+        {377, 75, kAlone, 119},
+        {377, 72, kAlone, 149},
+        {6, 7, 8, 50},
+        // What lifts a hero of middling gifts to the strength, the aptitude and the health that three leaders ask for.
+        {73, 1, kAlone, 99},
+        {118, 0, kAlone, 119},
+        {209, 57, 0, 245}};
     for (const auto& [teacher, skill, base, above] : kDemands)
         EXPECT_GT(NPC::GetNPCSkillLevel(teacher, skill) + NPC::GetNPCSkillLevel(teacher, base) / 2, above)
             << NPC::NPC_names[teacher];
