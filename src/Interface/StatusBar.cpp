@@ -27,10 +27,12 @@ std::string cyclicYearName(int year) {
 std::string statusText(const Player& hero) {
     const GameDate date = hero.getDate();
     const platform::CalendarTime now = platform::localCalendar();
-    const std::string year = hero.getSwitch(PSwitch::kCyclicYear) ? cyclicYearName(date.year) : std::to_string(date.year);
+    const std::string year =
+        hero.getSwitch(PSwitch::kCyclicYear) ? cyclicYearName(date.year) : std::to_string(date.year);
     std::string text = platform::format("%02d:%02d\n%s年%d月", now.hour, now.minute, year, date.month);
     if (DataSync::isXianshang()) return text;
-    return text + platform::format("\n%s | %s | %s", GameCenter::getVersion(), DataSync::local_visiterId(), GameCenter::getChannel());
+    return text + platform::format("\n%s | %s | %s", GameCenter::getVersion(), DataSync::local_visiterId(),
+                                   GameCenter::getChannel());
 }
 
 }  // namespace

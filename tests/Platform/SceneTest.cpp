@@ -181,6 +181,14 @@ TEST_F(SceneTest, ALabelKnowsItsSizeAtOnceAndDrawsInsideIt) {
     EXPECT_GT(inked, 400);
 }
 
+TEST(LabelTest, NoLineEndsInAnOpeningMarkOrStartsWithAClosingOne) {
+    using Lines = std::vector<std::u32string>;
+    const std::pair<std::u32string_view, Lines> kCases[] = {{U"一二三[四]", {U"一二三", U"[四]"}},
+                                                            {U"一二「三四」", {U"一二", U"「三", U"四」"}},
+                                                            {U"一二三。", {U"一二", U"三。"}}};
+    for (const auto& [text, lines] : kCases) EXPECT_EQ(breakLines(text, 3.5F), lines);
+}
+
 TEST(FontTest, HasTheRareCharactersAndMeasuresBadTextAsReplacementMarks) {
     for (const char32_t character : std::u32string_view(U"✓✔➢㊣ψ×「」卌歘\uFFFD"))
         EXPECT_TRUE(hasGlyph(character)) << static_cast<int>(character);

@@ -9,7 +9,8 @@ namespace drive {
 
 void addContentCommands(Driver& driver) {
     driver.addCommand("dump", [](Arguments& arguments) {
-        for (const char* row : Res::alltext[arguments.id(TextTable::kCount)]) std::cout << platform::replaceAll(row, "\n", "\\n") << '\n';
+        for (const char* row : Res::alltext[arguments.id(TextTable::kCount)])
+            std::cout << platform::replaceAll(row, "\n", "\\n") << '\n';
     });
 }
 

@@ -42,7 +42,7 @@ void hold(Driver& driver, platform::Vec2 key, double seconds) {
 }  // namespace
 
 StreetLayer& streetLayer() {
- return dynamic_cast<StreetLayer&>(*GameCenter::rootScene->children().front());
+    return dynamic_cast<StreetLayer&>(*GameCenter::rootScene->children().front());
 }
 
 void addShellCommands(Driver& driver) {

@@ -1,13 +1,14 @@
 #include "drive/TemporaryFolder.h"
 
-#include <cstdlib>
 #include <unistd.h>
+#include <cstdlib>
 
 #include "drive/Driver.h"
 
 namespace drive {
 
-TemporaryFolder::TemporaryFolder() : TemporaryFolder(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path()) {}
+TemporaryFolder::TemporaryFolder()
+    : TemporaryFolder(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path()) {}
 
 TemporaryFolder::TemporaryFolder(const std::filesystem::path& parent) {
     std::string name = parent / "gooseridge-XXXXXX";

@@ -31,7 +31,8 @@ bool isBelow(const std::string& minimum) {
 
 void demandUpgrade(const Json& data) {
     Online::showAlert("升级中", "必须完成升级才能进入游戏！", nullptr, nullptr);
-    const std::string usual = DataSync::online_getString("anddnurl", AppConfig::resolve(AppConfig::current().downloadPage));
+    const std::string usual =
+        DataSync::online_getString("anddnurl", AppConfig::resolve(AppConfig::current().downloadPage));
     GameCenter::doAppUpdate(data["dnurl"].toText(usual), data["t"].toText("重要提示"), data["c"].toText("需要升级！"),
                             data["uptype"].toInt());
 }
@@ -67,6 +68,7 @@ void GameApp::doCheckBanbenNeedSj(bool showAlways) {
         if (answered) apply(data);
         applicationShowTipsIfneed(showAlways, leftAt);
         if (!DataSync::isXianshang() && data["param"]["innertest"].toInt() != AppConfig::kTestBuildGate)
-            Online::showAlert("错误版本", "错误版本，请联系群主", "退出", nullptr, [](int, int) { quit("exit(0) - 01"); });
+            Online::showAlert("错误版本", "错误版本，请联系群主", "退出", nullptr,
+                              [](int, int) { quit("exit(0) - 01"); });
     });
 }

@@ -28,12 +28,14 @@ struct CommonList {
         Video::VideoDrawLine(box.x, box.y + titleHeight, box.x + box.w, box.y + titleHeight);
         Video::DrawFittedText(title, box.x + 2, box.y + 0.05F * titleHeight, 0.8F * titleHeight, box.w - 4);
         if (first || cursor.count == 0) {
-            Video::DrawText(first ? firstText : emptyText, box.x + box.w / 2, 0.5F * titleHeight + (box.y + box.h / 2 - 3), 6, Align::kCentre);
+            Video::DrawText(first ? firstText : emptyText, box.x + box.w / 2,
+                            0.5F * titleHeight + (box.y + box.h / 2 - 3), 6, Align::kCentre);
             return;
         }
         const float rowHeight = (box.h - titleHeight) / cursor.rows;
         for (int i = 0; i < cursor.shown(); ++i)
-            drawCell({static_cast<float>(box.x), box.y + titleHeight + i * rowHeight, static_cast<float>(box.w), rowHeight, cursor.top + i, i == cursor.row});
+            drawCell({static_cast<float>(box.x), box.y + titleHeight + i * rowHeight, static_cast<float>(box.w),
+                      rowHeight, cursor.top + i, i == cursor.row});
     }
 
     std::string title, emptyText, firstText;
@@ -70,11 +72,20 @@ struct CommonAlert {
 void UIUtils::ShowCommonList(std::string title, std::string emptyText, std::string firstText, _VKInset inset,
                              std::function<int()> rowCount, std::function<void(_VKCellRect)> drawCell,
                              std::function<bool(int)> onSelect, Continuation onExit) {
-    OpenScreen(CommonList{std::move(title), std::move(emptyText), std::move(firstText), Box(inset), inset.titleHeight,
-                          {0, static_cast<int>(inset.rows)}, std::move(rowCount), std::move(drawCell), std::move(onSelect), std::move(onExit)});
+    OpenScreen(CommonList{std::move(title),
+                          std::move(emptyText),
+                          std::move(firstText),
+                          Box(inset),
+                          inset.titleHeight,
+                          {0, static_cast<int>(inset.rows)},
+                          std::move(rowCount),
+                          std::move(drawCell),
+                          std::move(onSelect),
+                          std::move(onExit)});
 }
 
 void UIUtils::ShowCommonAlert(std::string title, std::string message, std::string buttons, _VKInset inset,
                               std::function<bool(int)> onKey, Continuation onExit) {
-    OpenScreen(CommonAlert{std::move(title), std::move(message), std::move(buttons), Box(inset), std::move(onKey), std::move(onExit)});
+    OpenScreen(CommonAlert{std::move(title), std::move(message), std::move(buttons), Box(inset), std::move(onKey),
+                           std::move(onExit)});
 }

@@ -188,9 +188,11 @@ struct GuildMenu {
         const std::string name = Online::hasGroup() ? Online::myGroupName() : "";
         const std::string title = !name.empty() ? name : Online::hasGroup() ? "公会成员" : "公会";
         Video::VideoFillRectangle(box.x, box.y, box.width, kTitleHeight);
-        Video::VideoDrawStringSingleLine(title, box.x + box.width / 2, box.y + 1, Ink::kBackground, Video::SMALL_FONT_SIZE, Align::kCentre);
+        Video::VideoDrawStringSingleLine(title, box.x + box.width / 2, box.y + 1, Ink::kBackground,
+                                         Video::SMALL_FONT_SIZE, Align::kCentre);
         if (name.empty() || cursor.count == 0) return;
-        Video::VideoDrawStringSingleLine(platform::format("%d/50", cursor.count), box.x + box.width - 1, box.y + 3, Ink::kBackground, 8, Align::kRight);
+        Video::VideoDrawStringSingleLine(platform::format("%d/50", cursor.count), box.x + box.width - 1, box.y + 3,
+                                         Ink::kBackground, 8, Align::kRight);
     }
 
     MenuBox box;
@@ -216,12 +218,16 @@ void UIUtils::ShowCVMenu(Indicator kind, int inset, std::vector<std::string> ent
     const int count = static_cast<int>(entries.size());
     initial = std::clamp(initial, 0, std::max(count - 1, 0));
     OpenScreen(ChoiceMenu{placeBox(kind, inset, x, y, width, rows * kLine + 2),
-                          {count, rows, initial / rows * rows, initial % rows}, std::move(entries), std::move(cont), closeOnConfirm});
+                          {count, rows, initial / rows * rows, initial % rows},
+                          std::move(entries),
+                          std::move(cont),
+                          closeOnConfirm});
 }
 
 void UIUtils::ShowGHMenu(Indicator kind, int inset, int total, int rows, int x, int y, int width, MenuType menuType,
                          int sexFilter, int minimumAge) {
-    OpenScreen(GuildMenu{placeBox(kind, inset, x, y, width, 6 * kLine + 2), {total, rows}, menuType, sexFilter, minimumAge});
+    OpenScreen(
+        GuildMenu{placeBox(kind, inset, x, y, width, 6 * kLine + 2), {total, rows}, menuType, sexFilter, minimumAge});
 }
 
 void UIUtils::ShowLoading(int centreX) {

@@ -35,7 +35,8 @@ void UI::DrawTitledFrame(const std::string& title, float size) {
 }
 
 std::shared_ptr<platform::EditBox> UI::AddNameBox(const std::string& placeholder, int maxLength) {
-    auto box = Video::lpmem->add<platform::EditBox>(platform::Size{128 * Video::SCALE, 16 * Video::SCALE}, "editbox.png");
+    auto box =
+        Video::lpmem->add<platform::EditBox>(platform::Size{128 * Video::SCALE, 16 * Video::SCALE}, "editbox.png");
     box->setAnchor({0, 1});
     box->setPosition(Video::toHolder(16, 28));
     box->setPlaceholder(placeholder);
@@ -47,7 +48,7 @@ std::shared_ptr<platform::EditBox> UI::AddNameBox(const std::string& placeholder
 void UI::AskName(NameQuestion question, std::function<void(std::string)> cont) {
     const auto box = AddNameBox(question.placeholder, question.maxLength);
     const float step = question.repeatStep;
-    OpenScreen(NameEntry{std::move(question), std::move(cont), box}, Key::kConfirm, step);
+    OpenScreen(NameEntry{std::move(question), std::move(cont), box}, Key::kConfirm | Key::kRefresh, step);
 }
 
 void UIUtils::EnterSameName(std::string title, std::string placeholder, std::function<void(std::string)> cont) {

@@ -22,7 +22,9 @@ struct NumberField {
     }
 
     int changeFor(int key) const {
-        const int step = key & (Key::kUp | Key::kDown) ? smallStep : key & (Key::kLeft | Key::kRight) ? middleStep : bigStep;
+        const int step = key & (Key::kUp | Key::kDown)      ? smallStep
+                         : key & (Key::kLeft | Key::kRight) ? middleStep
+                                                            : bigStep;
         if (key & (Key::kUp | Key::kLeft | Key::kFastLeft)) return -step;
         return key & (Key::kDown | Key::kRight | Key::kFastRight) ? step : 0;
     }
@@ -76,12 +78,14 @@ struct Grid {
             const int y = (entry / columns - rows.top) * kLine + 4;
             const bool marked = !complete() && entry == index();
             if (marked) Video::VideoFillRectangle(x, y, pitch - 4, 10);
-            Video::DrawFittedText(entries[entry], x + 1, y + 1, 8, pitch - 6, marked ? Ink::kBackground : Ink::kForeground);
+            Video::DrawFittedText(entries[entry], x + 1, y + 1, 8, pitch - 6,
+                                  marked ? Ink::kBackground : Ink::kForeground);
         }
         const std::string status = platform::format("需要选择%d个, 已选%d", picks, picked.size());
         Video::DrawText(status + (complete() ? "     [确认]确定，[取消]放弃" : ""), 5, listHeight + 6, 4);
         for (int i = 0; i < std::ssize(picked); ++i)
-            Video::DrawFittedText(entries[picked[i]], pitch * i + 5, kMargin + (kHeight + listHeight + 2) / 2, 8, pitch - 2);
+            Video::DrawFittedText(entries[picked[i]], pitch * i + 5, kMargin + (kHeight + listHeight + 2) / 2, 8,
+                                  pitch - 2);
     }
 
     std::vector<std::string> entries;
@@ -95,24 +99,26 @@ struct Grid {
 
 }  // namespace
 
-void UIUtils::ShowNumberField(int maximum, int initial, int x, int y, int width, Choice cont, int bigStep, int middleStep,
-                             int smallStep, float repeatStep) {
-    OpenScreen(NumberField{maximum, initial, x, y, width, std::move(cont), bigStep, middleStep, smallStep}, Key::kAny, repeatStep);
+void UIUtils::ShowNumberField(int maximum, int initial, int x, int y, int width, Choice cont, int bigStep,
+                              int middleStep, int smallStep, float repeatStep) {
+    OpenScreen(NumberField{maximum, initial, x, y, width, std::move(cont), bigStep, middleStep, smallStep}, Key::kAny,
+               repeatStep);
 }
 
-void UIUtils::ShowInputNumEx(int maximum, int initial, int x, int y, int width, Choice cont, int bigStep, int middleStep,
-                             int smallStep, float repeatStep) {
+void UIUtils::ShowInputNumEx(int maximum, int initial, int x, int y, int width, Choice cont, int bigStep,
+                             int middleStep, int smallStep, float repeatStep) {
     ShowNumberField(maximum, initial, x, y, width, std::move(cont), bigStep, middleStep, smallStep, repeatStep);
     UI::PauseKeys(0.5F);
 }
 
-void UIUtils::ShowInputNum(int maximum, int initial, int x, int y, int width, Choice cont, int middleStep, int smallStep,
-                           float repeatStep) {
+void UIUtils::ShowInputNum(int maximum, int initial, int x, int y, int width, Choice cont, int middleStep,
+                           int smallStep, float repeatStep) {
     ShowInputNumEx(maximum, initial, x, y, width, std::move(cont), 0, middleStep, smallStep, repeatStep);
 }
 
 void UIUtils::Show22SelectMenu(std::vector<std::string> entries, GridShape shape, int picks,
                                std::function<void(int, std::vector<int>)> cont) {
     const ListCursor rows{(static_cast<int>(entries.size()) + shape.columns - 1) / shape.columns, shape.rows};
-    OpenScreen(Grid{std::move(entries), shape.columns, rows, picks, std::move(cont)}, Key::kConfirmOrCancel | Key::kArrows, 0.5F);
+    OpenScreen(Grid{std::move(entries), shape.columns, rows, picks, std::move(cont)},
+               Key::kConfirmOrCancel | Key::kArrows, 0.5F);
 }

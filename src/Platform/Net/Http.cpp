@@ -139,7 +139,9 @@ void sendHttp(HttpRequest request, std::function<void(const HttpReply&)> onReply
     g_worker->add({std::move(request), std::move(onReply), SteadyClock::now() + g_timeout});
 }
 
-void answerAllRequestsWith(std::optional<std::string> body) { g_fixedAnswer = std::move(body); }
+void answerAllRequestsWith(std::optional<std::string> body) {
+    g_fixedAnswer = std::move(body);
+}
 
 std::string resolveWebAddress(const std::string& base, const std::string& address) {
     const std::unique_ptr<CURLU, void (*)(CURLU*)> url(curl_url(), curl_url_cleanup);

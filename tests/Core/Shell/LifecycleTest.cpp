@@ -1,16 +1,21 @@
 #include <fstream>
 
 #include "Core/Map/Map.h"
+#include "Core/Player/DataSync.h"
 #include "Core/Player/Player.h"
+#include "Core/Player/SafeStore.h"
 #include "Core/Player/Setting.h"
 #include "Core/Res/Ids.h"
 #include "Core/Shell/AppConfig.h"
 #include "Core/Shell/Environment.h"
 #include "Core/Shell/GameApp.h"
+#include "Core/Shell/GameCenter.h"
 #include "Core/Shell/Vesk.h"
 #include "Core/Shell/VeskMain.h"
+#include "Platform/Net/Http.h"
 #include "Platform/Scene/Director.h"
 #include "Platform/Storage/Files.h"
+#include "Platform/Strings.h"
 #include "drive/TemporaryFolder.h"
 #include "support/GameTest.h"
 
@@ -46,6 +51,41 @@ TEST_F(LifecycleTest, TheStoreShowsNoNameAndASecondGameOnTheHomeIsRefused) {
     EXPECT_NE(error.find("already running"), std::string::npos) << error;
 }
 
+TEST_F(LifecycleTest, AnAnswerOfTheUpdateCheckReplacesTheParametersUnlessItFailsOrIsToBeSkipped) {
+    const std::pair<const char*, int> kCases[] = {{R"({"err":"0","data":{"param":{"probe":"1"}}})", 1},
+                                                  {R"({"err":1,"data":{"param":{"probe":"2"}}})", 1},
+                                                  {R"({"data":{"param":{"probe":"3"}}})", 1},
+                                                  {R"({"err":0,"data":{"s":1,"mv":"9","param":{"probe":"4"}}})", 1},
+                                                  {R"({"err":0,"data":{"mv":[9],"ut":"soon","param":{}}})", 1},
+                                                  {R"({"err":0,"data":{"param":{"other":"5"}}})", 0}};
+    for (const auto& [reply, expected] : kCases) {
+        platform::answerAllRequestsWith(reply);
+        run("away 0\nis tips 0");
+        EXPECT_EQ(DataSync::online_getInt("probe", 0), expected) << reply;
+    }
+}
+
+TEST_F(LifecycleTest, ARatingIsRewardedOnceAndOnlyAfterAWhile) {
+    const auto rate = [&](const char* away) {
+        GameCenter::backforEvalet = SafeStore::secondsOfNow();
+        run(away);
+        return Player::si()->GetItemCount(ItemId::kMilitiaSuitHead);
+    };
+    EXPECT_EQ(rate("away 50"), 0) << "a beginner";
+    for (int skill = 0; skill < 5; ++skill) run(platform::format("teach %d 200\nselect %d", skill, skill));
+    run("set exp 1000000");
+    EXPECT_EQ(rate("away 30"), 0);
+    EXPECT_EQ(rate("away 50"), 1);
+    Player::si()->LosePackage(Player::si()->ExistItem(ItemId::kMilitiaSuitHead, 1), 1);
+    EXPECT_EQ(rate("away 50"), 0) << "within five days";
+}
+
+TEST_F(LifecycleTest, AMultiplierAboveTenEndsWithItsBonus) {
+    Setting::setQianBei(20);
+    run("set lasting_tasks[23] 20\nset lasting_tasks[24] 15\nwait 10\nis potential_rate 15\nwait 20\nis potential_rate "
+        "10");
+}
+
 TEST_F(LifecycleTest, AStillScreenAsksForNoFrame) {
     run("wait 3");
     platform::Director::instance().markDrawn();
@@ -54,8 +94,10 @@ TEST_F(LifecycleTest, AStillScreenAsksForNoFrame) {
 }
 
 TEST(SettingsTest, ABadEntryIsNamed) {
-    const std::pair<const char*, const char*> kCases[] = {
-        {R"({"helpPage": 3})", "helpPage"}, {R"({"colud": "off"})", "colud"}, {R"({"cloud": "ftp://x"})", "\"cloud\""}, {"{", "settings.json"}};
+    const std::pair<const char*, const char*> kCases[] = {{R"({"helpPage": 3})", "helpPage"},
+                                                          {R"({"colud": "off"})", "colud"},
+                                                          {R"({"cloud": "ftp://x"})", "\"cloud\""},
+                                                          {"{", "settings.json"}};
     for (const auto& [settings, named] : kCases) {
         const drive::TemporaryFolder home;
         std::ofstream(home.path() / "settings.json") << settings;

@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "Core/Shell/RunLoop.h"
+#include "Core/Toolkit/Screen.h"
+#include "Core/Toolkit/UI.h"
+#include "Core/Toolkit/UIUtils.h"
+#include "Platform/Scene/Label.h"
+#include "Platform/Scene/Layer.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Lines = std::vector<std::string>;
+using ToolkitTest = HeroTest;
+
+/// In logical pixels.
+float rightEdgeOfText() {
+    float right = 0;
+    for (const auto& node : Video::dirctLayer->children())
+        if (dynamic_cast<const platform::Label*>(node.get()) != nullptr)
+            right = std::max(right, node->boundingBox().maxX() / Video::SCALE);
+    return right;
+}
+
+TEST_F(ToolkitTest, ALineThatIsBrokenACharacterLateStillFitsItsBox) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> show;
+        float right;
+    };
+    const Case kCases[] = {{"dialog", [](auto& text) { UI::DrawDialog(text); }, 160},
+                           {"whole screen", [](auto& text) { UI::ShowDialog2(text, true, 12); }, 160},
+                           {"box", [](auto& text) { UI::DialogBx(text, 6, 2); }, 154},
+                           {"centred box", [](auto& text) { UI::DialogBx(text, 8, 2, {}, Key::kAny, true, 11); }, 152},
+                           {"tip", [](auto& text) { UI::DrawTip(text); }, 160},
+                           {"strip", [](auto& text) { UI::DrawMapTip(text); }, 160},
+                           {"long tip", [](auto& text) { UI::DrawLongTip(text, 8, 2, 4); }, 158},
+                           {"lower half", [](auto& text) { UI::DrawStringFromY(text, {}, 0); }, 160}};
+    for (const auto& [name, show, right] : kCases) {
+        for (std::string text = "雁"; text.size() < 120; text += "岭") {
+            Video::VideoClear();
+            show(text);
+            driver.settle();
+            EXPECT_LE(rightEdgeOfText(), right + 0.01F) << name << ": " << text;
+            LREventListener::PopEventResponder();
+        }
+    }
+}
+
+TEST_F(ToolkitTest, ALongTipPagesBothWaysAndBlinksWhileMoreFollows) {
+    int closedBy = 0;
+    UI::DrawLongTip("首\n2\n3\n4\n5\n6\n中\n8\n9\n10\n11\n12\n尾", 9, 2, 4, [&](int key) { closedBy = key; });
+    run("key up\nexpect 首\nkey down 3\nexpect 尾\nreject 中");
+    EXPECT_FALSE(RunLoop::hasCallBack(ClockId::kCursor));
+    run("key up\nexpect 中");
+    EXPECT_TRUE(RunLoop::hasCallBack(ClockId::kCursor));
+    run("key confirm\nis responders 1");
+    EXPECT_EQ(closedBy, Key::kConfirm);
+    EXPECT_FALSE(RunLoop::hasCallBack(ClockId::kCursor));
+}
+
+TEST_F(ToolkitTest, ABoxThatStaysOpenReportsTheKeysOfItsMaskUntilConfirm) {
+    std::vector<int> keys;
+    const auto note = [&](int key) { keys.push_back(key); };
+    UI::DialogBx("问", 8, 8, note, Key::kConfirm | Key::kLeft, false, 8, true);
+    run("key cancel\nkey left\nis responders 2\nkey confirm\nis responders 1");
+    EXPECT_THAT(keys, ElementsAre(Key::kLeft, Key::kConfirm));
+}
+
+TEST_F(ToolkitTest, ATipThatARefreshClosesLeavesTheKeysOn) {
+    UI::DrawTip("告示", UI::ThenRepaintMap);
+    LREventListener::setEnable(false);
+    UI::Refresh();
+    run("is responders 1\nis keys 1");
+}
+
+TEST_F(ToolkitTest, AMenuOpensOnThePageOfItsEntryAndWrapsAtBothEnds) {
+    const std::pair<const char*, int> kCases[] = {
+        {"expect 戊己庚辛\nreject 丁", 6}, {"key down 4\nexpect 甲乙丙丁", 0}, {"key up 7\nexpect 庚辛壬癸", 9}};
+    for (const auto& [keys, expected] : kCases) {
+        int chosen = -1;
+        UIUtils::ShowCVMenu(
+            Indicator::kBox, 12, {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"}, 4, 10, 10, 60,
+            [&](int, int index) { chosen = index; }, 6);
+        run(std::string("wait 0\n") + keys + "\nkey confirm\nis responders 1");
+        EXPECT_EQ(chosen, expected) << keys;
+    }
+}
+
+TEST_F(ToolkitTest, ADialogTurnsItsPagesAndAnEmptyOneClosesAtOnce) {
+    int closed = 0;
+    UI::DrawDialog("", [&](int) { ++closed; });
+    UI::DrawDialog("甲甲\n乙乙\n丙丙", [&](int) { ++closed; });
+    run("wait 1\nexpect 甲甲乙乙\nkey left\nexpect 丙丙\nreject 甲甲\nkey confirm\nis responders 1");
+    EXPECT_EQ(closed, 2);
+    EXPECT_FALSE(RunLoop::hasCallBack(ClockId::kCursor));
+}
+
+TEST_F(ToolkitTest, ACommonListThatShrinksOrIsEmptyNeverReportsARowItLacks) {
+    int rows = 0;
+    std::vector<int> chosen;
+    UIUtils::ShowCommonList(
+        "表", "空", "等", {4, 4, 4, 4, 15, 5}, [&] { return rows; },
+        [&](_VKCellRect cell) { EXPECT_LT(cell.row, rows); },
+        [&](int row) {
+            chosen.push_back(row);
+            return true;
+        });
+    run("key up\nkey confirm\nexpect 空");
+    rows = 12;
+    run("key up 2\nkey confirm");
+    rows = 3;
+    run("key confirm\nkey cancel\nis responders 1");
+    EXPECT_THAT(chosen, ElementsAre(10, 2));
+}
+
+TEST_F(ToolkitTest, ANumberFieldStaysInRangeAndCancelGivesTheFirstValueBack) {
+    const std::pair<const char*, int> kCases[] = {{"key down\nkey confirm", 11},
+                                                  {"key fast-right\nkey up\nkey confirm", 49},
+                                                  {"key left 2\nkey confirm", 0},
+                                                  {"key right\nkey cancel", 10}};
+    for (const auto& [keys, expected] : kCases) {
+        int value = -1;
+        UIUtils::ShowInputNumEx(
+            50, 10, 10, 10, 40, [&](int, int number) { value = number; }, 100, 10, 1, 0.5F);
+        run(std::string("key down\nwait 0.5\n") + keys);
+        EXPECT_EQ(value, expected) << keys;
+    }
+}
+
+TEST_F(ToolkitTest, TheGridWrapsAtBothEndsAndReportsUnmadePicksAsNone) {
+    std::vector<int> picks;
+    UIUtils::Show22SelectMenu(Lines(15, "马"), {5, 3}, 3,
+                              [&](int, std::vector<int> picked) { picks = std::move(picked); });
+    run("key left\nkey confirm\nkey right\nkey down\nkey confirm\nkey cancel");
+    EXPECT_THAT(picks, ElementsAre(14, 5, -1));
+}
+
+}  // namespace
