@@ -17,6 +17,8 @@
 namespace {
 
 constexpr int kForceCost = 200;
+/// A bit of `Ud::kPlacesVisited`.
+constexpr int kMiaoVillageSeen = 1;
 
 struct Destinations {
     void add(const std::string& name, int map) {
@@ -64,7 +66,7 @@ void UI::Fly() {
     if (const char* refusal = refusalToFly(hero)) return DrawDialog(refusal);
     hero.fp -= kForceCost;
 
-    const Destinations list = destinationsOf(hero, (hero.ud[Ud::kPlacesVisited] & 1) != 0);
+    const Destinations list = destinationsOf(hero, (hero.ud[Ud::kPlacesVisited] & kMiaoVillageSeen) != 0);
     auto chosen = [maps = list.maps](int key, int row) {
         RepaintMap();
         if (key & Key::kConfirm) travelTo(maps[row]);

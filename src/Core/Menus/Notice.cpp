@@ -7,10 +7,10 @@
 
 void UI::DrawNotice(const std::string& text) {
     // Low enough to leave whole the lists and menus that a notice speaks about.
-    constexpr float kTop = 57;
+    constexpr float kTop = 59;
     constexpr float kHeight = Video::kHeight - kTop - 0.5F;
-    constexpr float kSize = 9;
-    constexpr float kPitch = 10;
+    constexpr float kSize = 8.5F;
+    constexpr float kPitch = 9.5F;
     constexpr int kMargin = 4;
     DrawFrame(0, kTop, Video::kWidth - 0.5F, kHeight);
     const std::vector<std::string> lines = WrapText(text, Video::kWidth - 2 * kMargin, kSize);

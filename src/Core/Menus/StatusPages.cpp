@@ -49,16 +49,21 @@ private:
     std::shared_ptr<Battle> m_battle;
 };
 
+bool isWoman(const Player& person) {
+    return person.sex == 1;
+}
+
 std::string looksOf(const Player& person) {
     const int looks = person.SetFaceLevel();
     if (person.played_time < 2 * Player::kMinutesPerYear || looks < 0) return "一脸稚气";
-    const int word = 2 * looks + (person.sex == 1 ? 1 : 0);
+    // The words alternate between the sexes; his own and the next better one are quoted.
+    const int word = 2 * looks + (isWoman(person) ? 1 : 0);
     return format("长得%s,%s", VeskData::face_level_name.at(word), VeskData::face_level_name.at(word + 2));
 }
 
 /// What people see in someone, under a heading.
 Lines describe(std::string heading, const Player& person, const std::string& pronoun) {
-    return {std::move(heading), format("%s是一位%d岁的%s", pronoun, person.age(), person.sex == 1 ? "女性" : "男性"),
+    return {std::move(heading), format("%s是一位%d岁的%s", pronoun, person.age(), isWoman(person) ? "女性" : "男性"),
             pronoun + looksOf(person),
             format("武艺看起来%s,出手似乎%s", VeskData::levelWord(person.GetPlayerLevel()),
                    VeskData::attack_level_name.at(person.GetAttackLevel())),
@@ -67,16 +72,20 @@ Lines describe(std::string heading, const Player& person, const std::string& pro
 
 Lines levelsOf(std::initializer_list<int> skills) {
     Lines lines;
-    for (const int skill : skills) lines.push_back(format("%s [%d]", Skill::skill_name[skill], Player::si()->GetSkillLevel(skill)));
+    for (const int skill : skills)
+        lines.push_back(format("%s [%d]", Skill::skill_name[skill], Player::si()->GetSkillLevel(skill)));
     return lines;
 }
 
 /// How many of the skills that `table` files under `kind` the hero knows, and how many there are.
 std::string tally(const char* label, const std::array<int, Skill::ct_skill>& table, int kind) {
-    const auto counts = [&](int id) { return Skill::checkSkillEnable(id) && !Skill::Is_Base_Skill(id) && table[id] == kind; };
+    const auto counts = [&](int id) {
+        return Skill::checkSkillEnable(id) && !Skill::Is_Base_Skill(id) && table[id] == kind;
+    };
     int total = 0;
     for (int id = 0; id < Skill::ct_skill; ++id) total += counts(id) ? 1 : 0;
-    return format("%s [%d/%2d]", label, std::ranges::count_if(Player::si()->skillSlots(), counts, &SkillSlot::id), total);
+    return format("%s [%d/%2d]", label, std::ranges::count_if(Player::si()->skillSlots(), counts, &SkillSlot::id),
+                  total);
 }
 
 }  // namespace
@@ -100,7 +109,8 @@ void UI::DrawPlayerStatus() {
     const Player& hero = *Player::si();
     const Rehearsal battle;
     const auto pool = [&](const char* name, BatDataType now, BatDataType most, BatDataType boost) {
-        return format("%s:%d/%d(+%d)", name, battle->getFPMP(kHero, now), battle->getFPMP(kHero, most), battle->getFPMP(kHero, boost));
+        return format("%s:%d/%d(+%d)", name, battle->getFPMP(kHero, now), battle->getFPMP(kHero, most),
+                      battle->getFPMP(kHero, boost));
     };
     const int limit = battle->getHp(kHero, Bat::kHpLimit);
     const bool wounded = hero.hp_full >= 1 && hero.hp_max < hero.hp_full;
@@ -135,14 +145,15 @@ void UI::DrawPlayerAttrib() {
     const Rehearsal battle;
     const auto factor = [](int hundredthsOfPerCent) { return hundredthsOfPerCent / 10000.0 + 1; };
     const std::int64_t evasion = std::int64_t{battle->CalcPanelAvoid(kHero)} + battle->CalcPanelParry(kHero);
-    showColumns({format("膂力 [%d/%d]", battle->getForce(kHero), hero.pre_force),
-                 format("敏捷 [%d/%d]", battle->getAgility(kHero), hero.pre_agility),
-                 format("悟性 [%d/%d]", battle->getSavvy(kHero), hero.pre_savvy),
-                 format("根骨 [%d/%d]", battle->getAptitude(kHero), hero.pre_aptitude),
-                 format("暴击 [%.1f/%.1f]", factor(battle->calcAttriCritP(kHero)), factor(battle->calcAttriCritR(kHero)))},
-                {format("攻击 [%d]", battle->CalcPanelAttack(kHero)), format("防御 [%d]", battle->CalcPanelDefenseB(kHero)),
-                 format("破防 [%d]", battle->CalcPanelSunder(kHero)), format("命中 [%d]", battle->CalcPanelHit(kHero)),
-                 format("闪避 [%d]", evasion / 2)});
+    showColumns(
+        {format("膂力 [%d/%d]", battle->getForce(kHero), hero.pre_force),
+         format("敏捷 [%d/%d]", battle->getAgility(kHero), hero.pre_agility),
+         format("悟性 [%d/%d]", battle->getSavvy(kHero), hero.pre_savvy),
+         format("根骨 [%d/%d]", battle->getAptitude(kHero), hero.pre_aptitude),
+         format("暴击 [%.1f/%.1f]", factor(battle->calcAttriCritP(kHero)), factor(battle->calcAttriCritR(kHero)))},
+        {format("攻击 [%d]", battle->CalcPanelAttack(kHero)), format("防御 [%d]", battle->CalcPanelDefenseB(kHero)),
+         format("破防 [%d]", battle->CalcPanelSunder(kHero)), format("命中 [%d]", battle->CalcPanelHit(kHero)),
+         format("闪避 [%d]", evasion / 2)});
 }
 
 void UI::DrawPlayerQuality() {
@@ -175,5 +186,5 @@ void UI::DrawPlayerMerry() {
     const auto spouse = std::make_unique<Player>();
     spouse->reset();
     spouse->loadStr(save);
-    showPage(describe(hero.GetConsortName(spouse->player_name), *spouse, spouse->sex == 1 ? "她" : "他"));
+    showPage(describe(hero.GetConsortName(spouse->player_name), *spouse, isWoman(*spouse) ? "她" : "他"));
 }
