@@ -15,7 +15,7 @@ add_custom_command(OUTPUT ${generated_dir}/content.stamp
     COMMENT "Compiling the content tables")
 add_custom_target(content DEPENDS ${generated_dir}/content.stamp)
 
-file(GLOB_RECURSE art_inputs CONFIGURE_DEPENDS art/*)
+file(GLOB_RECURSE art_inputs CONFIGURE_DEPENDS art/* content/maps/* tools/contentgen/maps.py)
 list(FILTER art_inputs EXCLUDE REGEX "__pycache__")
 add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/resources.stamp
     COMMAND ${python} ${PROJECT_SOURCE_DIR}/tools/make_resources.py ${PROJECT_SOURCE_DIR}/art ${PROJECT_BINARY_DIR}/res

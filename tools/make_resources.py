@@ -12,6 +12,9 @@ from PIL import Image
 
 sys.dont_write_bytecode = True
 
+from contentgen import maps
+from contentgen.table import ContentError
+
 
 class Gallery:
     """Every picture that the modules under an art folder register, checked against its catalogue."""
@@ -51,6 +54,14 @@ class Gallery:
             raise kit.catalogue.ArtError(f"{name} is {image.size} file pixels but must be {size}")
         return image
 
+    def render_pair(self, pair):
+        """A thing on the floor and another that hangs above it, as one image."""
+        image = Image.new("RGBA", [side * kit.catalogue.PIXEL_SCALE for side in (pair.width, pair.height)])
+        floor, hanging = self.render(pair.floor), self.render(pair.hanging)
+        for part, top in ((floor, image.height - floor.height), (hanging, 0)):
+            image.paste(part, ((image.width - part.width) // 2, top))
+        return image
+
 
 def write_if_changed(path, content):
     if not path.exists() or path.read_bytes() != content:
@@ -69,6 +80,8 @@ def build(gallery, art_dir, out_dir):
         raise kit.catalogue.ArtError(f"nothing draws {', '.join(undrawn)}")
     for name in gallery.sources:
         write_if_changed(out_dir / gallery.file_of(name), png_bytes(gallery.render(name)))
+    for pair in maps.load(art_dir.parent / "content").pairs.values():
+        write_if_changed(out_dir / f"png/{pair.id}.png", png_bytes(gallery.render_pair(pair)))
     for text in sorted((art_dir / "text").glob("*")):
         write_if_changed(out_dir / text.name, text.read_bytes())
 
@@ -100,7 +113,7 @@ def main(arguments):
             write_sheet(gallery, *arguments.sheet, arguments.zoom)
         if arguments.out_dir:
             build(gallery, arguments.art_dir, arguments.out_dir)
-    except kit.catalogue.ArtError as error:
+    except (kit.catalogue.ArtError, ContentError) as error:
         sys.exit(f"error: {error}")
 
 

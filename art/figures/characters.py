@@ -49,6 +49,32 @@ _TOWNSFOLK = {
     "guo_furong": person(c.SKIRT, PAPER, f.BOLD + hair.PONYTAIL, w.BROOM, c.ARM_AKIMBO),
     "hooligan_boss": person(c.VEST, INK, f.FIERCE + f.EARS + f.SCAR, w.CLUB, c.ARM_AKIMBO),
     "flower_thief": person(c.TUNIC, INK, f.SLY + hair.PARTED + hair.BLOSSOM, p.KERCHIEF, w.DAGGER),
+    "little_beggar": person(c.SMALL, HALF, f.BRIGHT + hair.WILD_HAIR, p.BOWL),
+    "bai_zhantang": person(c.TUNIC, PAPER, f.SLY + hair.PARTED + hair.TOPKNOT + p.TOWEL, c.ARM_RAISED),
+    "tong_xiangyu": person(c.GOWN, LIGHT, f.FAIR + hair.BUN + hair.HAIRPIN + hair.BLOSSOM.flipped(), p.ROUND_FAN, c.ARM_AKIMBO),
+    "yan_xiaoliu": person(c.TUNIC, INK, f.BRIGHT + f.EARS + hats.FEATHERED_HAT, p.FLUTE),
+    "chen_sanjiu": person(c.RAGS, PAPER, f.AGED + f.STUBBLE + hair.TOPKNOT, c.ARMS_FOLDED),
+    "quarry_foreman": person(c.VEST, LIGHT, f.MERRY + hair.COMBED(HALF) + hats.HEADCLOTH(LIGHT), w.HAMMER, p.TALLY),
+    "meng_hongsheng": person(c.STOUT, HALF, f.MERRY + f.MOUSTACHE + f.EARS + hats.MERCHANTS_HAT, w.SHEARS),
+    "young_smith": person(c.BARE, PAPER, f.BRIGHT + hair.FRINGE + hats.HEADBAND, w.HAMMER),
+    "gan_jiang": person(c.BARE, PAPER, f.STERN + f.GOATEE + f.SCAR + hair.TOPKNOT(HALF), w.TONGS, w.SWORD),
+    "grocer": person(c.TUNIC, LIGHT, f.MERRY + f.MOUSTACHE + f.EARS + hats.SKULLCAP, p.BASKET, p.THREAD),
+    "madam_zhang": person(c.GOWN, INK, f.DEMURE + hair.BUN(HALF) + hair.HAIRPIN + c.BEADS, p.KERCHIEF),
+    "zhang_steward": person(c.ROBE, PAPER, f.AGED + f.GOATEE + hair.COMBED(PAPER) + hats.SOFT_CAP, p.LANTERN),
+    "liu_er": person(c.VEST, PAPER, f.MERRY + hair.COMBED + hats.HEADCLOTH, c.ARM_AKIMBO, w.STAFF),
+    "ling_qingfeng": person(c.ROBE, INK, f.STERN + f.MOUSTACHE + hair.TOPKNOT + w.SWORD_ON_BACK, c.ARMS_FOLDED),
+    "zhao_guangxian": person(c.STOUT, INK, f.BOLD + f.MOUSTACHE + f.EARS + hats.MERCHANTS_HAT, w.HALBERD, c.ARM_AKIMBO),
+    "xiao_yundi": person(c.ROBE, LIGHT, f.DEMURE + hair.COMBED + hats.SOFT_CAP + hats.RIBBONS, p.FLUTE),
+    "marco_lopo": person(c.TUNIC, INK, f.SLY + f.MOUSTACHE + hair.CURLS + hats.BRIMMED_HAT + p.SACK, p.STAR),
+    "postmaster": person(c.ROBE, INK, f.MERRY + f.GOATEE + hair.COMBED + hats.SQUARE_CAP, p.SCROLL),
+    "militiaman": person(c.VEST, PAPER, f.CALM + hats.STRAW_HAT, w.FORK.moved(0, 6)),
+}
+
+_ISLAND_GUESTS = {
+    "zhang_san": person(c.STOUT, LIGHT, f.MERRY + f.EARS + hats.SKULLCAP, p.TABLET),
+    "li_si": person(c.ROBE, INK, f.STERN + f.GOATEE + hair.COMBED + hats.SQUARE_CAP, p.BOOK),
+    "island_lord_long": person(c.ROBE, PAPER, f.MERRY + f.LONG_BEARD + f.LONG_BROWS + hair.TOPKNOT(PAPER), p.BOWL + p.STEAM),
+    "island_lord_mu": person(c.ROBE, INK, f.DEMURE + f.LONG_BEARD + hair.LONG_HAIR(HALF), c.ARMS_FOLDED),
 }
 
 _CASTLE_FOLK = {
@@ -58,6 +84,15 @@ _CASTLE_FOLK = {
     "zuobeike": person(c.CLOAK, INK, f.STERN + f.MOUSTACHE + hair.WIDOWS_PEAK(PAPER), w.CANE),
     "charlotte": person(c.GOWN, LIGHT, f.FAIR + hair.LONG_HAIR(PAPER) + hair.BLOSSOM, p.STAR),
     "maaier": person(c.TUNIC, INK, f.BOLD + hair.PARTED(PAPER) + c.CAPE + c.CROSS(INK).moved(0, 1), w.SWORD),
+    "fat_believer": person(c.STOUT, INK, f.MERRY + f.EARS + hair.TEMPLES + c.CROSS(INK), p.APPLE),
+    "danpier": person(c.TUNIC, PAPER, f.DEMURE + f.POINTED_EARS + hair.PARTED + c.CAPE, p.CANDLE),
+    "kaier": person(c.TUNIC, INK, f.FANGED(PAPER) + hair.FRINGE, p.TRAY),
+    "nuoduo": person(c.TUNIC, LIGHT, f.CALM + f.POINTED_EARS + hair.LONG_HAIR(PAPER) + hats.PLUMED_CAP, p.FLUTE),
+    "geluopu": person(c.RAGS, INK, f.AGED + f.STUBBLE + hats.BRIMMED_HAT, w.AXE, p.LANTERN),
+    "leila": person(c.GOWN, PAPER, f.DEMURE + hair.HIGH_COIFFURE + hair.BLOSSOM + c.BEADS + c.HIGH_COLLAR, p.FAN),
+    "delakeduo": person(c.STOUT, INK, f.SLY + f.MOUSTACHE + hair.WIDOWS_PEAK + c.HIGH_COLLAR, c.ARM_AKIMBO),
+    "alucard": person(c.TUNIC, INK, f.BOLD + f.POINTED_EARS + hair.LONG_HAIR(PAPER) + c.CAPE, w.SWORD),
+    "jige": person(c.ARMOUR, INK, f.HOLLOW + f.SCAR + f.SCAR.flipped() + hair.FRINGE, w.CLUB),
 }
 
-register_figures(_TOWNSFOLK, _CASTLE_FOLK)
+register_figures(_TOWNSFOLK, _ISLAND_GUESTS, _CASTLE_FOLK)

@@ -1,4 +1,4 @@
-"""The lords of the altars, their gangs, and the men of the stronghold and the port."""
+"""The lords of the altars, their gangs, the men of the stronghold and the port, and the bosses."""
 
 from figures import clothes as c
 from figures import faces as f
@@ -22,6 +22,17 @@ _ALTARS = {
     "faint_star_minion_2": person(c.BARE, PAPER, f.BOLD + hats.HOOD, p.WHEEL),
     "faint_star_minion_3": person(c.ROBE, INK, f.SLY + hair.COMBED + hats.SQUARE_CAP, w.SABRE),
     "poison_taster": person(c.RAGS, INK, f.HOLLOW + hats.HEADCLOTH(INK), p.GOURD, w.DAGGER),
+    "grand_chief": person(c.ARMOUR, PAPER, f.STERN + f.FULL_BEARD + hair.LONG_HAIR(PAPER) + hats.SPIKED_CROWN + c.CAPE, c.ARMS_FOLDED),
+    "dark_minion_2": person(c.VEST, INK, f.FIERCE + hats.COWL, c.ARM_RAISED, c.ARM_RAISED),
+    "dark_minion_4": person(c.ARMOUR, INK, f.HOLLOW + hats.HOOD, w.HALBERD),
+    "mountain_mist_minion_1": person(c.CROUCH, LIGHT, f.AGED + hats.HOOD(PAPER), w.DAGGER),
+    "mountain_mist_minion_2": person(c.PELT, PAPER, f.MERRY + hair.FRINGE + hats.FEATHER, p.FLUTE),
+    "mountain_mist_minion_3": person(c.RAGS, PAPER, f.STERN + f.STUBBLE + hats.STRAW_HAT, w.AXE),
+    "earth_star_minion": person(c.VEST, HALF, f.FIERCE + hats.HELMET(INK), w.HAMMER, p.PAN),
+    "purple_fiend_minion_2": person(c.TUNIC, INK, f.SLY + f.LONG_TONGUE + hats.HEADCLOTH(HALF), w.CURVED_SWORD),
+    "purple_fiend_minion_4": person(c.BENT, INK, f.SLY + f.GOATEE + hair.LONG_HAIR(PAPER), p.SNAKE),
+    "black_tortoise_minion_2": person(c.VEST, LIGHT, f.FIERCE + f.EYE_PATCH + hats.HEADCLOTH + p.SHELL, w.CURVED_SWORD),
+    "faint_star_minion_4": person(c.ARMOUR, INK, f.BRIGHT + f.MOUSTACHE + hats.HOOD, p.STAR, w.SPEAR),
 }
 
 _STRONGHOLD = {
@@ -33,6 +44,16 @@ _STRONGHOLD = {
     "black_wind_killer_6": person(c.TUNIC, INK, f.BOLD + f.VEIL + hats.DEEP_HAT + c.CAPE(PAPER), w.CURVED_SWORD, w.CURVED_SWORD),
     "dock_minion_2": person(c.BARE, PAPER, f.FIERCE + hats.HEADCLOTH(LIGHT), w.CHAIN),
     "dock_minion_3": person(c.VEST, INK, f.STERN + f.EYE_PATCH + hats.HEADCLOTH(INK), w.AXE),
+    "black_wind_sentry": person(c.VEST, INK, f.CALM + hats.HEADCLOTH(INK), w.SPEAR, p.LANTERN),
+    "black_wind_minion_3": person(c.BELLY, INK, f.MERRY + hats.HEADCLOTH(INK), p.GOURD),
+    "black_wind_killer_3": person(c.ROBE, INK, f.SLY + f.MOUSTACHE + hair.LONG_HAIR, w.DAGGER),
+    "dock_coolie": person(c.BENT, PAPER, f.AGED + f.STUBBLE + hair.COMBED + hats.HEADBAND + p.SACK.moved(0, 2)),
 }
 
-register_figures(_ALTARS, _STRONGHOLD)
+_BOSSES = {
+    "zhang_zhaozhong": person(c.ARMOUR, INK, f.FIERCE + f.MOUSTACHE + hats.TASSELLED_HAT + c.CAPE, w.SWORD, c.ARM_RAISED),
+    "wei_zhuang": person(c.ROBE, INK, f.SLY + hair.LONG_HAIR(PAPER) + hats.HEADBAND + c.CAPE, w.SABRE),
+    "paiyuan_patriarch": person(c.RAGS, LIGHT, f.DEMURE + f.LONG_BEARD + f.LONG_BROWS + c.BEADS, p.FLAME, w.DRAGON_STAFF),
+}
+
+register_figures(_ALTARS, _STRONGHOLD, _BOSSES)

@@ -7,7 +7,7 @@ from figures import props as p
 from figures import weapons as w
 from figures.person import person, register_figures
 from kit import INK, PAPER
-from kit.tones import LIGHT
+from kit.tones import HALF, LIGHT
 
 _FLOWER_SECT = {
     "tingqin": person(c.GOWN, PAPER, f.DEMURE + hair.LOOPS + p.ZITHER),
@@ -21,6 +21,10 @@ _FLOWER_SECT = {
     "hongfu": person(c.GOWN, INK, f.FAIR + hair.PONYTAIL, p.WHISK),
     "li_qingzhao": person(c.GOWN, PAPER, f.FAIR + hair.HIGH_COIFFURE + hair.HAIRPIN.moved(2, 1).both_sides() + c.CAPE, p.WHIP),
     "granny_ping": person(c.GOWN, PAPER, f.STERN + hair.BUN(PAPER) + hats.BROW_BAND, c.ARMS_FOLDED),
+    "camellia_girl": person(c.SKIRT, INK, f.MERRY + hair.LOOPS + hair.BLOSSOM.both_sides(), w.SHEARS, p.BASKET),
+    "granny_rui": person(c.STOUT, LIGHT, f.MERRY + hair.BUN(PAPER) + hats.BROW_BAND + c.APRON, p.LADLE),
+    "li_shishi": person(c.GOWN, INK, f.DEMURE + hair.HIGH_COIFFURE + hair.BLOSSOM + c.STREAMER.both_sides(), p.APPLE),
+    "nie_yinniang": person(c.SKIRT, INK, f.FAIR + f.VEIL + hair.BUN, w.DAGGER, p.MIRROR),
 }
 
 _TRIGRAM_SECT = {
@@ -30,6 +34,10 @@ _TRIGRAM_SECT = {
     "ma_chunhua": person(c.SKIRT, LIGHT, f.BRIGHT + hair.PONYTAIL + hair.BLOSSOM.flipped(), c.ARM_RAISED, c.ARM_AKIMBO),
     "ping_asi": person(c.RAGS, PAPER, f.CALM + f.SCAR + hair.COMBED, w.BROOM),
     "madam_shang": person(c.GOWN, INK, f.FIERCE + hair.BUN(PAPER), w.SABRE),
+    "retainer": person(c.TUNIC, PAPER, f.CALM + hair.COMBED + hats.HEADCLOTH(INK), w.BROOM),
+    "guard_instructor": person(c.VEST, PAPER, f.FIERCE + f.MOUSTACHE + hair.COMBED + hats.HEADBAND, w.STAFF, c.ARM_RAISED),
+    "yan_ji": person(c.ROBE, LIGHT, f.SLY + f.GOATEE + hair.COMBED + hats.HEADCLOTH(INK), c.ARMS_FOLDED),
+    "wang_jianjie": person(c.TUNIC, PAPER, f.FIERCE + f.MOUSTACHE + hair.TOPKNOT, w.SABRE, c.ARM_RAISED),
 }
 
 _LOTUS_SECT = {
@@ -37,6 +45,9 @@ _LOTUS_SECT = {
     "tang_sier": person(c.GOWN, PAPER, f.DEMURE + hair.LONG_HAIR + hats.LOTUS_CROWN, p.CHARM),
     "yu_conger": person(c.ARMOUR, PAPER, f.FAIR + hair.PONYTAIL + c.CAPE, w.SPEAR),
     "qi_lintian": person(c.BARE, PAPER, f.FIERCE + f.FULL_BEARD + hats.TURBAN(INK), w.RINGED_STAFF),
+    "red_cultist": person(c.ROBE, HALF, f.MERRY + hats.TURBAN(HALF), p.FLAG, c.ARM_AKIMBO),
+    "blue_cultist": person(c.ROBE, LIGHT, f.STERN + hats.TURBAN(LIGHT), w.SPEAR),
+    "elder_han": person(c.STOUT, INK, f.AGED + f.LONG_BEARD + hats.TURBAN, p.ABACUS),
 }
 
 _ISLAND_SECT = {
@@ -44,6 +55,10 @@ _ISLAND_SECT = {
     "zhi_youjing": person(c.HAKAMA, PAPER, f.DEMURE + hair.LONG_HAIR + w.SWORD_ON_BACK, p.APPLE),
     "tengwangwan": person(c.HAKAMA, PAPER, f.MERRY + hair.WILD_HAIR, p.GOURD, w.CURVED_SWORD),
     "hua_shilang": person(c.HAKAMA, LIGHT, f.BOLD + hair.PONYTAIL + hair.BLOSSOM.flipped(), w.CURVED_SWORD),
+    "second_ronin": person(c.HAKAMA, INK, f.SLY + f.STUBBLE + hats.STRAW_HAT, p.TALLY),
+    "dakou_muzi": person(c.HAKAMA, PAPER, f.MERRY + hair.FRINGE + hats.HEADBAND, p.APPLE),
+    "tianjinxia": person(c.CROUCH, PAPER, f.STERN + f.BROW_MOON + f.EARS),
+    "daxiong": person(c.BELLY, PAPER, f.STERN + f.EARS + hair.TOPKNOT, p.BOWL, c.ARM_AKIMBO),
 }
 
 _TAOISTS = {
@@ -60,6 +75,10 @@ _TAOISTS = {
     "mao_ying": person(c.ROBE, INK, f.STERN + f.LONG_BEARD + hair.LONG_HAIR(PAPER) + hats.LOTUS_CROWN, p.FLAME),
     "mao_gu": person(c.ROBE, PAPER, f.STERN + f.GOATEE + hair.COMBED + hats.SQUARE_CAP + c.TRIGRAM, p.ICICLE),
     "mao_shuai": person(c.ROBE, INK, f.BRIGHT + hair.WILD_HAIR + c.TRIGRAM(INK), p.BOLT),
+    "greeter_acolyte": person(c.SMALL_DRESS, LIGHT, f.DEMURE + hair.COMBED + hats.PRIESTS_CROWN, p.WHISK),
+    "little_mingyue": person(c.SMALL, INK, f.BOLD + hair.TOPKNOT, p.LANTERN),
+    "guest_taoist": person(c.ROBE, INK, f.MERRY + f.GOATEE + hair.COMBED + hats.PRIESTS_CROWN, p.BOOK),
+    "master_liusun": person(c.ROBE, INK, f.MERRY + f.LONG_BEARD + f.LONG_BROWS + hats.SQUARE_CAP, p.TABLET),
 }
 
 _SNOW_SECT = {
@@ -70,6 +89,9 @@ _SNOW_SECT = {
     "snow_instructor": person(c.TUNIC, PAPER, f.STERN + f.MOUSTACHE + hats.FUR_HAT, w.STAFF, c.ARM_AKIMBO),
     "ouyang_qianshan": person(c.TUNIC, PAPER, f.MERRY + hair.TOPKNOT + c.FUR_COLLAR + w.SWORD_ON_BACK, c.ARMS_FOLDED),
     "zhao_qianmeng": person(c.VEST, INK, f.FIERCE + hair.FRINGE + hats.HEADBAND, w.SWORD),
+    "ke_wanzhong": person(c.STOUT, INK, f.STERN + f.STUBBLE + hair.TOPKNOT + c.FUR_COLLAR, w.HAMMER),
+    "ma_qiangang": person(c.TUNIC, INK, f.FIERCE + hair.TOPKNOT + c.FUR_COLLAR, w.DAGGER),
+    "axiu": person(c.GOWN, LIGHT, f.DEMURE + hair.LONG_HAIR + c.FUR_COLLAR, p.KERCHIEF),
 }
 
 _FOREST_FOLK = {
@@ -78,6 +100,8 @@ _FOREST_FOLK = {
     "sun_wucai": person(c.VEST, INK, f.FIERCE + hair.FLAMING_HAIR, c.ARM_RAISED, c.ARM_RAISED),
     "hunter_zhang": person(c.PELT, PAPER, f.MERRY + f.FULL_BEARD + hats.FUR_HAT, w.FORK.moved(0, 6)),
     "hunter_zhao": person(c.PELT, PAPER, f.CALM + hats.STRAW_HAT, p.BASKET),
+    "hunter_li": person(c.PELT, PAPER, f.STERN + f.LONG_BEARD + hats.FUR_HAT + p.QUIVER, w.SPEAR),
+    "barbarian": person(c.BARE, PAPER, f.FIERCE + f.FULL_BEARD + hair.LONG_HAIR + hats.HEADBAND, w.CLUB, p.BONE),
 }
 
 _TANG_CLAN = {
@@ -92,6 +116,9 @@ _TANG_CLAN = {
     "tang_shuyan": person(c.GOWN, INK, f.FAIR + hair.PONYTAIL + hair.BLOSSOM.flipped(), p.SCROLL),
     "tang_xiaowan": person(c.SMALL_DRESS, INK, f.DEMURE + hair.BUNS, p.ROUND_FAN),
     "madam_tang": person(c.BENT, LIGHT, f.DEMURE + hair.BUN(PAPER) + hats.BROW_BAND + hair.HAIRPIN, w.DRAGON_STAFF),
+    "tang_aosheng": person(c.TUNIC, INK, f.SLY + f.MOUSTACHE + hair.TOPKNOT + c.APRON, w.DARTS, p.ABACUS),
+    "tang_wuxun": person(c.ROBE, INK, f.BRIGHT + f.STUBBLE + hair.WILD_HAIR, w.CROSSBOW),
+    "tang_wuyan": person(c.TUNIC, PAPER, f.CALM + f.VEIL + hair.TOPKNOT, p.CHARM, w.DARTS),
 }
 
 _MIAO_VILLAGE = {

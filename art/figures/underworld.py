@@ -33,6 +33,8 @@ _JUDGES = {
     "inquiry_judge": person(c.ROBE, INK, f.BRIGHT + f.LONG_BEARD + hats.WINGED_HAT, p.SCROLL),
     "night_wanderer": person(c.WISP, INK, f.HOLLOW(INK) + hats.HOOD, p.LANTERN, head=f.HEAD(INK)),
     "mei_sanniang": person(c.WISP, LIGHT, f.DEMURE + hair.LONG_HAIR + hair.HAIRPIN, p.ROUND_FAN),
+    "day_wanderer": person(c.WISP, PAPER, f.BRIGHT + hats.WINGED_HAT, p.BOOK),
+    "leopard_tail": person(c.PELT, PAPER, f.FANGED(PAPER) + hats.WOLF_PELT, p.WHIP, w.FORK.moved(0, 6)),
 }
 
 _IMPS = {

@@ -340,11 +340,14 @@ def elixir_furnace(c):
 
 @picture
 def pelt(c):
-    c.poly([(20, 0), (15, 3), (14, 10), (2, 6), (1, 11), (10, 18), (9, 32), (0, 40), (4, 44), (14, 39), (19, 42), (19, 52), (20, 52)])
-    for y in range(14, 38, 6):
-        c.taper([(11, y + 2), (15, y), (20, y + 1)], 1, 3)
-    c.fill(17, 5, 2, 2)
+    c.poly(smooth([(20, 2), (13, 3), (13, 11), (3, 6), (1, 12), (8, 20), (8, 32), (1, 41), (4, 47), (13, 41), (20, 42)]))
+    for x, y in ((4, 9), (11, 15), (16, 19), (11, 24), (16, 28), (11, 33), (16, 36), (4, 40)):
+        c.stamp(".## #.# ##.", x, y)
+    c.disc(13, 2, 2, INK)
+    c.stamp("##.. .... ...# ..##", 16, 6)
     c.mirror()
+    c.fill(19, 13, 2, 28, PAPER)
+    c.taper([(20, 41), (19, 51), (25, 57), (29, 52)], 4, 4, RULED, INK)
 
 
 @picture
@@ -397,7 +400,7 @@ def organ(c):
 
 @picture
 def chains(c):
-    for x, length in ((6, 54), (21, 36)):
+    for x, length in ((6, 72), (21, 54)):
         for y in range(0, length, 9):
             c.rect(x - 2, y, 5, 7, None, radius=2)
             c.vline(x, y + 5, 6)

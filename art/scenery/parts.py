@@ -368,3 +368,27 @@ def target(c, x, y, r):
     for i, ring in enumerate(range(r, 1, -3)):
         c.disc(x, y, ring, PAPER if i % 2 else INK, PAPER if i == 0 else None)
     c.line((x + 1, y - 1), (x + r, y - r), width=2)
+
+
+def trigrams(c, x, y):
+    """The eight-sided mirror of the Eight Trigrams, 33 across, centred on (x, y)."""
+    around = lambda r, turn: (x + r * math.cos(turn * math.pi / 4), y + r * math.sin(turn * math.pi / 4))
+    c.poly([around(18, side + .5) for side in range(8)], INK, PAPER)
+    for side in range(8):
+        for r in (11, 14):
+            c.line(around(r, side - .25), around(r, side + .25), tone=PAPER)
+    c.disc(x, y, 8, PAPER, None)
+    yin_yang(c, x, y, 7)
+
+
+def lotus(c, x, y, size):
+    """A bloom whose base is at (x, y)."""
+    for lean in (-1, 1, -.55, .55, 0):
+        tip = (x + lean * size * 1.2, y - size * (1 - lean * lean * .55))
+        bulge = size * .3
+        c.blob([(x, y), ((x + tip[0]) / 2 - bulge, (y + tip[1]) / 2), tip, ((x + tip[0]) / 2 + bulge, (y + tip[1]) / 2)])
+
+
+def horns(c, x, y):
+    """A buffalo's horns, which the Miao set on their ridges."""
+    boughs(c, *[(5, (x, y), (x + 10 * side, y - 3), (x + 14 * side, y - 11)) for side in (-1, 1)])

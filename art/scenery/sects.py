@@ -1,14 +1,13 @@
 """The halls and dwellings of 商家堡, 侠客岛, 玉女峰, 五指山 and 大雪山."""
 
-import math
-
 from kit import INK, PAPER, Tone, picture, smooth
 from kit.tones import (ASHLAR, BARS, BRICK, DARK, DARK_BRICK, HALF, LATTICE, LIGHT, PLANKS, QUARTER, STRAW, WEAVE,
                        WIDE_BARS)
 from scenery.houses import awning, house, pointed_roof, slits, stilts, tier, windows
 from scenery.nature import bamboo
-from scenery.parts import (battlements, blossom, doorway, drapes, flanks, foliage, lantern, pennant, plinth, railing,
-                           ripples, roof, round_window, sign, smoke, stand, storey, thatch, vine, window, yin_yang)
+from scenery.parts import (battlements, blossom, doorway, drapes, flanks, foliage, lantern, lotus, pennant, plinth,
+                           railing, ripples, roof, round_window, sign, smoke, stand, storey, thatch, trigrams, vine,
+                           window)
 
 
 @picture
@@ -52,17 +51,6 @@ def fort_hall(c):
         pennant(c, x + 8, 0, 18, 11)
     doorway(c, 33, "studded", 32)
     trigrams(c, 62, 32)
-
-
-def trigrams(c, x, y):
-    """The eight-sided mirror of the Eight Trigrams, 33 across, centred on (x, y)."""
-    around = lambda r, turn: (x + r * math.cos(turn * math.pi / 4), y + r * math.sin(turn * math.pi / 4))
-    c.poly([around(18, side + .5) for side in range(8)], INK, PAPER)
-    for side in range(8):
-        for r in (11, 14):
-            c.line(around(r, side - .25), around(r, side + .25), tone=PAPER)
-    c.disc(x, y, 8, PAPER, None)
-    yin_yang(c, x, y, 7)
 
 
 @picture
@@ -151,14 +139,6 @@ def sword_lodge(c):
     storey(c, 16, 50, 58, fill=WIDE_BARS)
     doorway(c, 26, width=20)
     thatch(c, 8, 36, 74, 17)
-
-
-def lotus(c, x, y, size):
-    """A bloom whose base is at (x, y)."""
-    for lean in (-1, 1, -.55, .55, 0):
-        tip = (x + lean * size * 1.2, y - size * (1 - lean * lean * .55))
-        bulge = size * .3
-        c.blob([(x, y), ((x + tip[0]) / 2 - bulge, (y + tip[1]) / 2), tip, ((x + tip[0]) / 2 + bulge, (y + tip[1]) / 2)])
 
 
 @picture

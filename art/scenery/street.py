@@ -7,6 +7,7 @@ from scenery.nature import steed
 from scenery.parts import (arch, flame, foliage, gear, lane, lantern, legs, mass, pennant, plinth, railing, ripples,
                            roof, sign, skull, smoke, stakes, storey, thatch, wheel)
 
+SPIDER = "#..###..# .#######. ..#####.. ######### ..#####.. .#.###.#. #...#...#"
 AWNING = Tone("#####.....")
 
 
@@ -516,7 +517,7 @@ def spider_web(c):
     for part in (.3, .55, .8):
         c.poly([(20 + (x - 20) * part, 19 + (y - 19) * part) for x, y in ends], None)
     c.vline(20, 38, 6)
-    c.stamp("#..###..# .#######. ..#####.. ######### ..#####.. .#.###.#. #...#...#", 16, 44)
+    c.stamp(SPIDER, 16, 44)
 
 
 @picture

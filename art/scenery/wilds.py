@@ -3,8 +3,8 @@
 from kit import INK, PAPER, Tone, picture, smooth
 from kit.tones import ASHLAR, BRICK, DARK, HALF, HATCH, PLANKS, SPECKS, STRAW, WEAVE, WIDE_BARS, WIDE_GRID
 from scenery.houses import slits, stilts, tier
-from scenery.parts import (boughs, doorway, flanks, foliage, gourd, jar, lane, mass, pennant, railing, sign, skull,
-                           stakes, stand, storey, straight_sword, thatch, vine, window)
+from scenery.parts import (boughs, doorway, flanks, foliage, gourd, horns, jar, lane, mass, pennant, railing, sign,
+                           skull, stakes, stand, storey, straight_sword, thatch, vine, window)
 
 
 @picture
@@ -51,11 +51,6 @@ def stronghold_tower(c):
     sign(c, 80, 44, "黑风寨", dark=True)
     for x in (18, 133):
         skull(c, x, 72)
-
-
-def horns(c, x, y):
-    """A buffalo's horns, which the Miao set on their ridges."""
-    boughs(c, *[(5, (x, y), (x + 10 * side, y - 3), (x + 14 * side, y - 11)) for side in (-1, 1)])
 
 
 @picture

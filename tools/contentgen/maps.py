@@ -5,7 +5,8 @@ A map is a heading, `map ID KEY street|room|empty REGION`, and then a line for e
     GAP  PICTURE  EVENT  [POSITION]
 
 GAP is the empty stretch before the picture: its width, `>X` for as much as reaches map x X, or `-` for none.
-PICTURE is a key of art/catalogue.tsv, or `-` for a gap alone.
+PICTURE is a key of art/catalogue.tsv, or `-` for a gap alone. `FLOOR+HANGING` joins two into one picture, the
+second hung from the ceiling above the first.
 EVENT, if any, is `npc KEY`, `guard KEY`, `event KEY`, `door MAP`, `door MAP right`, `return MAP` or `back`.
 POSITION, where the game's code relies on it, is the index in the rows that the line's last element must have.
 """
@@ -18,6 +19,7 @@ from .table import BLANK, ContentError, Row, index_by, keys_of, read_lines, read
 
 NOTHING, ROOM, BACK = "x", "r", "b"
 _EVENT_BASE, _GUARD_BASE, _RIGHT_END_BASE, _RETURN_BASE, _DOOR_TO_START = 1000, 2000, -1000, -7000, -65535
+_FIRST_PAIR_ID, _STRIP_HEIGHT = 1000, 51
 _DOOR_ZONES = """#pragma once
 
 struct ImageZone {
@@ -47,6 +49,17 @@ class _Map:
     def row(self, values):
         """The values as a table holds them, with the slot that is reserved for the villain."""
         return ",".join(map(str, [*values, 0])) if values else ""
+
+
+@dataclass(frozen=True)
+class Pair:
+    """A picture that is joined from two of the catalogue's, named by their keys; its size is in logical pixels."""
+
+    id: int
+    floor: str
+    hanging: str
+    width: int
+    height: int = _STRIP_HEIGHT
 
 
 def _in_pascal_case(ids):
@@ -92,6 +105,8 @@ class World:
 
         #: The id of the region in which each NPC stands; those on a map of no region are left out.
         self.npc_regions = {}
+        #: The joined pictures that the maps ask for, by how they are written.
+        self.pairs = {}
         for each in maps:
             self._lay_out(each)
         self.element_rows = [each.row(each.elements) for each in maps]
@@ -121,9 +136,10 @@ class World:
                 if width < 1:
                     line.fail(f"gap: {gap} leaves no room at map x {place.width}")
                 place.add(-width, width)
+            if "+" in picture and event[:1] in (["npc"], ["guard"]):
+                line.fail("nothing can hang above a figure, whose label goes there")
             if picture != BLANK:
-                row = line.look_up(picture, "picture", self._pictures)
-                place.add(row.int("id"), row.int("width"), self._event_code(place, line, event))
+                place.add(*self._id_and_width(line, picture), self._event_code(place, line, event))
             elif event:
                 line.fail("an event needs a picture")
             if position not in (None, f"[{len(place.elements) - 1}]"):
@@ -134,6 +150,16 @@ class World:
             if place.events[0] != NOTHING:
                 place.lines[0].fail("a room's first element can have no event")
             place.events[0] = ROOM
+
+    def _id_and_width(self, line, picture):
+        keys = picture.split("+", 1)
+        rows = [line.look_up(key, "picture", self._pictures) for key in keys]
+        width = max(row.int("width") for row in rows)
+        if len(rows) == 1:
+            return rows[0].int("id"), width
+        if sum(row.int("height") for row in rows) > _STRIP_HEIGHT:
+            line.fail(f"there is no room for {keys[1]} above {keys[0]}")
+        return self.pairs.setdefault(picture, Pair(_FIRST_PAIR_ID + len(self.pairs), *keys, width)).id, width
 
     def _event_code(self, place, line, words):
         match words:
