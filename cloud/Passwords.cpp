@@ -12,8 +12,13 @@
 namespace cloud {
 namespace {
 
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+// A fuzzer would otherwise do little but wait for hashes.
+constexpr int kCost = 1;
+#else
 /// Every hash names its own cost, so this can be raised without locking anybody out.
 constexpr int kCost = 14;
+#endif
 constexpr int kHighestCost = 17;
 constexpr int kBlockSize = 8;
 constexpr std::uint64_t kMemoryLimit = 256 << 20;

@@ -15,6 +15,7 @@ endif()
 option(GOOSERIDGE_FUZZ "Instrument everything for libFuzzer; needs Clang" OFF)
 if(GOOSERIDGE_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
+    set_source_files_properties(cloud/Passwords.cpp PROPERTIES COMPILE_DEFINITIONS FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
 endif()
 
 find_program(CCACHE ccache)
@@ -27,9 +28,10 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# Clang 19 objects to unused templates of rapidjson 1.1, and to the insides of libstdc++ 12's stable_sort.
+# Clang 19 objects to the insides of libstdc++ 12's stable_sort, and to rapidjson 1.1's unused templates and its sums
+# of null pointers.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options(-Wno-deprecated-declarations)
     set_source_files_properties(src/Platform/Json.cpp PROPERTIES
-        COMPILE_OPTIONS "-fdelayed-template-parsing;-Wno-delayed-template-parsing-in-cxx20")
+        COMPILE_OPTIONS "-fdelayed-template-parsing;-Wno-delayed-template-parsing-in-cxx20;-fno-sanitize=pointer-overflow")
 endif()
