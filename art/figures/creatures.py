@@ -10,57 +10,6 @@ from figures.person import person, register_figures
 from kit import INK, PAPER
 from kit.tones import HALF, LIGHT
 
-_SKULL = twin(Layer.HEAD, 5, """
-    ....####
-    ..##oooo
-    .#oooooo
-    #ooooooo
-    #ooooooo
-    #oo###oo
-    #o#####o
-    #o#####o
-    #oo###oo
-    .#ooooo#
-    ..##oooo
-    ...#o#o#
-    ...#o#o#
-    ....####
-""")
-_BONES = twin(Layer.BODY, 19, """
-    .........#
-    ...#######
-    ..##.....#
-    .##..#####
-    .#.......#
-    .#...#####
-    ###......#
-    #.#..#####
-    .....##.##
-    .....##...
-    .....#....
-    .....##...
-    ...####...
-""")
-_WOLF_HEAD = twin(Layer.HEAD, 1, """
-    ..##......
-    ..###.....
-    ..#o##....
-    ..#oo#####
-    ..########
-    ..########
-    .#########
-    .##oo#####
-    ####ooo###
-    .####oo###
-    #######ooo
-    .#####oo##
-    ######ooo#
-    ..####oooo
-    .#.###o###
-    ....##o#o#
-    ......#ooo
-    .......###
-""")
 _OX_HEAD = twin(Layer.HEAD, 1, """
     .#..........
     #o#.........
@@ -426,8 +375,6 @@ _CASTLE = {
     "vampire_lady": _vampire_lady(INK),
     "phantom_lady": _vampire_lady(HALF),
     "demon_king": person(c.BARE, PAPER, f.FANGED + hair.WIDOWS_PEAK + hats.HORNS + _BAT_WINGS),
-    "werewolf": person(c.BARE, INK, NOTHING, c.ARM_RAISED, c.ARM_RAISED, head=_WOLF_HEAD),
-    "skeleton": _BONES + _SKULL + w.SWORD.moved(1, 1),
     "witch": person(c.GOWN, INK, f.FAIR + hair.LONG_HAIR(PAPER) + hats.POINTED_HAT, w.BROOM),
 }
 

@@ -40,7 +40,7 @@ _TOWNSFOLK = {
     "butcher": person(c.BELLY, PAPER, f.FIERCE + f.STUBBLE + hair.TOPKNOT + c.APRON(INK).moved(0, 1), w.CLEAVER),
     "waiter": person(c.TUNIC, INK, f.MERRY + hair.COMBED + hats.SOFT_CAP(PAPER) + p.TOWEL, p.TRAY),
     "rich_man": person(c.STOUT, _COINS, f.MERRY + f.MOUSTACHE + f.EARS + hats.MERCHANTS_HAT, p.INGOT),
-    "fisherman": person(c.CLOAK, _STRAW, f.CALM + f.STUBBLE + hats.STRAW_HAT, p.ROD),
+    "fisherman": person(c.CLOAK, _STRAW, f.CALM + f.FULL_BEARD + hats.STRAW_HAT, p.ROD),
     "dancer": person(c.GOWN, PAPER, f.DEMURE + hair.BUN + hair.HAIRPIN + c.STREAMER.both_sides(), c.ARM_RAISED, p.KERCHIEF),
     "maid": person(c.GOWN, PAPER, f.FAIR + hair.LOOPS, c.ARMS_FOLDED),
     "poetess": person(c.GOWN, LIGHT, f.DEMURE + hair.HIGH_COIFFURE + hair.HAIRPIN.moved(2, 1), p.ROUND_FAN),

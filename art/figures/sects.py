@@ -28,6 +28,7 @@ _FLOWER_SECT = {
 }
 
 _TRIGRAM_SECT = {
+    "shang_jianming": person(c.ROBE, INK, f.STERN + f.GOATEE + hair.TOPKNOT + c.TRIGRAM(INK) + c.CAPE, w.SABRE),
     "shang_baozhen": person(c.TUNIC, LIGHT, f.BOLD + hair.TOPKNOT + c.CAPE, w.SABRE),
     "wang_jianying": person(c.STOUT, INK, f.MERRY + f.MOUSTACHE + hair.TOPKNOT, w.SABRE),
     "ma_xingkong": person(c.TUNIC, INK, f.AGED + f.LONG_BEARD + hair.TOPKNOT(PAPER), c.ARM_RAISED, c.ARM_AKIMBO),

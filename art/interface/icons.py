@@ -19,7 +19,8 @@ for _name, _grid in _GAUGES.items():
 def struck_figure(c):
     """Thrown back by a blow, with stars before the eyes."""
     c.poly([(9, 15), (18, 13), (23, 23), (12, 25)], INK)
-    for limb in ([(10, 16), (5, 20), (2, 17)], [(18, 14), (24, 13), (27, 9)], [(14, 24), (14, 30), (17, 31)], [(21, 23), (27, 26), (29, 23)]):
+    for limb in ([(10, 16), (5, 20), (2, 17)], [(18, 14), (24, 13), (27, 9)], [(14, 24), (14, 30), (17, 31)],
+                 [(21, 23), (27, 26), (29, 23)]):
         c.line(*limb, width=3)
     c.disc(11, 9, 6)
     c.arc(5, 3, 13, 13, 170, 330, thickness=3)

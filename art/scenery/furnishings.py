@@ -43,8 +43,8 @@ def tofu_counter(c):
 
 @picture
 def chopping_block(c):
-    c.stamp("""##..........##.. #o##########o#.. #ooooooooooooo#. .#oo#oooo#oooo#. .#oooooooooooo#. .#ooo####ooooo#. .#oo#o##o#oooo#.
-               .#oo#oooo#oooo#. ..#oo####oooo#.. ...##########...""", 5, 6)
+    c.stamp("""##..........##.. #o##########o#.. #ooooooooooooo#. .#oo#oooo#oooo#. .#oooooooooooo#. .#ooo####ooooo#.
+               .#oo#o##o#oooo#. .#oo#oooo#oooo#. ..#oo####oooo#.. ...##########...""", 5, 6)
     c.rect(30, 4, 14, 12)
     c.fill(44, 4, 9, 3)
     _bench(c, 16, BOARDS)
@@ -282,8 +282,8 @@ def warrior_statue(c):
     c.poly([(1, 57), (4, 32), (14, 25), (26, 25), (36, 32), (39, 57)], INK)
     c.poly([(13, 27), (27, 27), (29, 56), (11, 56)], SCALES)
     c.ellipse(11, 5, 19, 24, INK, PAPER)
-    c.stamp("""ooooooooooo o###ooo###o ooooooooooo oo##ooo##oo ooooooooooo ooooo#ooooo .oo#####oo. .o##ooo##o. ..#######..
-               ...#####... ...#####... ....###.... ....###.... .....#.....""", 15, 12)
+    c.stamp("""ooooooooooo o###ooo###o ooooooooooo oo##ooo##oo ooooooooooo ooooo#ooooo .oo#####oo. .o##ooo##o.
+               ..#######.. ...#####... ...#####... ....###.... ....###.... .....#.....""", 15, 12)
     c.poly([(10, 11), (8, 1), (15, 5), (20, 0), (25, 5), (32, 1), (30, 11)], INK, PAPER)
     yin_yang(c, 20, 44, 5)
     straight_sword(c, 42, 14, 42)
@@ -304,7 +304,8 @@ def carved_wall(c):
     mass(c, [(0, 83), (2, 14), (12, 2), (34, 0), (43, 16), (43, 83)])
     for row in range(7):
         for column in range(4):
-            c.stamp(".##. #### .##. ..#. .#.. .#.. ..#.", 7 + 9 * column, 12 + 10 * row - 2 * (column % 2), flip=(row * column + row) % 3 == 0)
+            c.stamp(".##. #### .##. ..#. .#.. .#.. ..#.", 7 + 9 * column, 12 + 10 * row - 2 * (column % 2),
+                    flip=(row * column + row) % 3 == 0)
 
 
 # Doors and the rest

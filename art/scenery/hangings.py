@@ -1,14 +1,13 @@
-"""What hangs on the walls and from the ceilings of rooms, above the furniture. The top edge is the ceiling."""
+"""What hangs on the walls and from the ceilings of rooms, or in the sky. The top edge is that of the screen."""
 
 import math
-from functools import partial
 
-from kit import INK, PAPER, Canvas, Tone, drawing, picture, register, smooth
+from kit import INK, PAPER, Canvas, Tone, drawing, picture, smooth
 from kit.lettering import character
 from kit.tones import BARS, BOARDS, BRICK, DARK, HALF, HATCH, LATTICE, LIGHT, PLANKS, QUARTER, RULED, SPECKS, WIDE_HATCH
 from scenery.furniture import TEAPOT, cage, ham
 from scenery.parts import (SPARKLE, bat, boughs, drapes, flame, flanks, foliage, gear, gourd, horns, jar, lantern,
-                           lotus, pennant, sign, target, trigrams, vine)
+                           lotus, pennant, target, trigrams, vine)
 from scenery.street import SPIDER
 
 
@@ -413,7 +412,8 @@ def portrait(c):
     _frame(c, 12)
     c.poly([(5, 48), (8, 38), (5, 29), (16, 37), (27, 29), (24, 38), (27, 48)], INK)
     c.ellipse(10, 19, 13, 17)
-    c.stamp("..#######.. ########### ###.###.### #....#....# ........... ..##...##.. ........... ........... ...#####... ...#...#...", 11, 19)
+    c.stamp("""..#######.. ########### ###.###.### #....#....# ........... ..##...##.. ........... ...........
+               ...#####... ...#...#...""", 11, 19)
 
 
 @picture
@@ -478,13 +478,34 @@ def bats(c):
         bat(c, x, y)
 
 
-def _plaque(text, c):
-    for x in flanks(c, 8, 1):
-        c.line((c.width // 2, 8), (x, 20))
-    sign(c, c.width // 2, 20, text, dark=True, size=13)
+# Skies
 
 
-_PLAQUES = {"justice": "明镜高悬", "trust": "一诺千金", "valour": "威震河朔", "brotherhood": "聚义厅", "healing": "济世",
-            "fortune": "招财", "martial": "尚武", "purple_cloud": "紫霄", "pawn": "质库", "chivalry": "侠客行"}
-for key, text in _PLAQUES.items():
-    register(f"{key}_plaque", partial(_plaque, text))
+@picture
+def geese(c):
+    for x, y in ((0, 14), (14, 7), (15, 22), (29, 2)):
+        c.stamp("......##..... .....###..... .....##...... ##.######.... ..##########. ......##..... .......##....", x, y)
+
+
+@picture
+def gulls(c):
+    for x, y in ((0, 12), (20, 4), (26, 22)):
+        c.stamp(".###.....###. #...##.##...# ......#......", x, y)
+
+
+@picture
+def snowfall(c):
+    for x, y in ((2, 4), (16, 12), (26, 0), (4, 26), (24, 30)):
+        c.stamp("#..#..# .#.#.#. ..###.. ###.### ..###.. .#.#.#. #..#..#" if x % 4 else "..#.. .###. ..#..", x, y)
+
+
+@picture
+def petals(c):
+    for x, y in ((24, 4), (12, 12), (26, 20), (2, 24), (14, 32), (22, 42), (5, 44)):
+        c.stamp("..## .#o# #o#. ##..", x, y, flip=y % 8 > 0)
+
+
+@picture
+def high_cloud(c):
+    foliage(c, 1, 6, 34, 14, PAPER, None, 3)
+    c.hline(22, 23, 14)

@@ -4,13 +4,15 @@ from kit import CLEAR, INK, PAPER, picture, smooth
 from kit.tones import ASHLAR, BRICK, DARK, DARK_BRICK, DARK_SCALES, LATTICE, SCALES
 from scenery.parts import arch, bat, battlements, doorway, mass, pointed, sign, storey, vine, wheel, window
 
-TANKARD = ".oo.oo.o... oooooooo... ........... ooooooooooo o.oo.o.o..o o.oo.o.o..o o.oo.o.o..o o.oo.o.oooo o.oo.o.o... oooooooo... oooooooo..."
+TANKARD = """.oo.oo.o... oooooooo... ........... ooooooooooo o.oo.o.o..o o.oo.o.o..o o.oo.o.o..o o.oo.o.oooo
+             o.oo.o.o... oooooooo... oooooooo..."""
 
 
 def spire(c, x, y, width, cone):
     """A tower from the ground up to the tip of its cone at y."""
     c.rect(x + 2, y + cone, width - 4, c.height - y - cone, BRICK)
-    c.poly([(x - 1, y + cone), (x + width * .3, y + cone * .62), (x + width / 2, y), (x + width * .7, y + cone * .62), (x + width, y + cone)], DARK_SCALES)
+    c.poly([(x - 1, y + cone), (x + width * .3, y + cone * .62), (x + width / 2, y), (x + width * .7, y + cone * .62),
+            (x + width, y + cone)], DARK_SCALES)
     lancet(c, x + width // 2, y + cone + 6)
 
 

@@ -1,4 +1,4 @@
-"""Banners and scrolls, which differ by what is written on them."""
+"""Banners, scrolls and plaques, which differ by what is written on them."""
 
 from functools import partial
 
@@ -6,7 +6,7 @@ from kit import INK, PAPER, register
 from kit.lettering import character
 from kit.tones import HALF
 from scenery.furniture import hanging
-from scenery.parts import plinth, sign, skull
+from scenery.parts import flanks, plinth, sign, skull
 
 
 def _war_flag(c, letter):
@@ -44,6 +44,12 @@ def _scroll(text, c):
         c.paste(character(letter, 15), 5, 11 + 17 * i)
 
 
+def _plaque(text, c):
+    for x in flanks(c, 8, 1):
+        c.line((c.width // 2, 8), (x, 20))
+    sign(c, c.width // 2, 20, text, dark=True, size=13)
+
+
 def _hell_tablet(name, c):
     """The name of a court's hell, hung over a skull."""
     for x in (6, 17):
@@ -59,11 +65,15 @@ _BANNERS = {"banner": (_war_flag, "令"), "bandit_banner": (_war_flag, "风"), "
             "soul_banner": (_streamer, "魂")}
 _SCROLLS = {"scroll": "山水", "village_scroll": "平安", "school_scroll": "劝学", "sabre_scroll": "八卦", "tea_scroll": "和敬",
             "poem_scroll": "漱玉", "sword_scroll": "凌霄", "filial_scroll": "家训", "quiet_scroll": "无为"}
+_PLAQUES = {"justice": "明镜高悬", "trust": "一诺千金", "valour": "威震河朔", "brotherhood": "聚义厅", "healing": "济世",
+            "fortune": "招财", "martial": "尚武", "purple_cloud": "紫霄", "pawn": "质库", "chivalry": "侠客行"}
 _HELLS = {"ice": "寒冰", "rope": "黑绳", "blood": "血池", "wailing": "叫唤", "wronged": "枉死", "mill": "碓磨", "heat": "热恼",
           "endless": "阿鼻", "wheel": "转轮"}
 for key, (cloth, letter) in _BANNERS.items():
     register(key, partial(_banner, cloth, letter))
 for key, text in _SCROLLS.items():
     register(key, partial(_scroll, text))
+for key, text in _PLAQUES.items():
+    register(f"{key}_plaque", partial(_plaque, text))
 for key, name in _HELLS.items():
     register(f"{key}_tablet", partial(_hell_tablet, name))

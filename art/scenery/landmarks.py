@@ -56,8 +56,8 @@ def mine_mouth(c):
     c.rect(22, 36, 44, 44, PLANKS)
     c.fill(28, 42, 32, 38)
     c.rect(17, 33, 54, 7)
-    for x in (36, 51):
-        c.line((x + (44 - x) // 2, 60), (x, 79), tone=PAPER)
+    for left, right in ((48, 68), (70, 50)):
+        c.poly([(24, left), (64, right), (64, right + 5), (24, left + 5)])
     for x, y in ((24, 18), (52, 14), (8, 56), (72, 52)):
         c.paste(Canvas.of_grid(SPARKLE).inverted(), x, y)
 
@@ -133,7 +133,10 @@ def dock_crane(c):
 
 @picture
 def warehouse(c):
-    gable_house(c, 30, BOARDS, "studded")
+    gable_house(c, 30, BOARDS)
+    for x in (26, 39):
+        c.rect(x, 42, 15, 28, LATTICE)
+    c.fill(23, 54, 35, 3)
     sign(c, 40, 12, "仓", dark=True)
     c.poly([(9, 36), (23, 36), (20, 60), (11, 54)], LATTICE)
 

@@ -232,7 +232,8 @@ def sign(c, x, y, text, dark=False, upright=False, size=14):
     c.rect(left, y, width, height, INK if dark else PAPER)
     for i, letter in enumerate(text):
         step = i * (size + 1)
-        c.paste(character(letter, size, PAPER if dark else INK), left + 3 + (0 if upright else step), y + 2 + (step if upright else 0))
+        c.paste(character(letter, size, PAPER if dark else INK), left + 3 + (0 if upright else step),
+                y + 2 + (step if upright else 0))
 
 
 def shop_flag(c, x, y, text):
@@ -311,7 +312,8 @@ def legs(c, x, y, width, thickness=3):
 
 
 def charm(c, x, y):
-    c.stamp("""####### #ooooo# #o###o# #oo#oo# #o###o# #o#ooo# #o###o# #ooo#o# #o###o# #oo#oo# #o#o#o# #ooooo# #######""", x, y)
+    c.stamp("""####### #ooooo# #o###o# #oo#oo# #o###o# #o#ooo# #o###o# #ooo#o# #o###o# #oo#oo# #o#o#o# #ooooo#
+               #######""", x, y)
 
 
 def bat(c, x, y):
@@ -360,7 +362,8 @@ def straight_sword(c, x, y, length):
     """A sword that points down, its pommel at (x, y)."""
     c.poly([(x - 3, y + 12), (x + 3, y + 12), (x + 3, y + length - 6), (x, y + length), (x - 3, y + length - 6)])
     c.vline(x, y + 12, length - 20)
-    c.stamp("....###.... ...#ooo#... ...#ooo#... ....###.... ....#o#.... ....###.... ....#o#.... ....###.... ....#o#.... ##..###..## ########### .#########.", x - 5, y)
+    c.stamp("""....###.... ...#ooo#... ...#ooo#... ....###.... ....#o#.... ....###.... ....#o#.... ....###....
+               ....#o#.... ##..###..## ########### .#########.""", x - 5, y)
 
 
 def target(c, x, y, r):

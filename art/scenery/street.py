@@ -4,8 +4,8 @@ from kit import CLEAR, INK, PAPER, Tone, picture, smooth
 from kit.lettering import character
 from kit.tones import ASHLAR, BARS, BOARDS, BRICK, DARK, DARK_BRICK, HALF, LIGHT, PLANKS, RULED, STRAW, WIDE_RULED
 from scenery.nature import steed
-from scenery.parts import (arch, flame, foliage, gear, lane, lantern, legs, mass, pennant, plinth, railing, ripples,
-                           roof, sign, skull, smoke, stakes, storey, thatch, wheel)
+from scenery.parts import (arch, flame, foliage, gear, ladder, lane, lantern, legs, mass, pennant, plinth, railing,
+                           ripples, roof, sign, skull, smoke, stakes, storey, thatch, wheel)
 
 SPIDER = "#..###..# .#######. ..#####.. ######### ..#####.. .#.###.#. #...#...#"
 AWNING = Tone("#####.....")
@@ -47,7 +47,8 @@ def board(c, fill=PAPER):
 def notice_board(c):
     board(c, HALF)
     c.rect(11, 14, 22, 26)
-    c.stamp("""....###.... ..#######.. .#########. .#ooooooo#. .###ooo#o#. .###ooooo#. .#ooooooo#. .##o###o##. ..#######.. ...#####... .#########. ###########""", 17, 17)
+    c.stamp("""....###.... ..#######.. .#########. .#ooooooo#. .###ooo#o#. .###ooooo#. .#ooooooo#. .##o###o##.
+               ..#######.. ...#####... .#########. ###########""", 17, 17)
     c.fill(15, 33, 14, 4, WIDE_RULED)
 
 
@@ -142,10 +143,11 @@ def lantern_post(c):
 
 
 def lion(c, x, y, flip=False):
-    c.stamp("""......##.##.##...... .....#oo#oo#oo#..... ....#o#oo#oo#oo#.... ...#oo#ooooooooo#... ...##o#oo##oo##o#... ...#oo#oo##oo##oo#..
-               ...##o#oooooo##oo#.. ...#oo#oo#oooooo##.. ....##o#oo######.... ....#oo#oooooooo#... ##...##o########.... #o#..#oooooo##o#....
-               #oo##ooooooo##o#.... #oo#oooooo#oooo#.... .#o#ooo##o#oo#o#.... .#o#oo#oo##oo#o###.. ..##ooooo##oo##ooo#. ...#ooooo##oo#o#o#o#
-               ...#ooooo##ooo#ooo#. ...################.""", x, y, flip)
+    c.stamp("""......##.##.##...... .....#oo#oo#oo#..... ....#o#oo#oo#oo#.... ...#oo#ooooooooo#...
+               ...##o#oo##oo##o#... ...#oo#oo##oo##oo#.. ...##o#oooooo##oo#.. ...#oo#oo#oooooo##..
+               ....##o#oo######.... ....#oo#oooooooo#... ##...##o########.... #o#..#oooooo##o#....
+               #oo##ooooooo##o#.... #oo#oooooo#oooo#.... .#o#ooo##o#oo#o#.... .#o#oo#oo##oo#o###..
+               ..##ooooo##oo##ooo#. ...#ooooo##oo#o#o#o# ...#ooooo##ooo#ooo#. ...################.""", x, y, flip)
 
 
 @picture
@@ -442,7 +444,8 @@ def mailbox(c):
     c.fill(8, 18, 12, 2)
     c.stamp("######## ##oooo## #o#oo#o# #oo##oo# ########", 10, 22)
     c.poly([(0, 14), (5, 10), (22, 10), (27, 14)], INK)
-    c.stamp("..........###.. .........#o#o## .........#ooo#. ###..####oooo#. #oo##oooo#ooo#. .#ooo####oooo#. ..##oooooooo#.. ....########... .......#.#..... .......#.#.....", 6, 0)
+    c.stamp("""..........###.. .........#o#o## .........#ooo#. ###..####oooo#. #oo##oooo#ooo#. .#ooo####oooo#.
+               ..##oooooooo#.. ....########... .......#.#..... .......#.#.....""", 6, 0)
 
 
 def booth(c):
@@ -456,8 +459,9 @@ def booth(c):
 def show_open(c):
     booth(c)
     c.fill(7, 14, 30, 22, PAPER)
-    c.stamp("""......##.......# .....####.....#. .....####....#.. ......##....#... ..##########.... .#..#####.#..... #....####....... .....####.......
-               ....######...... ...########..... ...##....###.... ..##.......#.... .###.......##...""", 14, 19)
+    c.stamp("""......##.......# .....####.....#. .....####....#.. ......##....#... ..##########.... .#..#####.#.....
+               #....####....... .....####....... ....######...... ...########..... ...##....###.... ..##.......#....
+               .###.......##...""", 14, 19)
 
 
 @picture
@@ -503,8 +507,9 @@ def bronze_drum(c):
     legs(c, 3, 28, 30)
     c.disc(17, 14, 14, INK)
     c.disc(17, 14, 11, None, PAPER)
-    c.stamp(""".......o....... ..o....o....o.. ...o...o...o... ....o.ooo.o.... .....ooooo..... ....ooooooo.... ooooooooooooooo ....ooooooo.... .....ooooo.....
-               ....o.ooo.o.... ...o...o...o... ..o....o....o.. .......o.......""", 10, 8)
+    c.stamp(""".......o....... ..o....o....o.. ...o...o...o... ....o.ooo.o.... .....ooooo..... ....ooooooo....
+               ooooooooooooooo ....ooooooo.... .....ooooo..... ....o.ooo.o.... ...o...o...o... ..o....o....o..
+               .......o.......""", 10, 8)
 
 
 @picture
@@ -543,10 +548,7 @@ def bone_arch(c):
 
 @picture
 def sky_ladder(c):
-    for x in (12, 33):
-        c.fill(x, 8, 3, 94)
-    for y in range(22, 100, 8):
-        c.fill(10, y, 28, 2)
+    ladder(c, 12, 8, 24)
     foliage(c, 0, 0, 48, 22, PAPER, LIGHT)
     foliage(c, 26, 44, 22, 12, PAPER, None, 3)
 
@@ -554,6 +556,7 @@ def sky_ladder(c):
 @picture
 def mist_gate(c):
     c.ellipse(8, 8, 32, 62, INK)
-    c.curve((24, 66), (12, 46), (15, 20), (28, 14), (35, 34), (29, 54), (19, 44), (21, 28), (28, 32), (25, 42), tone=PAPER, width=2)
+    c.curve((24, 66), (12, 46), (15, 20), (28, 14), (35, 34), (29, 54), (19, 44), (21, 28), (28, 32), (25, 42),
+            tone=PAPER, width=2)
     for x in (0, 38):
         mass(c, [(x, 71), (x + 1, 8), (x + 5, 0), (x + 9, 10), (x + 9, 71)], fill=ASHLAR)

@@ -9,12 +9,13 @@ from scenery.parts import (battlements, doorway, flame, gourd, lantern, pennant,
 from scenery.street import sack
 
 _BEAN_CURD = "oooooo oooooo oooooo ...... oooooo oooooo oooooo ......"
-_STEAMERS = "..o...o.. .o...o... ..o...o.. ......... ..ooooo.. ooooooooo ......... o.o.o.o.o ooooooooo ......... o.o.o.o.o ooooooooo ........."
+_STEAMERS = """..o...o.. .o...o... ..o...o.. ......... ..ooooo.. ooooooooo ......... o.o.o.o.o ooooooooo .........
+               o.o.o.o.o ooooooooo ........."""
 _POT = "..oooo.. ...oo... .oooooo. ooo..ooo oo.oo.oo ooo..ooo .oooooo. ........"
 _BOTTLE = ".oo. .oo. .oo. oooo o..o oooo oooo ...."
-_ROBE = """....###.....###.... .####oo#...#oo####. #ooooooo#.#ooooooo# #oooooooo#oooooooo# #ooo#ooo#ooooo#ooo# #ooo#oo#oooooo#ooo#
-           #ooo###########ooo# ################### ....#oo#oooooo#.... ....#oo#oooooo#.... ....#oo#oooooo#.... ...#ooo#ooooooo#...
-           ...#ooo#ooooooo#... ...#ooo#ooooooo#... ...#############..."""
+_ROBE = """....###.....###.... .####oo#...#oo####. #ooooooo#.#ooooooo# #oooooooo#oooooooo# #ooo#ooo#ooooo#ooo#
+           #ooo#oo#oooooo#ooo# #ooo###########ooo# ################### ....#oo#oooooo#.... ....#oo#oooooo#....
+           ....#oo#oooooo#.... ...#ooo#ooooooo#... ...#ooo#ooooooo#... ...#ooo#ooooooo#... ...#############..."""
 
 
 @picture
@@ -110,7 +111,8 @@ def smithy(c):
     storey(c, 6, 30, 82, fill=BRICK)
     doorway(c, 36, width=48)
     flame(c, 26, 48, 15, 20)
-    c.stamp("oooooooooooooooooo ..oooooooooooooooo .....oooooooooo... .......oooooo..... .......oooooo..... .....oooooooooo...", 49, 62)
+    c.stamp("""oooooooooooooooooo ..oooooooooooooooo .....oooooooooo... .......oooooo..... .......oooooo.....
+               .....oooooooooo...""", 49, 62)
     for x, length in ((52, 12), (58, 15), (64, 10)):
         c.fill(x, 38, 2, length, PAPER)
         c.hline(x - 1, 41, 4, PAPER)

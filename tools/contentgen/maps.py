@@ -157,6 +157,8 @@ class World:
         width = max(row.int("width") for row in rows)
         if len(rows) == 1:
             return rows[0].int("id"), width
+        if rows[0].has("door"):
+            line.fail(f"{keys[0]} would lose its door zone in a pair")
         if sum(row.int("height") for row in rows) > _STRIP_HEIGHT:
             line.fail(f"there is no room for {keys[1]} above {keys[0]}")
         return self.pairs.setdefault(picture, Pair(_FIRST_PAIR_ID + len(self.pairs), *keys, width)).id, width
