@@ -1,5 +1,6 @@
 #include "Core/Npc/Quests.h"
 #include "Core/Res/NPC.h"
+#include "Core/Res/VeskData.h"
 #include "Core/Toolkit/Screen.h"
 #include "Ext/Town/Town.h"
 #include "Platform/Strings.h"
@@ -27,7 +28,10 @@ int addressee() {
 }
 
 void sayOfAddressee(const char* text) {
-    UI::Say(quests::fillIn(text, NPC::NPC_names.at(addressee()), NPC::NPC_in_map.at(addressee())));
+    // The post knows more regions by name than the townsfolk's errands do.
+    const int region = NPC::NPC_in_map.at(addressee());
+    const std::string place = region >= 0 && region <= NPC::Max_named_map_id ? VeskData::map_name[region] : "";
+    UI::Say(quests::fillIn(platform::replaceAll(text, "m", place).c_str(), NPC::NPC_names.at(addressee())));
 }
 
 void handOutLetter() {
