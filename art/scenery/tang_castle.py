@@ -2,11 +2,11 @@
 
 import math
 
-from kit import INK, picture
-from kit.tones import BOARDS, DARK_BRICK, DARK_PLANKS, WIDE_GRID
+from kit import INK, PAPER, picture
+from kit.tones import BOARDS, DARK_BRICK, DARK_PLANKS, HALF, WIDE_GRID
 from scenery.houses import house, slits, tier
-from scenery.parts import (battlements, doorway, flanks, gear, lantern, roof, round_window, sign, smoke, storey, target,
-                           wheel)
+from scenery.parts import (battlements, doorway, flanks, gear, lantern, plinth, roof, round_window, sign, smoke, storey,
+                           target, wheel)
 
 
 def great_wheel(c, x, y, r):
@@ -89,3 +89,13 @@ def tang_arch(c):
     battlements(c, 0, 8, 40, INK)
     doorway(c, 30, "arch", 18)
     lantern(c, 15, 14)
+
+
+@picture
+def trap_pillar(c):
+    """A pillar full of holes for darts."""
+    c.rect(4, 0, 8, 102, INK)
+    for y in range(40, 90, 12):
+        c.disc(8, y, 2, None, PAPER)
+    gear(c, 8, 20, 5)
+    plinth(c, 2, 12, 5, HALF)

@@ -136,8 +136,8 @@ class World:
                 if width < 1:
                     line.fail(f"gap: {gap} leaves no room at map x {place.width}")
                 place.add(-width, width)
-            if "+" in picture and event[:1] in (["npc"], ["guard"]):
-                line.fail("nothing can hang above a figure, whose label goes there")
+            if "+" in picture and event[:1] in (["npc"], ["guard"], ["event"]):
+                line.fail("nothing can hang above a figure or an event: its label goes there")
             if picture != BLANK:
                 place.add(*self._id_and_width(line, picture), self._event_code(place, line, event))
             elif event:
