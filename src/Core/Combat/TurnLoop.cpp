@@ -69,7 +69,8 @@ bool Battle::BattleIsEnd() {
     if (escaped) return true;
     if (isSpar) {
         const auto yields = [this](int side) { return getHp(side) < getHp(side, Bat::kHpMax) / 2; };
-        return yields(kHero) || yields(kOpponent);
+        // A dungeon's boss never yields and cannot be fled from, so his limit on the steps holds for a spar too.
+        return yields(kHero) || yields(kOpponent) || ComExt::Battle_reason_round_end();
     }
     opponentDied = getHp(kOpponent) < 1;
     return getHp(kHero) < 1 || opponentDied || ComExt::Battle_reason_round_end();
