@@ -14,10 +14,12 @@ from scenery.waymarks import ARROW
 
 
 def _gorge_wall(c):
-    """A cliff whose sheer side is on the right."""
+    """A cliff whose sheer side is on the right, with an arrow that points past it."""
     mass(c, [(0, 101), (4, 60), (14, 44), (18, 14), (34, 2), (55, 0), (50, 24), (55, 50), (52, 101)],
          [(38, 0), (34, 30), (42, 56), (36, 101), (60, 101), (60, 0)], shade=DARK)
     c.line((18, 14), (24, 30), (20, 44))
+    c.rect(36, 84, 19, 15)
+    c.paste(Canvas.of_grid(ARROW).turned(-1), 41, 87)
 
 
 @picture
@@ -25,8 +27,6 @@ def gorge_west(c):
     """The robber stands between this cliff and the next, in the way to the stronghold."""
     _gorge_wall(c)
     sign(c, 30, 30, "黑风寨", upright=True, size=15)
-    c.rect(36, 84, 19, 15, PAPER)
-    c.paste(Canvas.of_grid(ARROW).turned(-1), 41, 87)
 
 
 @picture
@@ -34,8 +34,6 @@ def gorge_east(c):
     cliff = c.blank()
     _gorge_wall(cliff)
     c.paste(cliff.flipped())
-    c.rect(1, 84, 19, 15, PAPER)
-    c.stamp(ARROW, 6, 88)
     stakes(c, 24, 66, 32, PAPER)
     skull(c, 26, 36)
 
