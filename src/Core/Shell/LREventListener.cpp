@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr int kFirstAutomaticId = 3999;
+/// The first automatic id.
+constexpr int baseSysIndex = 3999;
 /// A key that stands for more seconds than this is a tap.
 constexpr float kLongestHold = 100;
 
@@ -21,9 +22,9 @@ struct Entry {
 };
 
 std::vector<Entry> g_stack;
-int g_nextAutomaticId = kFirstAutomaticId;
-bool g_enabled = true;
-int g_keyMask = Key::kAny;
+int curSysIndex = baseSysIndex;
+bool keyEnable = true;
+int canRespondKeys = Key::kAny;
 
 int push(LREventListener::Responder fn, int id, int mask, float step) {
     if (!fn) return 0;
@@ -57,7 +58,7 @@ int LREventListener::PushEventResponderWithID(Responder fn, int id, float step) 
 }
 
 int LREventListener::PushEventResponderAndMask(Responder fn, int mask, float step) {
-    return fn ? push(std::move(fn), g_nextAutomaticId++, mask, step) : 0;
+    return fn ? push(std::move(fn), curSysIndex++, mask, step) : 0;
 }
 
 int LREventListener::PushAndDraw(Responder fn, int mask, float step) {
@@ -94,21 +95,21 @@ void LREventListener::KeyTirgger(int key, float value) {
     if (key == Key::kRefresh) {
         // By index: a responder may push or pop while it redraws.
         for (int i = 0; i < depth(); ++i) deliver(g_stack[i], key, value);
-    } else if (g_enabled && (key & g_keyMask) != 0 && !g_stack.empty()) {
+    } else if (keyEnable && (key & canRespondKeys) != 0 && !g_stack.empty()) {
         deliver(g_stack.back(), key, value);
     }
 }
 
 void LREventListener::setEnable(bool enable) {
-    g_enabled = enable;
+    keyEnable = enable;
 }
 
 bool LREventListener::isEnabled() {
-    return g_enabled;
+    return keyEnable;
 }
 
 void LREventListener::setKeyMask(int mask) {
-    g_keyMask = mask;
+    canRespondKeys = mask;
 }
 
 int LREventListener::curEventResponderId() {
