@@ -65,9 +65,12 @@ std::optional<std::string> readLine(int script) {
 
 int launch(const drive::Options& options, int script, Baton& baton) {
     baton.relaunch = false;
+    const pid_t parent = getpid();
     const pid_t child = fork();
     if (child == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // A parent that was killed before that call sends no signal.
+        if (getppid() != parent) dropDead(1);
         runOneLaunch(options, script, baton);
     }
     int status = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <utility>
 
 #include "Platform/Device/Log.h"
@@ -53,6 +54,11 @@ public:
 private:
     bool m_started;
 };
+
+/// SDL turns SIGINT and SIGTERM into a request to quit. Closing the terminal must save as well, unless under nohup.
+void quitOnHangUp() {
+    if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
+}
 
 WindowHandle openWindow(Size frameSize) {
     constexpr float kShareOfDisplay = 0.92F;
@@ -207,6 +213,7 @@ bool runInWindow(Application& application, Size frameSize, std::string& error) {
     if (!renderer) return fail(std::string("The window could not be opened: ") + SDL_GetError());
 
     SdlDesktop desktop;
+    quitOnHangUp();
     SDL_StopTextInput();
     Director::instance().setFrameSize(frameSize);
     if (!application.applicationDidFinishLaunching()) return fail("The game could not start.");

@@ -4,6 +4,7 @@
 #include "Core/Toolkit/Screen.h"
 #include "Core/Toolkit/UI.h"
 #include "Core/Toolkit/UIUtils.h"
+#include "Platform/Net/Http.h"
 #include "Platform/Scene/Label.h"
 #include "Platform/Scene/Layer.h"
 #include "support/GameTest.h"
@@ -86,6 +87,14 @@ TEST_F(ToolkitTest, AMenuOpensOnThePageOfItsEntryAndWrapsAtBothEnds) {
         run(std::string("wait 0\n") + keys + "\nkey confirm\nis responders 1");
         EXPECT_EQ(chosen, expected) << keys;
     }
+}
+
+TEST_F(ToolkitTest, AStrayRefreshDoesNotScrollTheGuildListPastItsEnd) {
+    platform::answerAllRequestsWith(R"({"err":0,"data":[{"id":1,"name":"天帮"},{"id":2,"name":"地帮"}]})");
+    UIUtils::ShowGHMenu(Indicator::kBox, 12, 0, 5, 5, 0, 150, MenuType::kGuildList, 0, 0);
+    run("wait 0.1\nkey down");
+    for (int i = 0; i < 3; ++i) UI::Refresh();
+    run("wait 0\nexpect 天帮\nexpect 地帮\nkey cancel\nis responders 1");
 }
 
 TEST_F(ToolkitTest, ADialogTurnsItsPagesAndAnEmptyOneClosesAtOnce) {
