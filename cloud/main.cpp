@@ -30,7 +30,7 @@ int serve(cloud::ServerOptions options, const std::string& listen) {
     std::string error;
     const auto server = cloud::Server::start(options, error);
     if (!server) return fail(error);
-    std::cout << server->address() << std::endl;
+    std::cout << server->address() << '\n' << std::flush;
     int received = 0;
     return sigwait(&stopping, &received);
 }

@@ -20,7 +20,7 @@ int fail(const std::string& reason) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     LaunchOptions options;
     std::string window;
     CLI::App flags("GooseRidge (雁岭奇谈), a wuxia role-playing game.");
@@ -39,4 +39,6 @@ int main(int argc, char** argv) {
     if (!environment) return fail(error);
     GameApp game;
     return platform::runInWindow(game, size.value_or(preferredWindow()), error) ? 0 : fail(error);
+} catch (const std::exception& error) {
+    return fail(error.what());
 }

@@ -106,7 +106,7 @@ private:
         } else if (permille < 30) {
             // Left to chance, it would spend its life in the main menu's depths.
             for (int level = 0; level < 4 && !LREventListener::isTopEvnetResponder(); ++level) press(KeyCode::Escape);
-        } else if (permille < 820 && !(isCovered() && roll(2) == 0)) {
+        } else if (permille < 820 && (!isCovered() || roll(2) != 0)) {
             hold(0);
             m_driver.wait(roll(4) * 0.1);
         } else if (permille < 920) {

@@ -217,7 +217,7 @@ void Battle::NPCEquip(int npc) {
     Fighter& foe = fighters[kOpponent];
     for (const NpcItem& item : npc == Wulin::wl_npc_id ? Wulin::npc_item : NPC::NPC_item[npc]) {
         const ITEMATTRIB& row = itemRow(item.id);
-        if (item.id == 0 || !(row.isWorn() || row.kind == ItemKind::kWeapon)) continue;
+        if (item.id == 0 || (!row.isWorn() && row.kind != ItemKind::kWeapon)) continue;
         const int slot = row.isWorn() ? Player::item_getItemSub(item.id) : Bat::kWeaponSlot;
         if (slot < 0 || slot >= Bat::kEquipmentSlots) continue;
         foe[Bat::equipment(slot)] = item.id;

@@ -11,8 +11,6 @@
 
 namespace {
 
-using quests::state;
-
 constexpr int kLeastExperience = 1000;
 constexpr int kMostExperience = 30000;
 constexpr int kSecondsBetweenLoads = 240;

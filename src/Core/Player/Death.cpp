@@ -14,8 +14,10 @@ void Player::PlayerDead() {
     exp = exp * 9 / 10;
     money = money * 4 / 5;
     bliss = bliss > platform::randomBelow(kLuckRoll) ? bliss - platform::randomBelow(kLuckRoll) : 0;
-    for (SkillSlot& skill : skillSlots())
-        if (!skill.empty() && skill.level > 0 && --skill.level == 0) skill = {skill.id};
+    for (SkillSlot& skill : skillSlots()) {
+        if (skill.empty() || skill.level <= 0) continue;
+        if (--skill.level == 0) skill = {skill.id};
+    }
 }
 
 void Player::PlayerDeadUseHuanhundan() {

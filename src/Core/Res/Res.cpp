@@ -73,6 +73,7 @@ std::vector<int> Res::getInnerData(int kind, int row) {
     const std::vector<std::string> fields = platform::split(readtext(table, row), ",");
     if (kind == InnerData::kNpcSkills) return countedPairs(fields);
     std::vector<int> values;
+    values.reserve(fields.size());
     for (const std::string& field : fields)
         values.push_back(kind == InnerData::kMapEvents ? eventCode(field) : platform::leadingInteger(field));
     return values;

@@ -59,6 +59,7 @@ Rect extentOf(const platform::Node& node) {
 
 void dropCoveredNodes() {
     std::vector<Rect> covers;
+    covers.reserve(Video::nodes.size());
     for (const auto& node : Video::nodes) covers.push_back(extentOf(*node));
     Video::dirctLayer->removeChildrenIf([&](const platform::Node& old) {
         const Rect extent = extentOf(old);

@@ -33,7 +33,8 @@ int Vesk::VeskDelay(float secs, Continuation cb, int count) {
     if (id < 0) return -1;
     auto tick = [id, callsLeft = count, cb = std::move(cb)](float seconds) mutable {
         if (seconds < 0) return;
-        if (callsLeft > 0 && --callsLeft == 0) RunLoop::RemoveCallBack(id);
+        if (callsLeft == 1) RunLoop::RemoveCallBack(id);
+        if (callsLeft > 0) --callsLeft;
         cb(id);
     };
     return RunLoop::AddRunLoopCallBack(std::move(tick), id, secs, false);

@@ -100,7 +100,9 @@ void VeskTemp::TimerFunc() {
     updatePotentialRate(hero);
 
     int& sinceRegeneration = task::temp_tasks_data[TempTask::kRegenSeconds];
-    if (Battle::sBattle != nullptr || (sinceRegeneration += kTick) < kRegenerationSeconds) return;
+    if (Battle::sBattle != nullptr) return;
+    sinceRegeneration += kTick;
+    if (sinceRegeneration < kRegenerationSeconds) return;
     regenerate(hero);
     sinceRegeneration = 0;
 }

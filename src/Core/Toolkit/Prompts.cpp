@@ -25,8 +25,8 @@ void UI::Say(int row, Step then) {
 void UI::SayInTurn(std::vector<int> rows, Step then) {
     const int first = rows.front();
     rows.erase(rows.begin());
-    Say(
-        first, rows.empty() ? then : [rows, then] { SayInTurn(rows, then); });
+    if (rows.empty()) return Say(first, std::move(then));
+    Say(first, [rows = std::move(rows), then = std::move(then)] { SayInTurn(rows, then); });
 }
 
 void UI::Tell(const std::string& text, Step then, bool centred) {

@@ -65,7 +65,8 @@ void spreadWord(int seconds) {
     constexpr int kMinute = 60;
     constexpr int kArrivalChance = 35;
     constexpr int kDepartureChance = 65;
-    if ((temp(TownTemp::kStudentMoveSeconds) += seconds) < kMinute) return;
+    temp(TownTemp::kStudentMoveSeconds) += seconds;
+    if (temp(TownTemp::kStudentMoveSeconds) < kMinute) return;
     const int word = std::exchange(saved(Ud::kChallengerHours), 0);
     const int count = Qixiazhen::WG_p_get_student_count();
     if (word == kStudentMayCome && chance(kArrivalChance) && count < Ud::kStudentCount) {
@@ -142,7 +143,8 @@ void Qixiazhen::WG_time_step(int seconds) {
     addSaturating(saved(Ud::kChallengerSeconds), seconds);
     addSaturating(saved(Ud::kSchoolSeconds), seconds);
     chargeForChallenger(hoursCharged);
-    if ((temp(TownTemp::kLessonSeconds) += seconds) < kSecondsPerLesson) return;
+    temp(TownTemp::kLessonSeconds) += seconds;
+    if (temp(TownTemp::kLessonSeconds) < kSecondsPerLesson) return;
     temp(TownTemp::kLessonSeconds) = 0;
     WG_p_add_student_level(kAnyStudent, 1);
 }

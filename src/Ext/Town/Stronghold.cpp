@@ -62,7 +62,7 @@ int bitOf(int bandit) {
 }
 
 bool isDrunk(int bandit) {
-    return (temp(TownTemp::kDrunkThugs) & bitOf(bandit)) != 0;
+    return isBandit(bandit) && (temp(TownTemp::kDrunkThugs) & bitOf(bandit)) != 0;
 }
 
 bool inUniform() {

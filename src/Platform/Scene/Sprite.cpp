@@ -51,7 +51,7 @@ std::shared_ptr<Sprite> Sprite::create(const std::string& file) {
     return texture ? std::make_shared<Sprite>(std::move(texture)) : nullptr;
 }
 
-Sprite::Sprite(TexturePtr texture) : Sprite(texture, wholeOf(texture)) {}
+Sprite::Sprite(const TexturePtr& texture) : Sprite(texture, wholeOf(texture)) {}
 
 Sprite::Sprite(TexturePtr texture, const Rect& part) {
     setAnchor({0.5F, 0.5F});

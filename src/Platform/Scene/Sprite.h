@@ -30,7 +30,7 @@ public:
     static std::shared_ptr<Sprite> create(const std::string& file);
 
     /// A null texture draws nothing.
-    explicit Sprite(TexturePtr texture = nullptr);
+    explicit Sprite(const TexturePtr& texture = nullptr);
     /// `part` is in texture pixels from the picture's top-left corner.
     Sprite(TexturePtr texture, const Rect& part);
 

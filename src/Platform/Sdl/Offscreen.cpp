@@ -26,7 +26,7 @@ Offscreen::Offscreen(Size pixels) : m_target(std::make_unique<Target>()), m_pixe
 Offscreen::~Offscreen() = default;
 
 void Offscreen::record() {
-    if (m_target->canvas) Director::instance().render(*m_target->canvas, m_pixels);
+    if (auto& canvas = m_target->canvas) Director::instance().render(*canvas, m_pixels);
 }
 
 void Offscreen::flush() {
