@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Core/Combat/Battle.h"
 #include "Core/Map/Map.h"
 #include "Core/Player/DataSync.h"
 #include "Core/Player/Player.h"
@@ -9,6 +10,7 @@
 #include "Core/Shell/GameCenter.h"
 #include "Core/Shell/Saturate.h"
 #include "Core/Shell/Vesk.h"
+#include "Core/Toolkit/Screen.h"
 #include "Interface/AlertLayer.h"
 #include "Online/Daily/NetTaskExt.h"
 #include "Platform/Strings.h"
@@ -39,6 +41,7 @@ void saveAndReturnHome() {
     Vesk::WriteSave();
     KTLR::Map::si()->LoadPlayer(Player::si()->meImgOff());
     KTLR::Map::si()->arriveAt(MapId::kPeaceTown);
+    UI::Refresh();
 }
 
 /// Whoever cannot spare the gems gives all he has of them, and money for the rest.
@@ -89,7 +92,9 @@ void transfer::showNotice(Node& layer, const std::string& text) {
 }
 
 void transfer::offerToRestore(Node& layer) {
-    ask(layer, "同步", kOverwriteQuestion, "放弃", "覆盖(5宝石)", restore);
+    // A running fight would be settled on the restored hero, and on another map than its own.
+    ask(layer, "同步", kOverwriteQuestion, "放弃", "覆盖(5宝石)",
+        [&layer] { Battle::sBattle ? showNotice(layer, "战斗中无法恢复存档") : restore(); });
 }
 
 void transfer::offerToSend(Node& layer, std::function<void()> onAgreed) {

@@ -11,6 +11,7 @@
 #include "Core/Res/Ids.h"
 #include "Core/Res/Res.h"
 #include "Core/Shell/LREventListener.h"
+#include "Core/Shell/RunLoop.h"
 #include "Core/Shell/Vesk.h"
 #include "Core/Toolkit/UI.h"
 #include "Online/Daily/ComExt.h"
@@ -163,6 +164,8 @@ void Battle::beginAutoAttack() {
     if (!uibattle::curShowMainMenu || paused) return;
     const auto self = shared_from_this();
     LREventListener::PopEventResponderContainToId(uibattle::mainEventResponderId);
+    // A long page that was closed along with the menus leaves its arrow blinking.
+    RunLoop::RemoveCallBack(ClockId::kCursor);
     if (DataSync::online_getInt("autoatk", 1) == 0) {
         LREventListener::setEnable(true);
         return UI::DrawTip("自动战斗暂时关闭", [](int) { uibattle::Main(); });

@@ -40,7 +40,7 @@ int drawVoucherPrize(int voucher) {
 
 /// Waits a moment, so that the item screen has redrawn before the tip covers it.
 void announce(int prize) {
-    Vesk::VeskDelay(0.01F, [prize](int) { UI::DrawTip("获得 " + Items::item_names[prize] + " x1", UI::ThenRefresh); });
+    UI::PauseKeys(0.01F, [prize](int) { UI::DrawTip("获得 " + Items::item_names[prize] + " x1", UI::ThenRefresh); });
 }
 
 }  // namespace

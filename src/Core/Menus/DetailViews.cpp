@@ -72,6 +72,27 @@ void show(std::string title, std::vector<DetailPage::Fact> facts, const std::str
                        Key::kConfirmOrCancel | Key::kUp | Key::kDown);
 }
 
+/// Breaks lines between two attributes, never within a number.
+std::vector<std::string> wrapAttributes(const std::string& text) {
+    constexpr const char* kGap = "  ";
+    const auto fits = [](const std::string& line) {
+        return UI::WrapText(line, kWidth - 3 - kAttributeIndent, kFactSize).size() == 1;
+    };
+    std::vector<std::string> lines;
+    for (const std::string& paragraph : platform::split(text, "\n")) {
+        const std::size_t first = lines.size();
+        for (const std::string& attribute : platform::split(paragraph, kGap)) {
+            if (attribute.empty()) continue;
+            if (lines.size() > first && fits(lines.back() + kGap + attribute)) {
+                lines.back() += kGap + attribute;
+            } else {
+                lines.push_back(attribute);
+            }
+        }
+    }
+    return lines;
+}
+
 }  // namespace
 
 void UIExt::showItemView(int item, int enrichLevel, int maxEnrichLevel, int quality) {
@@ -87,8 +108,7 @@ void UIExt::showItemView(int item, int enrichLevel, int maxEnrichLevel, int qual
 
     const std::string attributes = SuitExt::get_suit_attr_desc(item, enrichLevel, true, false);
     std::string label = "属性：";
-    for (const std::string& line : UI::WrapText(attributes, kWidth - kAttributeIndent, kFactSize))
-        facts.push_back({std::exchange(label, {}), line});
+    for (const std::string& line : wrapAttributes(attributes)) facts.push_back({std::exchange(label, {}), line});
     show(Items::item_names[item], std::move(facts), SuitExt::get_suit_attr_desc(item, enrichLevel, false, true));
 }
 

@@ -11,6 +11,7 @@
 #include "Core/Shell/LREventListener.h"
 #include "Core/Shell/Saturate.h"
 #include "Core/Shell/Vesk.h"
+#include "Core/Toolkit/Screen.h"
 #include "Ext/Town/Qixiazhen.h"
 #include "Ext/Underworld/YwdExt.h"
 
@@ -141,7 +142,7 @@ std::string useSpecial(Player& hero, int slot, int id, const ITEMATTRIB& row) {
     constexpr int kSetOutForIsland = 2;
     if (id == ItemId::kSectBadge || row.subtype == GoodsType::kVoucher) return SuitExt::UseItem(slot);
     if (id == ItemId::kCardAlbum) {
-        Vesk::VeskDelay(0.01F, [](int) { Qixiazhen::XDJ_show_cardbook(); });
+        UI::PauseKeys(0.01F, [](int) { Qixiazhen::XDJ_show_cardbook(); });
     } else if (id == ItemId::kSearchWarrant || (row.subtype == GoodsType::kFragment && row.fragmentPiece() == 0)) {
         Qixiazhen::Boss_use_package(slot);
     } else if (id == ItemId::kMengPoSoup) {

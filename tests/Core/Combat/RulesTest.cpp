@@ -84,6 +84,32 @@ TEST_F(Duel, SetBonusesFollowTheMostWornSetAndItsLeastEnrichedPiece) {
                 HasSubstr("柳浪闻莺伤害+10% ➢ +20%"));
 }
 
+TEST_F(Duel, AGemAndTheBaguaSetRestoreTheirWearerAfterHisTurn) {
+    const struct {
+        int gem, pieces;
+        std::uint32_t roll;
+        int hp, force, mana;
+    } cases[] = {
+        {ItemId::kEmerald, 0, 1, 100, 0, 0},
+        {ItemId::kRuby, 0, 1, 0, 100, 0},
+        {ItemId::kSapphire, 0, 1, 0, 0, 100},
+        {ItemId::kEmerald, 5, 1, 200, 100, 0},
+        {0, 5, 10, 0, 0, 0},
+        {0, 4, 1, 0, 0, 0},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(&test - cases);
+        begin();
+        wearSet(SectId::kBagua, test.pieces, 0);
+        me()[Bat::equipment(WearSlot::kGem)] = test.gem;
+        me()[Bat::kHp] = me()[Bat::kFp] = me()[Bat::kMp] = 500;
+        fixRolls(test.roll);
+        passTurn();
+        EXPECT_EQ(std::tuple(me()[Bat::kHp], me()[Bat::kFp], me()[Bat::kMp]),
+                  std::tuple(500 + test.hp, 500 + test.force, 500 + test.mana));
+    }
+}
+
 TEST_F(Duel, ArmourHoldsBackSevenTenthsUnlessTheBlowHasArmourBreak) {
     begin();
     me()[Bat::kStrength] = 1500;

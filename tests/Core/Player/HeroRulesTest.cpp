@@ -1,5 +1,6 @@
 #include "Core/Player/Player.h"
 #include "Core/Res/Ids.h"
+#include "Core/Res/Items.h"
 #include "Core/Shell/VeskTemp.h"
 #include "Platform/Device/Random.h"
 #include "support/GameTest.h"
@@ -146,6 +147,44 @@ TEST_F(HeroRulesTest, ItemsRefuseAndWork) {
     run("is item[8] 1\nset played_time 144000");
     for (int pills = 0; pills < 3; ++pills) use(kGrowthPill);
     run("is played_time 144007");
+}
+
+TEST_F(HeroRulesTest, SaltWearsOffAndForcePillsHaveALimit) {
+    const int dries = Items::item_attribs[kSalt].water();
+    for (const auto& [eaten, share] : {std::pair{8, 1.0F}, {9, 0.75F}, {29, 0.5F}, {69, 0.3F}}) {
+        hero.salt_count = eaten;
+        hero.food = hero.water = 5000;
+        EXPECT_EQ(use(kSalt), "");
+        EXPECT_EQ(hero.water, 5000 + static_cast<int>(dries * share)) << eaten;
+    }
+    hero.lasting_tasks[Lasting::kForcePillsTaken] = 9999;
+    for (int pills = 0; pills < 2; ++pills) use(kOverseasElixir);
+    EXPECT_EQ(hero.fp_level, Items::item_attribs[kOverseasElixir].value);
+    run("is item[10] 0");
+}
+
+TEST_F(HeroRulesTest, EachKindOfBookTeachesAtItsOwnPrice) {
+    run("teach 9 20\nteach 1 10\nset exp 9000000\nset hp 5000\nset potential 59");
+    SkillSlot& fist = hero.skills[hero.skillSlotOf(SkillId::kBasicFist)];
+    fist.threshold = 30;
+    EXPECT_EQ(use(kFistManual), "你埋头研读,似乎有点心得");
+    EXPECT_EQ(use(kFistManual), "你的功夫进步了");
+    EXPECT_EQ(hero.hp, 5000 - 2 * Items::item_attribs[kFistManual].readingHpCost());
+
+    EXPECT_EQ(use(kTaixuanScripture), "你的功夫整体得到了提升！");
+    run("is skill[1] 12\nis skill[9] 21\nis item[123] 0");
+    EXPECT_EQ(use(kIceRune), "你学会了御冰符的画法。");
+    EXPECT_EQ(use(kIceRune), "你已经学会符文的画法了。");
+    run("is item[127] 1");
+
+    EXPECT_EQ(use(kSpiderHandManual), "需要斑斓蛛才能学习");
+    run("give 326");
+    use(kSpiderHandManual);
+    EXPECT_EQ(use(kSpiderHandManual), "需要斑斓蛛才能继续提升");
+    EXPECT_EQ(use(kSpiderHandManual), "你的潜能不足");
+    run("is potential 28\nset potential 31\ngive 326");
+    EXPECT_EQ(use(kSpiderHandManual), "你的功夫进步了");
+    run("is skill[71] 2\nis item[326] 0");
 }
 
 TEST_F(HeroRulesTest, TheInvitationDoesNothingInAFightAndSailsOutsideOne) {
