@@ -121,6 +121,21 @@ TEST_F(TownTest, AlbumCursorWrapsRoundAShortLastRow) {
     }
 }
 
+TEST_F(TownTest, APackDrawsItsCardByWeightAndItsGradeByLuck) {
+    using namespace CardGrade;
+    const struct {
+        std::uint32_t weight, luck;
+        int card, grade;
+    } cases[] = {{7, 2, 0, kGold},        {8, 3, 1, kSilver},      {1097, 11, 35, kSilver},
+                 {1098, 12, 36, kNormal}, {1168, 99, 37, kNormal}, {6137, 0, 107, kGold}};
+    for (const auto& [weight, luck, card, grade] : cases) {
+        const int pack = Player::si()->indexWithGainOneItem(ItemId::kCrispyNoodles, 0);
+        platform::scriptRandom({99, weight, luck});
+        Qixiazhen::XDJ_use_package(pack);
+        EXPECT_EQ(Qixiazhen::XDJ_get_cardcount(card, grade), 1) << weight;
+    }
+}
+
 TEST_F(TownTest, FullSetIsRewardedOnce) {
     for (int card = 0; card < Qixiazhen::kCardCount; ++card) Qixiazhen::XDJ_add_cardcount(card, 1, card % 3);
     const std::string claim = "key confirm 2\nkey up\nkey confirm\n";

@@ -57,10 +57,14 @@ TEST_F(Duel, SetBonusesFollowTheMostWornSetAndItsLeastEnrichedPiece) {
         SuitAttriType type;
         int move, expected;
     } cases[] = {
-        {1, 2, 10, kHp, 0, 0},           {1, 3, 10, kHp, 0, 400},        {1, 3, 10, kForce, 0, 0},
-        {1, 4, 11, kForce, 0, 419},      {3, 5, 4, kHitCeiling, 0, 6},   {3, 5, 3, kHitCeiling, 0, 4},
-        {2, 5, 2, kExtraDamage, 8, 100}, {2, 5, 2, kExtraDamage, 9, 0},  {2, 4, 2, kExtraDamage, 8, 0},
-        {8, 5, 0, kExtraDamage, 21, 10}, {8, 5, 0, kExtraDamage, 22, 0}, {0, 5, 0, kDefence, 0, 100},
+        {1, 2, 10, kHp, 0, 0},           {1, 3, 10, kHp, 0, 400},
+        {1, 3, 10, kForce, 0, 0},        {1, 4, 11, kForce, 0, 419},
+        {3, 5, 4, kHitCeiling, 0, 6},    {3, 5, 3, kHitCeiling, 0, 4},
+        {2, 5, 2, kExtraDamage, 8, 100}, {2, 5, 2, kExtraDamage, 9, 0},
+        {2, 4, 2, kExtraDamage, 8, 0},   {8, 5, 0, kExtraDamage, 21, 10},
+        {8, 5, 0, kExtraDamage, 22, 0},  {0, 5, 0, kDefence, 0, 100},
+        {4, 5, 0, kExtraDamage, 28, 50}, {5, 5, 0, kExtraDamage, 29, 50},
+        {6, 5, 0, kExtraDamage, 4, 50},  {10, 5, 0, kExtraDamage, 54, 25},
     };
     for (const auto& test : cases) {
         begin();
