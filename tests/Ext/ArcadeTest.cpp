@@ -51,7 +51,8 @@ TEST_F(ArcadeTest, TheDanceMatCountsOneStepATurnAndTeachesOnlyBeginners) {
         run("wait 0.35");
         for (int turn = 0; turn < 4; ++turn) {
             const int wrongFirst = turn == 3 ? 1 : 0;
-            run(std::string("key ") + kKeys[(mini_game_2::dir + wrongFirst) % 4] + "\nkey " + kKeys[mini_game_2::dir] + "\nwait 0.1");
+            run(std::string("key ") + kKeys[(mini_game_2::dir + wrongFirst) % 4] + "\nkey " + kKeys[mini_game_2::dir] +
+                "\nwait 0.1");
         }
         run(std::string("expect score 00036\nkey cancel\nexpect ") + report + "\nleave");
         EXPECT_FALSE(RunLoop::hasCallBack(ClockId::kArcade));

@@ -9,7 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         static drive::Driver game;
         game.run("hero");
         return fuzz::targets().at(std::getenv("GOOSERIDGE_FUZZ_TARGET"));
-    }();
+    }
+    ();
     read({reinterpret_cast<const char*>(data), size});
     return 0;
 }

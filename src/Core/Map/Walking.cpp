@@ -18,16 +18,11 @@ struct Gatekeeper {
 };
 
 constexpr Gatekeeper kGatekeepers[] = {
-    {NpcId::kHouseGuard, ItemId::kAzureDragonMap},
-    {NpcId::kKongxu, ItemId::kEarthStarMap},
-    {NpcId::kBlueCultist, ItemId::kVermilionBirdMap},
-    {NpcId::kHunterLi, ItemId::kMountainMistMap},
-    {NpcId::kYebi, ItemId::kBlackTortoiseMap},
-    {NpcId::kPilgrim, ItemId::kPurpleFiendMap},
-    {NpcId::kQingfeng, ItemId::kFaintStarMap},
-    {NpcId::kSiqi, ItemId::kWhiteTigerMap},
-    {NpcId::kCrocodileGod, ItemId::kBeastToken},
-    {NpcId::kMasterLiusun, ItemId::kMaoshanToken},
+    {NpcId::kHouseGuard, ItemId::kAzureDragonMap},    {NpcId::kKongxu, ItemId::kEarthStarMap},
+    {NpcId::kBlueCultist, ItemId::kVermilionBirdMap}, {NpcId::kHunterLi, ItemId::kMountainMistMap},
+    {NpcId::kYebi, ItemId::kBlackTortoiseMap},        {NpcId::kPilgrim, ItemId::kPurpleFiendMap},
+    {NpcId::kQingfeng, ItemId::kFaintStarMap},        {NpcId::kSiqi, ItemId::kWhiteTigerMap},
+    {NpcId::kCrocodileGod, ItemId::kBeastToken},      {NpcId::kMasterLiusun, ItemId::kMaoshanToken},
 };
 
 int weakened(int step) {

@@ -80,7 +80,8 @@ bool EnrichAttempt::removeStarStone() {
 }
 
 std::string EnrichAttempt::shortfall(const Player& hero) const {
-    for (const auto& [item, needed] : {std::pair{ItemId::kScarletStone, price.stones}, {price.materialItem, price.material}})
+    for (const auto& [item, needed] :
+         {std::pair{ItemId::kScarletStone, price.stones}, {price.materialItem, price.material}})
         if (const int missing = needed - hero.GetItemCount(item); missing > 0)
             return platform::format("%s不够，还差%d个", Items::item_names[item], missing);
     std::int64_t left = price.inGems ? hero.bs : hero.money;

@@ -22,14 +22,17 @@ struct Pool {
     Message skillTooLow;
     Message boostLimit;
 };
-constexpr Pool kForcePool{&Player::fp_plus, SkillId::kBasicForce, Selected::kForce, Message::kNoForceSkill, Message::kForceSkillTooLow, Message::kForceBoostLimit};
-constexpr Pool kManaPool{&Player::mp_plus, SkillId::kBasicSpell, Selected::kSpell, Message::kNoSpellSkill, Message::kSpellSkillTooLow, Message::kManaBoostLimit};
+constexpr Pool kForcePool{&Player::fp_plus,       SkillId::kBasicForce,       Selected::kForce,
+                          Message::kNoForceSkill, Message::kForceSkillTooLow, Message::kForceBoostLimit};
+constexpr Pool kManaPool{&Player::mp_plus,       SkillId::kBasicSpell,       Selected::kSpell,
+                         Message::kNoSpellSkill, Message::kSpellSkillTooLow, Message::kManaBoostLimit};
 
 Continuation explainEnding(const Pool& pool, const Continuation& done) {
     return [&pool, done](int ending) {
         const auto result = static_cast<MeditationResult>(ending);
         if (result == MeditationResult::kProgress) return UI::Continue(done, 0);
-        UI::ShowNotice(Res::message(result == MeditationResult::kNothingSelected ? pool.nothingSelected : pool.skillTooLow), done);
+        UI::ShowNotice(
+            Res::message(result == MeditationResult::kNothingSelected ? pool.nothingSelected : pool.skillTooLow), done);
     };
 }
 
@@ -38,10 +41,12 @@ void chooseBoost(const Pool& pool, int selectedSkill, const Continuation& done) 
     if (selectedSkill == kNoSkill) return UI::ShowNotice(Res::message(pool.nothingSelected), done);
     Player& hero = *Player::si();
     const int base = hero.GetSkillLevel(pool.baseSkill);
-    const int limit = base == 0 ? 0 : std::clamp((hero.get_select_skill_level(pool.selection) + base / 2) / 2, 0, kMostBoost);
+    const int limit =
+        base == 0 ? 0 : std::clamp((hero.get_select_skill_level(pool.selection) + base / 2) / 2, 0, kMostBoost);
     UI::_fp_mp_plush_menu(limit, hero.*pool.boost, 53, 44, [&pool, &hero, limit, done](int value) {
         hero.*pool.boost = value;
-        value == limit ? UI::ShowNotice(platform::format(Res::message(pool.boostLimit), value), done) : UI::Continue(done, 0);
+        value == limit ? UI::ShowNotice(platform::format(Res::message(pool.boostLimit), value), done)
+                       : UI::Continue(done, 0);
     });
 }
 
@@ -107,5 +112,6 @@ void UI::MPPlusMenu(const Continuation& done) {
 
 void UI::_fp_mp_plush_menu(int maximum, int value, int x, int y, const Continuation& done) {
     LREventListener::setEnable(true);
-    UIUtils::ShowNumberField(maximum, value, x, y, 32, [done](int, int chosen) { done(chosen); }, 100, 10, 1, 1);
+    UIUtils::ShowNumberField(
+        maximum, value, x, y, 32, [done](int, int chosen) { done(chosen); }, 100, 10, 1, 1);
 }

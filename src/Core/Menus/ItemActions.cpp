@@ -60,7 +60,7 @@ void askWhetherToChangeLook(int slot, const SharedGrid& grid) {
 
 void askHowMany(int slot, const SharedGrid& grid) {
     auto answered = [slot, grid](int key, int times) {
-        key & Key::kConfirm ? UI::p_ItemMenu_useitem(times, slot, *grid) : UI::RepaintAll();
+        key& Key::kConfirm ? UI::p_ItemMenu_useitem(times, slot, *grid) : UI::RepaintAll();
     };
     UIUtils::ShowInputNumEx(Player::si()->package_getItemCount(slot), 10, 40, 40, 50, answered, 100, 10, 1, 1);
 }
@@ -107,9 +107,10 @@ void UI::ItemMenu(const SharedGrid& grid) {
     if (!item.locked()) offer("丢弃", Action::kDrop);
 
     auto answered = [actions, slot, grid](int key, int row) {
-        key & Key::kConfirm ? act(actions[row], slot, grid) : Refresh();
+        key& Key::kConfirm ? act(actions[row], slot, grid) : Refresh();
     };
-    UIUtils::ShowCVMenu(Indicator::kBox, 12, words, static_cast<int>(words.size()), 96, UIUtils::kCentred, 36, answered, 0, false);
+    UIUtils::ShowCVMenu(Indicator::kBox, 12, words, static_cast<int>(words.size()), 96, UIUtils::kCentred, 36, answered,
+                        0, false);
 }
 
 void UI::p_ItemMenu_useitem(int times, int slot, GridCursor& grid) {

@@ -80,7 +80,10 @@ MarketStall::Outcome MarketStall::buy(int row) {
     addSaturating(m_hero.bs, -priceOf(goods));
     const bool potential = goods == kSmallPotential || goods == kLargePotential;
     addSaturating(goods == kMoney ? m_hero.money : potential ? m_hero.potential : m_hero.exp, amount);
-    return {true, platform::format(goods == kMoney ? "金钱增加%d" : potential ? "潜能增加%d点" : "经验增加%d点", amount)};
+    return {true, platform::format(goods == kMoney ? "金钱增加%d"
+                                   : potential     ? "潜能增加%d点"
+                                                   : "经验增加%d点",
+                                   amount)};
 }
 
 MarketStall::Outcome MarketStall::buyBackgroundTime() {

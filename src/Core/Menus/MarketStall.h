@@ -25,6 +25,6 @@ private:
     int suitPrice(int item) const;
 
     Player& m_hero;
-    int m_suitPrices;    ///< The three base prices in tenths of a gem, three digits each.
+    int m_suitPrices;     ///< The three base prices in tenths of a gem, three digits each.
     int m_growthPerCent;  ///< What each purchase of the day multiplies a price by.
 };
