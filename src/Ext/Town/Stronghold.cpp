@@ -57,12 +57,13 @@ bool isBandit(int npc) {
     return npc >= kFirstBandit && npc <= NpcId::kHuHeifeng;
 }
 
-int bitOf(int bandit) {
-    return 1 << (bandit - kFirstBandit);
+/// 0 for anybody but a bandit.
+int bitOf(int npc) {
+    return isBandit(npc) ? 1 << (npc - kFirstBandit) : 0;
 }
 
 bool isDrunk(int bandit) {
-    return isBandit(bandit) && (temp(TownTemp::kDrunkThugs) & bitOf(bandit)) != 0;
+    return (temp(TownTemp::kDrunkThugs) & bitOf(bandit)) != 0;
 }
 
 bool inUniform() {
