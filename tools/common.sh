@@ -16,7 +16,8 @@ install_packages() {
     fi
     echo "Installing: ${missing[*]}"
     ((EUID == 0)) || as_root=(sudo)
-    "${as_root[@]}" apt-get update -qq
+    # Some other repository being out of reach must not stop us; the install fails by itself if ours is.
+    "${as_root[@]}" apt-get update -qq || true
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
