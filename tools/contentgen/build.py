@@ -22,6 +22,7 @@ def generate(content_dir):
         "Ids.h": cpp.id_header(catalogue.constants()),
         "DialogIds.h": cpp.id_header({"DialogId": catalogue.dialog_ids}),
         "MoveLines.h": cpp.id_header({"MoveLine": keys_of(catalogue.move_lines)}),
+        "Keys.h": cpp.key_header({**catalogue.keys(), **world.keys()}),
         **world.headers(),
         "Tables.cpp": cpp.source(HEADERS, definitions + texts.definitions(catalogue, world)),
     }

@@ -38,3 +38,7 @@ class Catalogue:
             "SectId": keys_of(self.sects),
             "RegionId": keys_of(self.regions),
         }
+
+    def keys(self):
+        """The ids of the NPCs, items and skills by their keys, for the tables of ContentKeys."""
+        return {"Npcs": self.npc_ids, "Items": keys_of(self.items), "Skills": keys_of(self.skills)}

@@ -43,3 +43,23 @@ def id_header(namespaces):
         constants = "".join(f"inline constexpr int k{key} = {value};\n" for key, value in ids.items())
         blocks.append(f"namespace {namespace} {{\n{constants}}}\n")
     return "\n".join(blocks)
+
+
+_CONTENT_KEY = """#include <string_view>
+
+/// A row of a content table under the key that names it there.
+struct ContentKey {
+    std::string_view key;
+    int id;
+};
+"""
+
+
+def key_header(tables):
+    """A header with the {key, id} pairs of each table, in the spelling of content/, for text that names rows."""
+    blocks = [NOTICE + "#pragma once\n", _CONTENT_KEY, "namespace ContentKeys {"]
+    for name, ids in tables.items():
+        rows = "".join(f"    {{{literal(key)}, {value}}},\n" for key, value in ids.items())
+        blocks.append(f"inline constexpr ContentKey k{name}[] = {{\n{rows}}};")
+    blocks.append("}  // namespace ContentKeys\n")
+    return "\n".join(blocks)

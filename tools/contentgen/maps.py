@@ -121,6 +121,10 @@ class World:
         rows = "".join(f"    {cpp.literal(zone)},\n" for zone in zones)
         return {"MapIds.h": cpp.id_header(ids), "DoorZones.h": cpp.NOTICE + _DOOR_ZONES % rows}
 
+    def keys(self):
+        """The ids of the maps and of the map events by their keys, as content/ spells them."""
+        return {"Maps": self._maps, "MapEvents": self._events}
+
     @staticmethod
     def _door_zone(row):
         left, _, right = row["door"].partition("-")

@@ -4,6 +4,7 @@
 
 #include "Platform/Strings.h"
 #include "drive/Driver.h"
+#include "drive/Keys.h"
 
 namespace drive {
 
@@ -25,6 +26,10 @@ int Arguments::id(int count) {
     const std::int64_t value = integer();
     if (value < 0 || value >= count) throw Failure(platform::format("%d is not from 0 to %d", value, count - 1));
     return static_cast<int>(value);
+}
+
+int Arguments::id(const KeyedTable& table) {
+    return idIn(table, word());
 }
 
 double Arguments::number() {

@@ -8,6 +8,7 @@
 #include "Core/Shell/Vesk.h"
 #include "drive/Commands.h"
 #include "drive/Driver.h"
+#include "drive/Keys.h"
 
 namespace drive {
 namespace {
@@ -63,7 +64,7 @@ void decide(Driver& driver, int winner) {
 void addCombatCommands(Driver& driver) {
     for (const auto& [name, enter] : {std::pair{"fight", &UI::EnterBattle}, std::pair{"spar", &UI::EnterTryBattle}}) {
         driver.addCommand(name, [&driver, enter = enter](Arguments& arguments) {
-            UI::npc_id = arguments.id(NPC::kCount);
+            UI::npc_id = arguments.id(kCharacters);
             UI::npc_name = NPC::NPC_names[UI::npc_id];
             UI::npc_image_id = figureOf(UI::npc_id);
             enter(UI::npc_id);

@@ -52,11 +52,11 @@ void Driver::addCommand(const std::string& name, Command command) {
     m_commands[name] = std::move(command);
 }
 
-void Driver::addField(const std::string& name, Reading reading) {
-    m_fields[name] = std::move(reading);
+void Driver::addField(const std::string& name, Reading reading, const KeyedTable* values) {
+    m_fields[name] = {std::move(reading), values};
 }
 
-const Driver::Reading* Driver::findField(const std::string& name) const {
+const Driver::AddedField* Driver::findField(const std::string& name) const {
     const auto found = m_fields.find(name);
     return found != m_fields.end() ? &found->second : nullptr;
 }

@@ -19,6 +19,7 @@ class Application;
 namespace drive {
 
 class TemporaryFolder;
+struct KeyedTable;
 
 /// A check that did not hold, or a command that could not be carried out.
 class Failure : public std::runtime_error {
@@ -37,6 +38,8 @@ public:
     std::int64_t integerOr(std::int64_t fallback) { return empty() ? fallback : integer(); }
     /// An integer from 0 to below `count`.
     int id(int count);
+    /// A row of the table, by its id or its key.
+    int id(const KeyedTable& table);
     double number();
     /// The rest of the line, blanks included.
     std::string rest();
@@ -58,6 +61,11 @@ class Driver {
 public:
     using Command = std::function<void(Arguments&)>;
     using Reading = std::function<std::string()>;
+    /// A read-only field; its value is a row of `values` when that is given, so that a check may name it by key.
+    struct AddedField {
+        Reading read;
+        const KeyedTable* values = nullptr;
+    };
 
     /// Launches the game.
     explicit Driver(Options options = {});
@@ -70,9 +78,9 @@ public:
 
     void addCommand(const std::string& name, Command command);
     /// A read-only field for `get` and `is`, beside the hero's own.
-    void addField(const std::string& name, Reading reading);
-    /// The reader of a field added with `addField`; null for any other name.
-    const Reading* findField(const std::string& name) const;
+    void addField(const std::string& name, Reading reading, const KeyedTable* values = nullptr);
+    /// A field added with `addField`; null for any other name.
+    const AddedField* findField(const std::string& name) const;
 
     /// Lets frames run for that long; pending replies of the service arrive first.
     void wait(double seconds);
@@ -107,7 +115,7 @@ private:
     std::unique_ptr<Environment> m_environment;
     std::unique_ptr<platform::Application> m_application;
     std::map<std::string, Command> m_commands;
-    std::map<std::string, Reading> m_fields;
+    std::map<std::string, AddedField> m_fields;
     double m_owedSeconds = 0;  ///< Waited for, but too short for a frame so far.
 };
 

@@ -11,6 +11,7 @@
 #include "Core/Shell/LREventListener.h"
 #include "drive/Commands.h"
 #include "drive/Driver.h"
+#include "drive/Keys.h"
 
 namespace drive {
 namespace {
@@ -80,7 +81,7 @@ void addWalkingCommands(Driver& driver) {
         approach(driver, [name = arguments.word()](int code) { return Map::labelOf(code) == name; });
     });
     driver.addCommand("enter", [&](Arguments& arguments) {
-        const int id = arguments.id(MapId::kCount);
+        const int id = arguments.id(kMaps);
         approach(driver, [id](int code) { return Map::doorTarget(code) == id; });
         driver.run("key up\nis map " + std::to_string(id));
     });
@@ -101,20 +102,22 @@ void addWalkingCommands(Driver& driver) {
 }  // namespace
 
 void addWorldCommands(Driver& driver) {
-    const auto add = [&driver](const std::string& name, int count, const std::function<void(int)>& action) {
-        driver.addCommand(name, [&driver, count, action](Arguments& arguments) {
-            action(arguments.id(count));
+    const auto add = [&driver](const std::string& name, const KeyedTable& rows,
+                               const std::function<void(int)>& action) {
+        driver.addCommand(name, [&driver, &rows, action](Arguments& arguments) {
+            action(arguments.id(rows));
             driver.settle();
         });
     };
-    add("goto", MapId::kCount, [](int id) { Map::si()->enterByDoor(id, false); });
-    add("meet", NpcId::kCount, [](int npc) { seek([npc](int code) { return EventCode::npcOf(code) == npc; }); });
-    add("visit", MapEvent::kCount, [](int n) { seek([n](int code) { return code == EventCode::event(n); }); });
-    add("door", MapId::kCount, [](int id) {
+    add("goto", kMaps, [](int id) { Map::si()->enterByDoor(id, false); });
+    add("meet", kCharacters, [](int npc) { seek([npc](int code) { return EventCode::npcOf(code) == npc; }); });
+    add("visit", kMapEvents, [](int n) { seek([n](int code) { return code == EventCode::event(n); }); });
+    add("door", kMaps, [](int id) {
         if (!face([id](int code) { return Map::doorTarget(code) == id; })) throw Failure("no door here leads there");
     });
     addWalkingCommands(driver);
-    driver.addField("map", [] { return std::to_string(Map::si()->mapId); });
+    driver.addField(
+        "map", [] { return std::to_string(Map::si()->mapId); }, &kMaps);
     driver.addField("x", [] { return std::to_string(Map::si()->playerX); });
     driver.addField("scroll", [] { return std::to_string(Map::si()->scroll); });
 }
