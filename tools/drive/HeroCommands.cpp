@@ -76,7 +76,7 @@ Field findField(const Driver& driver, const std::string& name) {
     return found;
 }
 
-/// Whether the field's value is `wanted`: a value, a key of the field's table, `""`, or a bound after `>` or `<`.
+/// Fails unless the field holds `wanted`: a value, a key of the field's table, `""`, or a bound after `>` or `<`.
 void check(const Field& field, std::string wanted) {
     const bool plain = wanted.front() == '>' || wanted.front() == '<' || platform::parseInteger(wanted);
     if (field.values && !plain && wanted != "\"\"") wanted = std::to_string(idIn(*field.values, wanted));
