@@ -50,8 +50,11 @@ TEST_F(KeyValueStoreTest, AFailureOrADeathAtAnyStepLeavesOneWholeEdition) {
         save("old");
         KeyValueStore failing(file);
         failing.sabotage = [step](Step next) { return next == step; };
-        // Once the new file is in place the save stands, though the folder's sync failed.
+        // Once the new file is in place the save stands, though the folder's sync failed; the log tells of that.
+        ::testing::internal::CaptureStderr();
         EXPECT_EQ(failing.put(edition("new")), step == Step::kSyncFolder);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr().find("not synced") != std::string::npos,
+                  step == Step::kSyncFolder);
         EXPECT_EQ(reload(), survivor);
 
         save("old");
