@@ -67,7 +67,7 @@ std::string chooseService(const fs::path& home, std::unique_ptr<cloud::Server>& 
 std::string openStore(const fs::path& home, std::optional<KeyValueStore>& store) {
     const std::string leftAlone = " The store and its previous copy are left as they are.";
     if (!store.emplace(home / "store").unreadable().empty())
-        return "The store " + store->unreadable() + ". Mend that and start again." + leftAlone;
+        return "Cannot read the store " + store->unreadable() + ". Mend that and start again." + leftAlone;
     KeyValueStore::current = &*store;
     if (SafeStore::canDecipher()) return {};
     KeyValueStore::current = nullptr;
