@@ -40,14 +40,25 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-Database::Database(const std::filesystem::path& file) {
+Database::Database(const std::filesystem::path& file) : m_file(file) {
+    open();
+}
+
+void Database::open() {
+    // The statements belong to the connection they were prepared on.
+    m_statements.clear();
     sqlite3* connection = nullptr;
-    const int status = sqlite3_open(file.c_str(), &connection);
+    const int status = sqlite3_open(m_file.c_str(), &connection);
     m_connection.reset(connection);
     check(status);
     check(sqlite3_busy_timeout(connection, kBusyMilliseconds));
     // A full sync at every commit: what was acknowledged outlives a power cut.
     runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+}
+
+void Database::reopenIfReadOnly() {
+    // A file that cannot be opened for writing is opened for reading only, and would stay so.
+    if (sqlite3_db_readonly(m_connection.get(), "main") != 0) open();
 }
 
 void Database::runScript(const char* sql) {
@@ -73,6 +84,7 @@ Transaction::~Transaction() {
 void Transaction::begin() {
     if (m_turn.owns_lock()) return;
     m_turn.lock();
+    m_database.reopenIfReadOnly();
     m_database.runScript("BEGIN IMMEDIATE");
 }
 

@@ -35,6 +35,10 @@ public:
 private:
     friend class Transaction;
 
+    void open();
+    /// Opens the file again when the last open left it read-only or closed, so that one failure lasts one request.
+    void reopenIfReadOnly();
+
     struct Closer {
         void operator()(sqlite3* connection) const;
         void operator()(sqlite3_stmt* statement) const;
@@ -44,6 +48,7 @@ private:
     sqlite3_stmt* prepared(const char* sql);
     void check(int status) const;
 
+    std::filesystem::path m_file;
     std::mutex m_turn;
     std::unique_ptr<sqlite3, Closer> m_connection;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>, std::less<>> m_statements;

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <iterator>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -69,6 +70,21 @@ int characterCount(std::string_view text) {
 
 std::string firstCharacters(std::string_view text, int count) {
     return fromCodePoints(toCodePoints(text).substr(0, static_cast<std::size_t>(std::max(count, 0))));
+}
+
+bool showsNothing(std::string_view text) {
+    // Unicode's separators, controls and format characters, the fillers that stand for nothing, and the variation
+    // selectors, in order.
+    static constexpr std::pair<char32_t, char32_t> kInvisible[] = {
+        {0x0000, 0x0020}, {0x007F, 0x00A0},   {0x00AD, 0x00AD},  {0x034F, 0x034F}, {0x061C, 0x061C}, {0x115F, 0x1160},
+        {0x1680, 0x1680}, {0x17B4, 0x17B5},   {0x180B, 0x180F},  {0x2000, 0x200F}, {0x2028, 0x202F}, {0x205F, 0x206F},
+        {0x2800, 0x2800}, {0x3000, 0x3000},   {0x3164, 0x3164},  {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0},
+        {0xFFF9, 0xFFFB}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}};
+    return std::ranges::all_of(toCodePoints(text), [](char32_t character) {
+        return std::ranges::any_of(kInvisible, [character](const auto& range) {
+            return character >= range.first && character <= range.second;
+        });
+    });
 }
 
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {

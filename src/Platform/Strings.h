@@ -57,6 +57,9 @@ std::string fromCodePoints(std::u32string_view codePoints);
 int characterCount(std::string_view text);
 /// The first `count` code points of the text; never cuts one in half.
 std::string firstCharacters(std::string_view text, int count);
+/// Whether the text shows nothing: it holds only blanks, controls, fillers and marks that steer other characters,
+/// such as U+200D, U+3000 or a direction override.
+bool showsNothing(std::string_view text);
 
 /// The text with every `from` replaced by `to`. Replacements are not searched again; an empty `from` changes nothing.
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);

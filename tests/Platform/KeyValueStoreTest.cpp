@@ -4,11 +4,14 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 
 #include "Platform/Storage/Files.h"
 #include "drive/TemporaryFolder.h"
+#include "support/FailingCalls.h"
 
 namespace {
 
@@ -47,7 +50,11 @@ TEST_F(KeyValueStoreTest, AFailureOrADeathAtAnyStepLeavesOneWholeEdition) {
         save("old");
         KeyValueStore failing(file);
         failing.sabotage = [step](Step next) { return next == step; };
-        EXPECT_FALSE(failing.put(edition("new")));
+        // Once the new file is in place the save stands, though the folder's sync failed; the log tells of that.
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(failing.put(edition("new")), step == Step::kSyncFolder);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr().find("not synced") != std::string::npos,
+                  step == Step::kSyncFolder);
         EXPECT_EQ(reload(), survivor);
 
         save("old");
@@ -86,6 +93,38 @@ TEST_F(KeyValueStoreTest, ADamagedFileIsSetAsideForGoodAndThePreviousCopyLoads) 
 
     for (const char* suffix : {"", ".previous"}) std::ofstream(file.string() + suffix) << altered;
     EXPECT_EQ(reload(Recovery::kLostEverything), "");
+}
+
+TEST_F(KeyValueStoreTest, AFileThatCannotBeReadIsNamedAndLeftAsItIs) {
+    using failing::Call;
+    const std::filesystem::path previous = file.string() + ".previous";
+    const struct {
+        Call call;
+        bool withoutCurrent;
+        const std::filesystem::path& named;
+        int error;
+    } kCases[] = {{Call::kOpen, false, file, EACCES},
+                  {Call::kRead, false, file, EIO},
+                  {Call::kRead, true, previous, EIO},
+                  {Call::kOpen, true, previous, EACCES}};
+    for (const auto& fault : kCases) {
+        save("old");
+        save("new");
+        if (fault.withoutCurrent) std::filesystem::remove(file);
+        const auto contents = [&] {
+            return std::pair(platform::readFile(file.string()), platform::readFile(previous.string()));
+        };
+        const auto before = contents();
+        failing::inject(fault.call, fault.named, fault.error);
+        KeyValueStore store(file);
+        EXPECT_EQ(store.unreadable(), fault.named.string() + ": " + std::strerror(fault.error));
+        EXPECT_EQ(store.recovery(), Recovery::kNone);
+        EXPECT_FALSE(store.put(edition("lost")));
+        failing::heal();
+        EXPECT_TRUE(contents() == before) << store.unreadable();
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
+        EXPECT_EQ(reload(), fault.withoutCurrent ? "old" : "new");
+    }
 }
 
 }  // namespace

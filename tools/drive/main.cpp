@@ -91,7 +91,11 @@ void addLaunchFlags(CLI::App& flags, drive::Options& options) {
     flags.add_option_function<std::string>("--window", setWindow, "The window's size")->type_name("WxH");
     flags.add_option("--cloud", options.cloud, "A community service to use instead of the built-in one, or \"off\"")
         ->type_name("URL");
-    flags.add_option("--now", options.now, "The time at which the clock starts")->type_name("UNIXTIME");
+    // The clock counts microseconds in 64 bits; the end of the year 9999 leaves it room to run for ages.
+    constexpr std::int64_t kLatestStart = 253402300799;
+    flags.add_option("--now", options.now, "The time at which the clock starts")
+        ->type_name("UNIXTIME")
+        ->check(CLI::Range(-kLatestStart, kLatestStart));
 }
 
 void prepareRelaunch(drive::Options& options, const Baton& baton) {

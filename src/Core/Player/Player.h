@@ -151,6 +151,8 @@ public:
 
     /// A name without the separators of the save string. Every name passes through this when set.
     static std::string cleanName(std::string_view name);
+    /// A name that the player typed, cleaned; `otherwise` when it would show nothing, as when nothing was typed.
+    static std::string typedName(std::string_view typed, const std::string& otherwise);
     /// This record as a save string.
     std::string toSaveString() const;
     /// Reads a save string, repairing what is out of range; false when it holds no record.

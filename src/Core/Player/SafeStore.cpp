@@ -26,11 +26,20 @@ const char* entryName() {
     return DataSync::isXianshang() ? "cqa" : "sfs";
 }
 
+/// The stored entries as a JSON object; anything else when they are absent or do not decipher.
+Json storedEntries() {
+    const std::string text = platform::DES_CBC_Decrypt(Setting::getStr(entryName()), AppConfig::current().storeKey);
+    return Json::parse(text).value_or(Json());
+}
+
 }  // namespace
 
 void SafeStore::loadFromFile() {
-    const std::string text = platform::DES_CBC_Decrypt(Setting::getStr(entryName()), AppConfig::current().storeKey);
-    for (const auto& [key, value] : Json::parse(text).value_or(Json()).textMembers()) storeCache[key] = value;
+    for (const auto& [key, value] : storedEntries().textMembers()) storeCache[key] = value;
+}
+
+bool SafeStore::canDecipher() {
+    return Setting::getStr(entryName()).empty() || storedEntries().isObject();
 }
 
 bool SafeStore::saveToFile(std::map<std::string, std::string> plainEntries) {

@@ -12,6 +12,8 @@ public:
 
     /// Reads the stored entries over those in memory; a missing or unreadable store changes nothing.
     static void loadFromFile();
+    /// Whether the stored entries, if there are any, decipher with the store's key.
+    static bool canDecipher();
     /// Writes every entry to the disk, in one step with the given entries of the plain store; false when that failed.
     static bool saveToFile(std::map<std::string, std::string> plainEntries = {});
 

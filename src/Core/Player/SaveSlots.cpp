@@ -51,11 +51,27 @@ bool Player::copyConsortSkill(std::vector<int>& list, int& count) {
     return true;
 }
 
+namespace {
+
+/// Tells the player, without stopping the game, when saving begins to fail and when it works again: once each, so
+/// that autosaves which keep failing do not keep interrupting him.
+void tellOfSaving(bool written) {
+    constexpr float kNoticeSeconds = 3;
+    static bool failing = false;
+    if (written != failing) return;
+    failing = !written;
+    DataSync::showHUD(failing ? "存档失败，进度没能写入磁盘" : "存档已恢复正常，进度已写入磁盘", kNoticeSeconds);
+}
+
+}  // namespace
+
 bool DataSync::saveAllData() {
     // Without a clock to trust, the stamp lies so far ahead that no time away is credited.
     const bool trusted = SafeStore::isTimeOnline() || online_getInt("qzhi_bgtime", 1) == 0;
     Vesk::intoBackgroudTime = trusted ? SafeStore::secondsOfNow() : std::numeric_limits<int>::max();
     UserConfig::getInstance().saveToFile();
     const bool heroKept = !Vesk::isCreating && Player::si()->Save();
-    return SafeStore::saveToFile({{"ibgt", std::to_string(Vesk::intoBackgroudTime)}}) && heroKept;
+    const bool written = SafeStore::saveToFile({{"ibgt", std::to_string(Vesk::intoBackgroudTime)}});
+    tellOfSaving(written);
+    return written && heroKept;
 }

@@ -77,6 +77,11 @@ std::string Player::cleanName(std::string_view name) {
     return clean;
 }
 
+std::string Player::typedName(std::string_view typed, const std::string& otherwise) {
+    std::string name = cleanName(typed);
+    return platform::showsNothing(name) ? otherwise : name;
+}
+
 bool Player::checkStr(const std::string& text) {
     constexpr std::size_t kFewestRecords = 3;
     return platform::split(text, kAfterRecord).size() > kFewestRecords;

@@ -5,6 +5,7 @@
 
 #include "Online/VskCloud.h"
 #include "Platform/Json.h"
+#include "Platform/Strings.h"
 
 namespace {
 
@@ -28,6 +29,23 @@ constexpr auto kEntries = std::to_array<Entry>({{"cloud", &AppConfig::cloud},
                                                 {"requestKey", &AppConfig::requestKey},
                                                 {"replyKey", &AppConfig::replyKey}});
 
+/// A name from the file as a message may show it: a long one is cut short.
+std::string shown(std::string_view name) {
+    constexpr int kLongestShown = 40;
+    const std::string start = platform::firstCharacters(name, kLongestShown);
+    return '"' + start + (start.size() < name.size() ? "...\"" : "\"");
+}
+
+/// What is wrong with the settings taken together; empty when nothing is.
+std::string faultIn(const AppConfig& config) {
+    // The store's cipher takes eight bytes of key; another length would be cut or padded without a word.
+    constexpr std::size_t kStoreKeyLength = 8;
+    const auto isAscii = [](char c) { return c >= ' ' && c <= '~'; };
+    if (config.storeKey.size() != kStoreKeyLength || !std::ranges::all_of(config.storeKey, isAscii))
+        return "\"storeKey\" must be eight ASCII characters";
+    return {};
+}
+
 }  // namespace
 
 AppConfig& AppConfig::current() {
@@ -36,6 +54,9 @@ AppConfig& AppConfig::current() {
 }
 
 std::optional<AppConfig> AppConfig::parse(std::string_view json, std::string& error) {
+    // Some editors begin a UTF-8 file with a byte-order mark.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (json.starts_with(kByteOrderMark)) json.remove_prefix(kByteOrderMark.size());
     const platform::Json settings = platform::Json::parse(json).value_or(platform::Json());
     if (!settings.isObject()) {
         error = "it is not a JSON object";
@@ -45,12 +66,13 @@ std::optional<AppConfig> AppConfig::parse(std::string_view json, std::string& er
     for (const auto& [name, value] : settings.members()) {
         const auto* entry = std::ranges::find(kEntries, name, &Entry::name);
         if (entry == kEntries.end() || !value.isText()) {
-            error = '"' + name + (entry == kEntries.end() ? "\" is no setting" : "\" must be a text");
+            error = shown(name) + (entry == kEntries.end() ? " is no setting" : " must be a text");
             return std::nullopt;
         }
         config.*entry->field = value.toText();
     }
-    return config;
+    error = faultIn(config);
+    return error.empty() ? std::optional(config) : std::nullopt;
 }
 
 std::string AppConfig::resolve(const std::string& address) {

@@ -25,6 +25,8 @@ struct AppConfig {
     std::string groupNumber;
     std::string groupKey;
 
+    /// The key of the enciphered store: eight ASCII characters. Saves written under one key cannot be read under
+    /// another.
     std::string storeKey = "yL7qG2ns";
     std::string configKey = "gR5ue";
     std::string backsaveKey = "3b9e61c7d04f48a2b5c8e17f6a20d953";

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <cstdlib>
 
+#include "Core/Player/SafeStore.h"
 #include "Core/Shell/AppConfig.h"
 #include "Online/Online.h"
 #include "Online/VskCloud.h"
@@ -62,6 +63,18 @@ std::string chooseService(const fs::path& home, std::unique_ptr<cloud::Server>& 
     return {};
 }
 
+/// A store that cannot be read whole is left as it is, so that nothing is lost while its cause is mended.
+std::string openStore(const fs::path& home, std::optional<KeyValueStore>& store) {
+    const std::string leftAlone = " The store and its previous copy are left as they are.";
+    if (!store.emplace(home / "store").unreadable().empty())
+        return "Cannot read the store " + store->unreadable() + ". Mend that and start again." + leftAlone;
+    KeyValueStore::current = &*store;
+    if (SafeStore::canDecipher()) return {};
+    KeyValueStore::current = nullptr;
+    return "The saves in " + (home / "store").string() + " do not decipher with the \"storeKey\" of " +
+           (home / "settings.json").string() + ". Set back the key that they were written with." + leftAlone;
+}
+
 }  // namespace
 
 Environment::Environment() : m_holdings(std::make_unique<Holdings>()) {}
@@ -87,9 +100,8 @@ std::unique_ptr<Environment> Environment::open(const LaunchOptions& options, std
         error = readSettings(home, options.cloud);
     }
     if (error.empty()) error = chooseService(home, held.server);
-    if (!error.empty()) return nullptr;
-    KeyValueStore::current = &held.store.emplace(home / "store");
-    return environment;
+    if (error.empty()) error = openStore(home, held.store);
+    return error.empty() ? std::move(environment) : nullptr;
 }
 
 cloud::Service* Environment::builtInService() {

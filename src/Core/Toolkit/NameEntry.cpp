@@ -12,10 +12,10 @@ struct NameEntry {
     void onKey(int key) const {
         if (!Input::Running) return;
         if (!(key & Key::kConfirm)) return UI::DrawTitledFrame(question.title, question.titleSize);
-        const std::string name = Player::cleanName(box->text());
+        std::string name = Player::typedName(box->text(), question.placeholder);
         // Before the world is entered this is the only responder.
         LREventListener::FocusPopEventResponder();
-        cont(name.empty() ? question.placeholder : name);
+        cont(std::move(name));
     }
 
     void onClosed() const { box->removeFromParent(); }

@@ -13,7 +13,7 @@ namespace UI {
 struct NameQuestion {
     std::string title;
     float titleSize;
-    std::string placeholder;  ///< Also the answer when nothing is typed.
+    std::string placeholder;  ///< Also the answer when nothing, or nothing that shows, is typed.
     int maxLength;
     float repeatStep;
 };

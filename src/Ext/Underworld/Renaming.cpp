@@ -16,8 +16,7 @@ constexpr int kLongestName = 8;
 void rename(Player& hero, const std::string& typed) {
     hero.LoseItem(ItemId::kMengPoSoup, 1);
     if (hero.orig_pn.empty()) hero.orig_pn = hero.player_name;
-    const std::string name = Player::cleanName(typed);
-    hero.player_name = name.empty() ? kNameless : name;
+    hero.player_name = Player::typedName(typed, kNameless);
 }
 
 /// Owns the edit box, which goes however the question ends: in a fight, auto attack closes it without an answer.

@@ -4,7 +4,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <string>
 
 namespace platform {
 
@@ -22,6 +24,19 @@ bool FileDescriptor::write(std::string_view bytes) const {
         if (written > 0) bytes.remove_prefix(written);
     }
     return true;
+}
+
+bool FileDescriptor::readAll(std::string& bytes) const {
+    constexpr std::size_t kChunk = 64 << 10;
+    bytes.clear();
+    while (true) {
+        const std::size_t start = bytes.size();
+        bytes.resize(start + kChunk);
+        const ssize_t count = ::read(m_number, bytes.data() + start, kChunk);
+        bytes.resize(start + std::max<ssize_t>(count, 0));
+        if (count == 0) return true;
+        if (count < 0 && errno != EINTR) return false;
+    }
 }
 
 bool FileDescriptor::sync() const {

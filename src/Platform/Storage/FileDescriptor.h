@@ -15,6 +15,8 @@ public:
 
     bool isOpen() const { return m_number >= 0; }
     bool write(std::string_view bytes) const;
+    /// Reads on to the end; false, with errno set, when a read fails.
+    bool readAll(std::string& bytes) const;
     bool sync() const;
     /// Takes the file's lock until it is closed; false when another holds it.
     bool lock() const;

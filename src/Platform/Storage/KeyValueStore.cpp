@@ -4,9 +4,10 @@
 #include <openssl/sha.h>
 
 #include <cerrno>
+#include <cstring>
 
+#include "Platform/Device/Log.h"
 #include "Platform/Storage/FileDescriptor.h"
-#include "Platform/Storage/Files.h"
 #include "Platform/Strings.h"
 
 namespace platform {
@@ -47,22 +48,29 @@ void setAside(const fs::path& file) {
 }  // namespace
 
 KeyValueStore::KeyValueStore(fs::path file) : m_file(std::move(file)) {
-    if (loadFrom(m_file)) return;
-    const bool damaged = m_recovery != Recovery::kNone;
+    const Loading loading = loadFrom(m_file);
+    if (loading == Loading::kLoaded || loading == Loading::kUnreadable) return;
     // A file that is merely missing was between its two renames; its previous copy is what it last held.
-    if (loadFrom(withSuffix(m_file, ".previous")) && damaged) m_recovery = Recovery::kUsedPreviousCopy;
+    if (loadFrom(withSuffix(m_file, ".previous")) == Loading::kLoaded && loading == Loading::kDamaged)
+        m_recovery = Recovery::kUsedPreviousCopy;
 }
 
-bool KeyValueStore::loadFrom(const fs::path& file) {
-    std::error_code ignored;
-    if (!fs::exists(file, ignored)) return false;
-    if (std::optional<Entries> entries = decode(readFile(fs::absolute(file, ignored).string()).value_or(""))) {
-        m_entries = std::move(*entries);
-        return true;
+KeyValueStore::Loading KeyValueStore::loadFrom(const fs::path& file) {
+    const FileDescriptor opened(file, O_RDONLY);
+    std::string bytes;
+    if (!opened.isOpen() && errno == ENOENT) return Loading::kMissing;
+    if (!opened.isOpen() || !opened.readAll(bytes)) {
+        m_unreadable = file.string() + ": " + std::strerror(errno);
+        return Loading::kUnreadable;
     }
+    if (std::optional<Entries> entries = decode(bytes)) {
+        m_entries = std::move(*entries);
+        return Loading::kLoaded;
+    }
+    // Only what was read whole and fails its checksum is damaged.
     setAside(file);
     m_recovery = Recovery::kLostEverything;
-    return false;
+    return Loading::kDamaged;
 }
 
 std::optional<std::string> KeyValueStore::get(const std::string& key) const {
@@ -76,16 +84,25 @@ bool KeyValueStore::put(const Entries& changes) {
 }
 
 bool KeyValueStore::save() const {
-    const auto may = [this](Step step) { return !sabotage || !sabotage(step); };
+    if (!m_unreadable.empty()) return false;
+    const auto may = [this](Step step) {
+        if (!sabotage || !sabotage(step)) return true;
+        errno = EIO;
+        return false;
+    };
     const auto moveFile = [](const fs::path& from, const fs::path& to) {
         return std::rename(from.c_str(), to.c_str()) == 0;
     };
     const fs::path fresh = withSuffix(m_file, ".new");
     const FileDescriptor file(fresh, O_WRONLY | O_CREAT | O_TRUNC);
-    return may(Step::kWrite) && file.write(encode(m_entries)) && may(Step::kSync) && file.sync() &&
-           may(Step::kKeepPrevious) && (moveFile(m_file, withSuffix(m_file, ".previous")) || errno == ENOENT) &&
-           may(Step::kRename) && moveFile(fresh, m_file) && may(Step::kSyncFolder) &&
-           FileDescriptor(m_file.parent_path(), O_RDONLY | O_DIRECTORY).sync();
+    if (!(may(Step::kWrite) && file.write(encode(m_entries)) && may(Step::kSync) && file.sync() &&
+          may(Step::kKeepPrevious) && (moveFile(m_file, withSuffix(m_file, ".previous")) || errno == ENOENT) &&
+          may(Step::kRename) && moveFile(fresh, m_file)))
+        return false;
+    // The new file is whole on the disk and in place; only a power cut could yet bring back the old one.
+    if (!may(Step::kSyncFolder) || !FileDescriptor(m_file.parent_path(), O_RDONLY | O_DIRECTORY).sync())
+        logError("the folder of %s was not synced: %s", m_file.string(), std::strerror(errno));
+    return true;
 }
 
 std::string KeyValueStore::encode(const Entries& entries) {

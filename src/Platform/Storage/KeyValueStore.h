@@ -19,13 +19,17 @@ public:
     /// The steps of a save that can fail.
     enum class Step { kWrite, kSync, kKeepPrevious, kRename, kSyncFolder };
 
-    /// Loads the file. A damaged one is set aside, never to be overwritten, and the previous copy is loaded.
+    /// Loads the file. A damaged one is set aside, never to be overwritten, and the previous copy is loaded. A file
+    /// that cannot be read is not damaged: loading stops there, and neither file is touched.
     explicit KeyValueStore(std::filesystem::path file);
 
     /// The store of this run; whoever opens it sets this.
     static inline KeyValueStore* current = nullptr;
 
     Recovery recovery() const { return m_recovery; }
+    /// The file that could not be read and why, such as "/home/store: Permission denied"; empty when all went well.
+    /// Such a store holds nothing and writes nothing.
+    const std::string& unreadable() const { return m_unreadable; }
     std::optional<std::string> get(const std::string& key) const;
     /// Changes the entries together and writes the file; false when that failed.
     bool put(const Entries& changes);
@@ -40,13 +44,14 @@ public:
     std::function<bool(Step)> sabotage;
 
 private:
-    /// False when the file is missing or damaged.
-    bool loadFrom(const std::filesystem::path& file);
+    enum class Loading { kLoaded, kMissing, kDamaged, kUnreadable };
+    Loading loadFrom(const std::filesystem::path& file);
     bool save() const;
 
     std::filesystem::path m_file;
     Entries m_entries;
     Recovery m_recovery = Recovery::kNone;
+    std::string m_unreadable;
 };
 
 }  // namespace platform

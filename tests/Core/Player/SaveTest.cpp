@@ -1,7 +1,11 @@
+#include <limits>
+
+#include "Core/Npc/Task.h"
 #include "Core/Player/Player.h"
 #include "Core/Player/Setting.h"
 #include "Core/Res/Ids.h"
 #include "Core/Shell/Vesk.h"
+#include "Core/Shell/VeskTemp.h"
 #include "Platform/Storage/KeyValueStore.h"
 #include "Platform/Strings.h"
 #include "support/GameTest.h"
@@ -79,6 +83,34 @@ TEST_F(SaveTest, ARefusedOrFailedSaveIsReported) {
     load("key=999");
     run("wait 0\nexpect 这个版本似乎用不了了");
     EXPECT_FALSE(Vesk::WriteSave());
+}
+
+TEST_F(SaveTest, ThePlayerIsToldOnceWhenSavingFailsAndOnceWhenItWorksAgain) {
+    const auto autosave = [] {
+        Vesk::longNoSaveToFileTime = std::numeric_limits<int>::max();
+        VeskTemp::TimerFunc();
+    };
+    const std::string failed = "存档失败，进度没能写入磁盘";
+    const std::string works = "存档已恢复正常";
+    platform::KeyValueStore::current->sabotage = [](auto) { return true; };
+    run("away 0\nexpect " + failed + "\nwait 4\nreject " + failed);
+    autosave();
+    EXPECT_FALSE(Vesk::WriteSave());
+    run("away 0\nreject " + failed);
+
+    platform::KeyValueStore::current->sabotage = {};
+    autosave();
+    run("wait 0\nexpect " + works + "\nwait 4\nreject " + works);
+    EXPECT_TRUE(Vesk::WriteSave());
+    run("away 0\nreject " + works);
+
+    // A save in place whose folder could not be synced is a save.
+    platform::KeyValueStore::current->sabotage = [](auto step) {
+        return step == platform::KeyValueStore::Step::kSyncFolder;
+    };
+    run(platform::format("set temp[%d] 200\nkey cancel\nkey left\nkey confirm\nkey down 3\nkey confirm",
+                         TempTask::kPlaySeconds));
+    run("expect 存档成功\nreject " + failed);
 }
 
 TEST_F(SaveTest, TheSpousesRarerSkillsWaitForExperience) {

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <fstream>
 
 #include "Core/Map/Map.h"
@@ -17,6 +18,7 @@
 #include "Platform/Storage/Files.h"
 #include "Platform/Strings.h"
 #include "drive/TemporaryFolder.h"
+#include "support/FailingCalls.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -93,18 +95,51 @@ TEST_F(LifecycleTest, AStillScreenAsksForNoFrame) {
     EXPECT_FALSE(platform::Director::instance().needsRedraw());
 }
 
-TEST(SettingsTest, ABadEntryIsNamed) {
-    const std::pair<const char*, const char*> kCases[] = {{R"({"helpPage": 3})", "helpPage"},
-                                                          {R"({"colud": "off"})", "colud"},
-                                                          {R"({"cloud": "ftp://x"})", "\"cloud\""},
-                                                          {"{", "settings.json"}};
+TEST(SettingsTest, ABadEntryIsNamedBriefly) {
+    const std::string longName(5 << 20, 'k');
+    const std::pair<std::string, const char*> kCases[] = {
+        {R"({"helpPage": 3})", "helpPage"},          {R"({"colud": "off"})", "colud"},
+        {R"({"cloud": "ftp://x"})", "\"cloud\""},    {"{", "settings.json"},
+        {R"({"storeKey": "yL7qG2n"})", "storeKey"},  {R"({"storeKey": "yL7qG中"})", "storeKey"},
+        {R"({")" + longName + R"(": ""})", "\"kkkk"}};
     for (const auto& [settings, named] : kCases) {
         const drive::TemporaryFolder home;
         std::ofstream(home.path() / "settings.json") << settings;
         std::string error;
         EXPECT_EQ(Environment::open({home.path()}, error), nullptr);
-        EXPECT_NE(error.find(named), std::string::npos) << error;
+        EXPECT_NE(error.find(named), std::string::npos) << error.substr(0, 200);
+        EXPECT_LT(error.size(), 200U);
     }
+}
+
+TEST(SettingsTest, AByteOrderMarkIsAllowed) {
+    const drive::TemporaryFolder home;
+    std::ofstream(home.path() / "settings.json") << "\xEF\xBB\xBF{\"storeKey\": \"Ab3$x Yz\"}";
+    std::string error;
+    EXPECT_NE(Environment::open({home.path()}, error), nullptr) << error;
+    EXPECT_EQ(AppConfig::current().storeKey, "Ab3$x Yz");
+}
+
+TEST(StoreOpeningTest, AStoreThatCannotBeReadOrDecipheredEndsTheGameAndIsLeftAsItIs) {
+    const drive::TemporaryFolder home;
+    const std::filesystem::path store = home.path() / "store";
+    drive::Driver({.home = home.path()}).run("hero\nset player_name 令狐雁\naway 0");
+    const std::optional<std::string> saved = platform::readFile(store.string());
+    const auto refused = [&](const char* named) {
+        std::string error;
+        EXPECT_EQ(Environment::open({home.path()}, error), nullptr);
+        failing::heal();
+        EXPECT_NE(error.find(named), std::string::npos) << error;
+        EXPECT_TRUE(platform::readFile(store.string()) == saved);
+        EXPECT_FALSE(std::filesystem::exists(store.string() + ".damaged-1"));
+    };
+    failing::inject(failing::Call::kRead, store, EIO);
+    refused("store: Input/output error");
+
+    std::ofstream(home.path() / "settings.json") << R"({"storeKey": "abcdefgh"})";
+    refused("storeKey");
+    std::filesystem::remove(home.path() / "settings.json");
+    drive::Driver({.home = home.path()}).run("is player_name 令狐雁");
 }
 
 TEST(DamagedStoreTest, ThePlayerIsToldAndTheGameStarts) {

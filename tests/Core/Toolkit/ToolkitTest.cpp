@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Core/Player/Player.h"
 #include "Core/Shell/RunLoop.h"
 #include "Core/Toolkit/Screen.h"
 #include "Core/Toolkit/UI.h"
@@ -144,6 +145,27 @@ TEST_F(ToolkitTest, TheGridWrapsAtBothEndsAndReportsUnmadePicksAsNone) {
                               [&](int, std::vector<int> picked) { picks = std::move(picked); });
     run("key left\nkey confirm\nkey right\nkey down\nkey confirm\nkey cancel");
     EXPECT_THAT(picks, ElementsAre(14, 5, -1));
+}
+
+TEST(NameEntryTest, ANameThatShowsNothingCountsAsNoName) {
+    const std::pair<const char*, bool> kNames[] = {{"\u200D", false},
+                                                   {"\u3000\u3000", false},
+                                                   {"\u202E\u2066", false},
+                                                   {"\u200B\uFEFF\u00AD", false},
+                                                   {"令\u200D狐", true}};
+    for (const auto& [typed, kept] : kNames) {
+        drive::Driver hero;
+        hero.run(std::string("wait 3\nkey confirm\nkey confirm\nwait 2\ntype ") + typed + "\nkey confirm");
+        const std::string named = Player::si()->player_name;
+        EXPECT_EQ(named == typed, kept) << typed;
+        EXPECT_FALSE(named.empty());
+
+        hero.run(
+            "until confirm 水井\ngive 228\nkey cancel\nkey right\nkey confirm\nuntil down 孟婆汤\nuntil "
+            "confirm 修改姓名");
+        hero.run(std::string("type ") + typed + "\nkey confirm");
+        EXPECT_EQ(Player::si()->player_name, kept ? typed : "无名") << typed;
+    }
 }
 
 }  // namespace
