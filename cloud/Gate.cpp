@@ -20,6 +20,8 @@ using Clock = std::chrono::steady_clock;
 /// Past this a head is handed on as it is, for the HTTP layer to refuse.
 constexpr std::size_t kLongestHead = 16 << 10;
 constexpr std::size_t kReadSize = 16 << 10;
+/// In milliseconds; the gate looks again after it in any case.
+constexpr std::int64_t kLongestWait = 60000;
 
 bool startsWithName(std::string_view line, std::string_view name) {
     return line.size() > name.size() && line[name.size()] == ':' &&
@@ -117,7 +119,7 @@ void Gate::run(const std::stop_token& stopping) {
         }
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(soonest - Clock::now()).count();
         const int timeout =
-            soonest == Deadline::max() ? -1 : static_cast<int>(std::clamp<std::int64_t>(wait, 0, 60000));
+            soonest == Deadline::max() ? -1 : static_cast<int>(std::clamp<std::int64_t>(wait, 0, kLongestWait));
         if (poll(watched.data(), watched.size(), timeout) < 0 && errno != EINTR) continue;
 
         // Sockets admitted meanwhile are watched from the next round on, so the indices below stay those of m_waiting.
@@ -125,8 +127,9 @@ void Gate::run(const std::stop_token& stopping) {
         const Deadline now = Clock::now();
         for (std::size_t at = 0; at < m_waiting.size(); ++at) {
             Arrival& arrival = m_waiting[at];
-            const bool open = watched[at + 1].revents == 0 || receive(arrival);
-            const std::size_t whole = wholeRequestLength(arrival.received, m_longestBody);
+            const bool heard = watched[at + 1].revents != 0;
+            const bool open = !heard || receive(arrival);
+            const std::size_t whole = heard ? wholeRequestLength(arrival.received, m_longestBody) : 0;
             // A client may well stop sending once its request is whole.
             if (whole != 0 && arrival.received.size() >= whole) {
                 m_pass(std::move(arrival));

@@ -28,7 +28,7 @@ void admitLogin(const Request& request, const std::string& foldedName) {
                        "SELECT at FROM login_failures WHERE name = ? AND at > ? ORDER BY at DESC LIMIT 1 OFFSET ?",
                        foldedName, kFailuresOfAName, "密码错了太多次，%d分钟后再试");
     const Json address = request.address.empty() ? Json() : Json(request.address);
-    if (!address.isNull())
+    if (!request.address.empty())
         refuseWhileCounted(
             request, "SELECT at FROM login_failures WHERE address = ? AND at > ? ORDER BY at DESC LIMIT 1 OFFSET ?",
             address, kFailuresFromAnAddress, "这个网络登录失败太多次，%d分钟后再试");

@@ -101,8 +101,8 @@ CREATE TABLE parameters (
 PRAGMA user_version = 1;
 )sql";
 
-// Names are compared as they look, in a form that only code can make, so accounts of names that now look alike stay.
-// Failed logins are kept as long as they count; `address` is null where it is not counted.
+// Names are compared by the form that `foldName` makes of them. It is not unique: accounts made before, whose names
+// look alike, keep them. Failed logins are kept as long as they count; `address` is null where it is not counted.
 constexpr const char* kComparedNames = R"sql(
 ALTER TABLE accounts ADD COLUMN folded TEXT NOT NULL DEFAULT '';
 CREATE INDEX accounts_by_folded ON accounts (folded);

@@ -116,8 +116,10 @@ TEST(ServerTest, BehindAProxyOnItsMachineFailedLoginsCountForTheAddressThatItGiv
         return Client{post, name};
     };
     ASSERT_TRUE(forwardedFor("carl", "").may("regist"));
-    for (int name = 0; name < 20; ++name)
+    for (int name = 0; name < 20; ++name) {
         EXPECT_FALSE(forwardedFor("guess" + std::to_string(name), "10.0.0.9, 203.0.113.7").may("login"));
+        EXPECT_FALSE(forwardedFor("guess" + std::to_string(name), "").may("login"));
+    }
     EXPECT_EQ(forwardedFor("carl", "203.0.113.7").send("login")["desc"].toText(),
               "这个网络登录失败太多次，10分钟后再试");
     EXPECT_TRUE(forwardedFor("carl", "10.0.0.9").may("login"));
