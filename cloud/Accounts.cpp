@@ -1,4 +1,6 @@
 // Accounts, and the login that binds one to a game.
+#include "cloud/Guessing.h"
+#include "cloud/Names.h"
 #include "cloud/Passwords.h"
 #include "cloud/Request.h"
 
@@ -16,21 +18,31 @@ std::string passwordOf(const Request& request) {
 }  // namespace
 
 Json registerAccount(const Request& request) {
+    const std::string fault = faultInNewName(request.fields["name"].toText());
+    require(fault.empty(), fault);
     const std::string name = nameOf(request);
     const std::string email = request.text("email", 0, 128, "邮箱");
     const std::string hash = hashPassword(passwordOf(request));
+    const std::string folded = foldName(name);
     require(!request.db.exists("SELECT 1 FROM accounts WHERE name = ?", {name}), "这个用户名已经有人用了");
-    return request.db.row("INSERT INTO accounts (name, email, password) VALUES (?, ?, ?) RETURNING id",
-                          {name, email, hash});
+    require(!request.db.exists("SELECT 1 FROM accounts WHERE folded = ?", {folded}), "这个用户名和别人的太像了");
+    return request.db.row("INSERT INTO accounts (name, folded, email, password) VALUES (?, ?, ?, ?) RETURNING id",
+                          {name, folded, email, hash});
 }
 
 Json logIn(const Request& request) {
-    const Json account = request.db.row("SELECT id, password FROM accounts WHERE name = ?", {nameOf(request)});
+    // Names that look alike count their failures together, and old accounts of such names still log in by their own.
+    const std::string name = nameOf(request);
+    const std::string password = passwordOf(request);
+    const std::string folded = foldName(name);
+    admitLogin(request, folded);
+    const Json account = request.db.row("SELECT id, password FROM accounts WHERE name = ?", {name});
     // Nobody else is to wait while the password is hashed; so the account may be gone afterwards.
     request.db.commit();
-    require(matchesHash(passwordOf(request), account["password"].toText()) &&
+    require(matchesHash(password, account["password"].toText()) &&
                 request.db.exists("SELECT 1 FROM accounts WHERE id = ?", {account["id"]}),
             "用户名或密码错误");
+    forgiveFailures(request.db, folded);
 
     request.db.run("UPDATE accounts SET uid = NULL WHERE uid = ?", {request.visitor()});
     request.db.run("UPDATE accounts SET uid = ? WHERE id = ?", {request.visitor(), account["id"]});

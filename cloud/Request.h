@@ -32,6 +32,8 @@ struct Request {
     Transaction& db;
     const Json& fields;
     std::int64_t now;
+    /// Where the request came from, for counting failed logins; empty when it is not to be counted.
+    std::string address = {};
 };
 
 inline void require(bool condition, const std::string& otherwise) {

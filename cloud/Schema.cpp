@@ -1,12 +1,13 @@
 #include "cloud/Schema.h"
 
 #include "cloud/Database.h"
+#include "cloud/Names.h"
 
 namespace cloud {
 namespace {
 
-/// The `user_version` that the script below sets.
-constexpr int kVersion = 1;
+/// The `user_version` of the last script below.
+constexpr int kVersion = 2;
 
 // A "uid" is a game's visitor id. Times are Unix seconds. Columns that go out as they are bear the protocol's names.
 constexpr const char* kSchema = R"sql(
@@ -100,13 +101,40 @@ CREATE TABLE parameters (
 PRAGMA user_version = 1;
 )sql";
 
+// Names are compared by the form that `foldName` makes of them. It is not unique: accounts made before, whose names
+// look alike, keep them. Failed logins are kept as long as they count; `address` is null where it is not counted.
+constexpr const char* kComparedNames = R"sql(
+ALTER TABLE accounts ADD COLUMN folded TEXT NOT NULL DEFAULT '';
+CREATE INDEX accounts_by_folded ON accounts (folded);
+
+CREATE TABLE login_failures (
+    name    TEXT NOT NULL,  -- folded
+    address TEXT,
+    at      INTEGER NOT NULL
+);
+CREATE INDEX login_failures_by_name ON login_failures (name, at);
+CREATE INDEX login_failures_by_address ON login_failures (address, at);
+CREATE INDEX login_failures_by_time ON login_failures (at);
+
+PRAGMA user_version = 2;
+)sql";
+
+void foldNames(Transaction& db) {
+    for (const Json& account : db.rows("SELECT id, name FROM accounts"))
+        db.run("UPDATE accounts SET folded = ? WHERE id = ?", {foldName(account["name"].toText()), account["id"]});
+}
+
 }  // namespace
 
 void installSchema(Database& database) {
     Transaction db(database);
     const int version = db.row("PRAGMA user_version")["user_version"].toInt();
     if (version > kVersion) throw DatabaseError("a later version of the service has written it");
-    if (version == 0) db.runScript(kSchema);
+    if (version < 1) db.runScript(kSchema);
+    if (version < 2) {
+        db.runScript(kComparedNames);
+        foldNames(db);
+    }
     db.commit();
 }
 

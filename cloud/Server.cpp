@@ -5,6 +5,7 @@
 #include "Platform/Device/Clock.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Strings.h"
+#include "cloud/ArrivalStream.h"
 
 namespace cloud {
 namespace {
@@ -29,9 +30,19 @@ std::string readBody(const httplib::Request& request, const httplib::ContentRead
     return body;
 }
 
-std::string answerPost(Service& service, const std::string& path, const std::string& body) {
+/// The address whose failed logins are counted. A game's own service, or one behind a proxy on its machine, hears
+/// every player from loopback: there the proxy's word counts, and without one the player is at home and not counted.
+std::string guessingAddress(const httplib::Request& request) {
+    const std::string& peer = request.remote_addr;
+    if (!peer.starts_with("127.") && !peer.starts_with("::ffff:127.") && peer != "::1") return peer;
+    const std::vector<std::string> hops = platform::split(request.get_header_value("X-Forwarded-For"), ",");
+    return std::string(platform::trim(hops.back()));
+}
+
+std::string answerPost(Service& service, const httplib::Request& request, const std::string& body) {
+    const std::string& path = request.path;
     if (body.size() > Service::kLargestRequest) return Service::refusal("请求过大");
-    if (path == "/saveback.php") return service.answerCommand(body);
+    if (path == "/saveback.php") return service.answerCommand(body, guessingAddress(request));
     return path == "/veskupck.php" ? service.answerUpdateCheck() : Service::refusal("未知的请求");
 }
 
@@ -44,13 +55,54 @@ void servePage(const std::string& path, httplib::Response& response) {
     response.set_content(Service::refusal("未知的请求"), kJson);
 }
 
+/// Runs each task at once. On the listening thread a task only hands a connection to the gate.
+class AtOnce : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> task) override { task(); }
+    void shutdown() override {}
+};
+
+/// Threads that finish what has been given them before they go.
+class Workers : public httplib::ThreadPool {
+public:
+    using ThreadPool::ThreadPool;
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+    ~Workers() override { shutdown(); }
+};
+
+/// The HTTP layer. A connection reaches a thread only once its request has come whole, and carries one request, since
+/// an idle connection would hold the thread.
+class GatedHttp : public httplib::Server {
+public:
+    explicit GatedHttp(const ServerOptions& options)
+        : m_workers(options.threads), m_gate(options.patience, Service::kLargestRequest, [this](Arrival arrival) {
+              m_workers.enqueue([this, arrival = std::move(arrival)]() mutable { serve(std::move(arrival)); });
+          }) {
+        new_task_queue = [] { return new AtOnce; };
+    }
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        m_gate.admit(socket);
+        return true;
+    }
+
+    void serve(Arrival arrival) {
+        ArrivalStream stream(std::move(arrival));
+        bool closed = false;
+        process_request(stream, true, closed, {});
+    }
+
+    // The gate goes first, since it hands connections to the workers.
+    Workers m_workers;
+    Gate m_gate;
+};
+
 }  // namespace
 
 Server::Server(const ServerOptions& options)
-    : m_service(options.database, options.keys), m_http(std::make_unique<httplib::Server>()) {
-    m_http->new_task_queue = [threads = options.threads] { return new httplib::ThreadPool(threads); };
-    // An idle connection would hold a thread.
-    m_http->set_keep_alive_max_count(1);
+    : m_service(options.database, options.keys), m_http(std::make_unique<GatedHttp>(options)) {
     m_http->set_tcp_nodelay(true);
     addRoutes();
 }
@@ -81,7 +133,7 @@ void Server::addRoutes() {
         return Outcome::Handled;
     });
     m_http->Post("[^]*", [this](const Request& request, Response& response, const httplib::ContentReader& read) {
-        response.set_content(answerPost(m_service, request.path, readBody(request, read)), kJson);
+        response.set_content(answerPost(m_service, request, readBody(request, read)), kJson);
         // A game reads a refusal's words only from a reply that HTTP calls a success.
         response.status = kOk;
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -18,6 +19,8 @@ struct ServerOptions {
     std::string host = "127.0.0.1";
     int port = 0;  ///< 0 takes a free one.
     int threads = 16;
+    /// How long a client has to send the whole of its request after connecting.
+    std::chrono::milliseconds patience = std::chrono::seconds(30);
 };
 
 /// The service behind HTTP, on threads of its own for as long as this object lives.

@@ -51,7 +51,7 @@ std::string Service::refusal(const std::string& desc) {
     return Json(Json::Object{{"err", 1}, {"desc", desc}}).write();
 }
 
-std::string Service::answerCommand(std::string_view form) {
+std::string Service::answerCommand(std::string_view form, const std::string& address) {
     return guarded([&] {
         require(form.size() <= kLargestRequest, "请求过大");
         const std::string text = platform::openEnvelope(platform::parseForm(form)["v"], m_keys.request).value_or("");
@@ -61,7 +61,7 @@ std::string Service::answerCommand(std::string_view form) {
         require(command != kCommands.end(), "未知的请求");
 
         Transaction db(m_database);
-        Json data = command->second({db, fields, platform::unixTime()});
+        Json data = command->second({db, fields, platform::unixTime(), address});
         db.commit();
         return platform::sealEnvelope(success(std::move(data)), m_keys.reply);
     });

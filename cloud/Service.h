@@ -27,8 +27,8 @@ public:
     /// Opens or creates the database; throws a `DatabaseError` when it cannot.
     explicit Service(const std::filesystem::path& database, platform::EnvelopeKeys keys = {});
 
-    /// Answers a form that carries one enciphered command.
-    std::string answerCommand(std::string_view form);
+    /// Answers a form that carries one enciphered command. Failed logins from `address` are counted unless it is empty.
+    std::string answerCommand(std::string_view form, const std::string& address = {});
     /// Answers an update check with the time, the lowest version and the parameters.
     std::string answerUpdateCheck();
     /// The plain reply that refuses a request.

@@ -1,5 +1,6 @@
 #include "cloud/Server.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <sys/prctl.h>
@@ -8,8 +9,10 @@
 
 #include <atomic>
 #include <csignal>
+#include <deque>
 
 #include "Platform/Storage/Files.h"
+#include "Platform/Strings.h"
 #include "cloud/Client.h"
 #include "drive/TemporaryFolder.h"
 
@@ -65,6 +68,85 @@ private:
     pid_t m_process = 0;
     std::string m_origin;
 };
+
+/// A connection on loopback that sends the first half of a request and no more, and hangs up when it goes.
+class HalfSentRequest {
+public:
+    HalfSentRequest(int port, const std::string& half) : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        // Nothing here waits for more than a few seconds.
+        const timeval patience{.tv_sec = 5, .tv_usec = 0};
+        setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        EXPECT_EQ(connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(send(m_socket, half.data(), half.size(), MSG_NOSIGNAL), std::ssize(half));
+    }
+    HalfSentRequest(const HalfSentRequest&) = delete;
+    HalfSentRequest& operator=(const HalfSentRequest&) = delete;
+    ~HalfSentRequest() { close(m_socket); }
+
+    /// Whether the service hangs up on it before this side's patience is over; it never answers.
+    bool isCutOff() const {
+        char answer = 0;
+        const ssize_t count = recv(m_socket, &answer, 1, 0);
+        return count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+    }
+
+private:
+    int m_socket;
+};
+
+/// The address of a service in this process, as a client takes it.
+std::string originOf(const cloud::Server& server) {
+    const std::string& address = server.address();
+    return address.substr(0, address.size() - 1);
+}
+
+TEST(ServerTest, BehindAProxyOnItsMachineFailedLoginsCountForTheAddressThatItGives) {
+    std::string error;
+    const auto server = cloud::Server::start({.database = ":memory:"}, error);
+    ASSERT_TRUE(server) << error;
+    const auto forwardedFor = [origin = originOf(*server)](const std::string& name, const std::string& hops) {
+        const auto post = [origin, hops](const std::string& form) {
+            httplib::Headers headers;
+            if (!hops.empty()) headers.emplace("X-Forwarded-For", hops);
+            const httplib::Result reply = httplib::Client(origin).Post("/saveback.php", headers, form, "text/plain");
+            return reply ? reply->body : "";
+        };
+        return Client{post, name};
+    };
+    ASSERT_TRUE(forwardedFor("carl", "").may("regist"));
+    for (int name = 0; name < 20; ++name) {
+        EXPECT_FALSE(forwardedFor("guess" + std::to_string(name), "10.0.0.9, 203.0.113.7").may("login"));
+        EXPECT_FALSE(forwardedFor("guess" + std::to_string(name), "").may("login"));
+    }
+    EXPECT_EQ(forwardedFor("carl", "203.0.113.7").send("login")["desc"].toText(),
+              "这个网络登录失败太多次，10分钟后再试");
+    EXPECT_TRUE(forwardedFor("carl", "10.0.0.9").may("login"));
+    EXPECT_TRUE(forwardedFor("carl", "").may("login"));
+}
+
+TEST(ServerTest, HalfSentRequestsHoldNobodyUpAndAreCutOffInTime) {
+    constexpr int kSlowClients = 64;
+    std::string error;
+    const auto server = cloud::Server::start({.database = ":memory:", .patience = std::chrono::seconds(1)}, error);
+    ASSERT_TRUE(server) << error;
+    const std::string origin = originOf(*server);
+    const int port = platform::leadingInteger(origin.substr(origin.rfind(':') + 1));
+    const std::string halves[] = {"GET /time HTTP/1.1\r\nHost: loopback\r\n",
+                                  "POST /saveback.php HTTP/1.1\r\nContent-Length: 400\r\n\r\nv="};
+    std::deque<HalfSentRequest> slow;
+    for (int client = 0; client < kSlowClients; ++client) slow.emplace_back(port, halves[client % 2]);
+
+    const auto asked = std::chrono::steady_clock::now();
+    httplib::Client http(origin);
+    const httplib::Result time = http.Get("/time");
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
+    ASSERT_TRUE(time) << httplib::to_string(time.error());
+    EXPECT_TRUE(time->body.ends_with(" UTC\n")) << time->body;
+    for (const HalfSentRequest& client : slow) EXPECT_TRUE(client.isCutOff());
+    EXPECT_EQ(http.Get("/time")->status, 200);
+}
 
 TEST(ServerTest, ACrowdIsServedAndWhatWasAcknowledgedOutlivesAKill) {
     constexpr int kCrowd = 64;

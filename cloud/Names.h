@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace cloud {
+
+/// The form in which two account names count as the same: compatibility-normalised and case-folded, with the
+/// characters that show nothing dropped; so "CARL", "ｃａｒｌ" and "carl" are one name.
+std::string foldName(std::string_view name);
+
+/// Why a new account may not take `name`, in words for the player; empty when it may. Malformed UTF-8 is left to the
+/// request's own checks.
+std::string faultInNewName(std::string_view name);
+
+}  // namespace cloud

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "Platform/Device/Clock.h"
+#include "cloud/Client.h"
+#include "cloud/Database.h"
+#include "cloud/Service.h"
+#include "drive/TemporaryFolder.h"
+
+namespace {
+
+using platform::Json;
+
+/// A service on a file, which can be restarted, and players who reach it from an address of their choosing.
+class AccountsTest : public ::testing::Test {
+protected:
+    AccountsTest() { platform::useSteppedClock(1767240000); }
+
+    Client player(const std::string& name, const std::string& address = {}) {
+        return {[this, address](const std::string& form) { return service->answerCommand(form, address); }, name};
+    }
+
+    static std::string logIn(const Client& client, const std::string& password) {
+        const Json reply = client.send("login", {{"passwd", password}});
+        return reply["err"].toInt() == 0 ? "ok" : reply["desc"].toText();
+    }
+
+    void restart() {
+        service.reset();
+        service.emplace(database);
+    }
+
+    const drive::TemporaryFolder folder;
+    const std::filesystem::path database = folder.path() / "cloud.db";
+    std::optional<cloud::Service> service{database};
+};
+
+TEST_F(AccountsTest, AfterFiveWrongPasswordsEvenTheRightOneWaitsThroughARestart) {
+    constexpr const char* kRight = "secret-carl";
+    constexpr const char* kWrong = "guess";
+    const Client carl = player("carl");
+    ASSERT_TRUE(carl.may("regist"));
+    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(logIn(carl, kWrong), "用户名或密码错误") << guess;
+    EXPECT_EQ(logIn(carl, kRight), "密码错了太多次，10分钟后再试");
+    // A name that looks the same is the same name to a guesser.
+    EXPECT_EQ(logIn(player("CARL"), kRight), "密码错了太多次，10分钟后再试");
+
+    restart();
+    platform::advanceClock(299);
+    EXPECT_EQ(logIn(carl, kRight), "密码错了太多次，6分钟后再试");
+    platform::advanceClock(301);
+    EXPECT_EQ(logIn(carl, kRight), "ok");
+    // A right password forgives the earlier failures.
+    for (int guess = 0; guess < 4; ++guess) EXPECT_EQ(logIn(carl, kWrong), "用户名或密码错误");
+    EXPECT_EQ(logIn(carl, kRight), "ok");
+    EXPECT_EQ(logIn(carl, kWrong), "用户名或密码错误");
+    EXPECT_EQ(logIn(carl, kRight), "ok");
+}
+
+TEST_F(AccountsTest, TwentyFailuresFromAnAddressShutItOutButAGameAtHomeIsNotCounted) {
+    constexpr const char* kGuesser = "203.0.113.7";
+    ASSERT_TRUE(player("carl").may("regist"));
+    for (int name = 0; name < 25; ++name)
+        EXPECT_EQ(logIn(player("guess" + std::to_string(name)), "x"), "用户名或密码错误");
+    for (int name = 0; name < 20; ++name)
+        ASSERT_EQ(logIn(player("guess" + std::to_string(name), kGuesser), "x"), "用户名或密码错误");
+
+    EXPECT_EQ(logIn(player("carl", kGuesser), "secret-carl"), "这个网络登录失败太多次，10分钟后再试");
+    restart();
+    EXPECT_EQ(logIn(player("carl", kGuesser), "secret-carl"), "这个网络登录失败太多次，10分钟后再试");
+    EXPECT_EQ(logIn(player("carl", "198.51.100.1"), "secret-carl"), "ok");
+    EXPECT_EQ(logIn(player("carl"), "secret-carl"), "ok");
+    platform::advanceClock(600);
+    EXPECT_EQ(logIn(player("carl", kGuesser), "secret-carl"), "ok");
+}
+
+TEST_F(AccountsTest, ANameThatLooksLikeAnotherOrHidesCharactersIsRefusedWithItsReason) {
+    for (const char* name : {"carl", "Straße", "雁岭奇谈", "Zoë"}) ASSERT_TRUE(player(name).may("regist")) << name;
+    const std::pair<const char*, const char*> cases[] = {
+        {"carl", "这个用户名已经有人用了"},
+        {"CARL", "这个用户名和别人的太像了"},
+        {"ｃａｒｌ", "这个用户名和别人的太像了"},
+        {"STRASSE", "这个用户名和别人的太像了"},
+        {"Zoe\u0308", "这个用户名和别人的太像了"},
+        {"carl ", "用户名首尾不能是空格"},
+        {"\u3000carl", "用户名首尾不能是空格"},
+        {"car\u202El", "用户名不能含有改变方向的字符"},
+        {"\u2067carl", "用户名不能含有改变方向的字符"},
+        {"carl\u200F", "用户名不能含有改变方向的字符"},
+        {"ca\u200Drl", "用户名不能含有不可见的字符"},
+        {"ca\u00ADrl", "用户名不能含有不可见的字符"},
+        {"car\nl", "用户名不能含有控制字符"},
+        {"car\x7fl", "用户名不能含有控制字符"},
+        {"car\u0085l", "用户名不能含有控制字符"},
+        {"\u3164", "用户名须有看得见的字"},
+    };
+    for (const auto& [name, reason] : cases) {
+        const Json reply = player(name).send("regist");
+        EXPECT_NE(reply["err"].toInt(), 0) << name;
+        EXPECT_EQ(reply["desc"].toText(), reason) << name;
+    }
+    EXPECT_TRUE(player("car l").may("regist"));
+}
+
+TEST_F(AccountsTest, AccountsOfNamesThatLookAlikeOutliveTheUpgradeThatComparesThem) {
+    ASSERT_TRUE(player("carl").may("regist"));
+    service.reset();
+    {
+        // As an older service left it: two look-alikes side by side, both of them with carl's password.
+        cloud::Database old(database);
+        cloud::Transaction db(old);
+        db.runScript(R"sql(
+            DROP TABLE login_failures;
+            DROP INDEX accounts_by_folded;
+            ALTER TABLE accounts DROP COLUMN folded;
+            INSERT INTO accounts (name, email, password) SELECT 'CARL', email, password FROM accounts;
+            PRAGMA user_version = 1;
+        )sql");
+        db.commit();
+    }
+    service.emplace(database);
+    for (const char* name : {"carl", "CARL"}) {
+        const Client client = player(name);
+        EXPECT_EQ(logIn(client, "secret-carl"), "ok") << name;
+        EXPECT_EQ(client.data("login", {{"passwd", "secret-carl"}})["name"].toText(), name);
+    }
+    EXPECT_EQ(player("Carl").send("regist")["desc"].toText(), "这个用户名和别人的太像了");
+}
+
+}  // namespace
