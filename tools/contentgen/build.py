@@ -27,6 +27,11 @@ MEASURED = {
 }
 
 
+def _counted(rows):
+    """The ids by key, closed by the number of rows."""
+    return {**keys_of(rows), "Count": len(rows)}
+
+
 def generate(content_dir):
     """The text of each generated file by its name."""
     catalogue = Catalogue(content_dir)
@@ -46,8 +51,8 @@ def generate(content_dir):
     definitions = [cpp.member(name, values) for name, values in members.items()]
     return {
         "Ids.h": cpp.id_header({**catalogue.constants(), "TableSize": lengths}),
-        "DialogIds.h": cpp.id_header({"DialogId": {**catalogue.dialog_ids, "Count": len(catalogue.dialogs)}}),
-        "MoveLines.h": cpp.id_header({"MoveLine": {**keys_of(catalogue.move_lines), "Count": len(catalogue.move_lines)}}),
+        "DialogIds.h": cpp.id_header({"DialogId": _counted(catalogue.dialogs)}),
+        "MoveLines.h": cpp.id_header({"MoveLine": _counted(catalogue.move_lines)}),
         **world.headers(),
         "TextSources.h": texts.sources(text_tables, content_dir.parent),
         "Tables.cpp": cpp.source(HEADERS, definitions + texts.definitions(text_tables)),

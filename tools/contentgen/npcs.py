@@ -57,7 +57,7 @@ def skill_rows(catalogue):
 
 
 def _shops(catalogue):
-    shops = [(NO_SHOP, [0] * 15)] * len(catalogue.npcs)
+    shops = [(NO_SHOP, [0] * sizes.SHOP_GOODS.size)] * len(catalogue.npcs)
     for row in read_table(catalogue.dir / "shops.tsv"):
         goods = [row.look_up(name, "goods", catalogue.item_ids) for name in row.words("goods")]
         shops[row.choice("npc", catalogue.npc_ids)] = (len(goods), sizes.SHOP_GOODS.padded(row, "goods", goods, 0))
@@ -87,7 +87,8 @@ def _region(who, world):
 def tables(catalogue, world):
     npcs = catalogue.npcs
     stats = read_parallel(catalogue.dir / "npc_stats.tsv", npcs)
-    labels = {row.int("event", 0, sizes.EVENT_LABELS.size - 1): row["label"] for row in read_table(catalogue.dir / "event_labels.tsv")}
+    last_label = sizes.EVENT_LABELS.size - 1
+    labels = {row.int("event", 0, last_label): row["label"] for row in read_table(catalogue.dir / "event_labels.tsv")}
     return {
         "NPCINFO::NPC_attribute": [_attributes(catalogue, *rows) for rows in zip(npcs, stats)],
         "NPCINFO::NPC_item": [_carried(catalogue, kit) for kit in catalogue.kits],

@@ -1,7 +1,7 @@
 """The lengths that the game's rules fix. They are checked here, and only here; every other length is the content's.
 
-The generated header Ids.h gives each of them, and each length that the content decides, as a constant of
-`TableSize`, and the C++ declarations use those names.
+The generated header Ids.h names each of them as a constant of `TableSize`, beside the lengths that the content
+decides, and the C++ declarations use those names.
 """
 
 from dataclasses import dataclass
@@ -16,7 +16,7 @@ class Fixed:
     size: int
 
     def exact(self, rows):
-        """`rows`, which are never none, refused unless there are exactly `size` of them."""
+        """`rows`, of which there is at least one, refused unless there are exactly `size` of them."""
         if len(rows) > self.size:
             rows[self.size].fail(f"{self.table} has room for {self.size} entries, and this is number {self.size + 1}")
         if len(rows) < self.size:
@@ -60,7 +60,7 @@ BOUNTIES = Fixed("BountyNpcs", "VeskData::kill_task_table", 147)
 # What one NPC carries, sells and knows.
 KIT_ITEMS = Fixed("KitItems", "NPCINFO::NPC_item", 5)
 SHOP_GOODS = Fixed("ShopGoods", "NPC::NPC_sell_list", 15)
-NPC_SKILLS = Fixed("NpcSkills", "the NPC skill table", 15)
+NPC_SKILLS = Fixed("NpcSkills", "an NPC's row of skills", 15)
 # The labels of the map events 0-49, which a map's event row codes as 1000-1049.
 EVENT_LABELS = Fixed("EventLabels", "NPC::Event_names", 50)
 # The base skill of each weapon type 0-16 and of each skill type 0-7.

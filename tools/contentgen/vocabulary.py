@@ -30,7 +30,9 @@ def _places(catalogue, world):
         "VeskData::fly_dest_map": [row.int("landing", 0, last_map) for row in regions],
         "VeskData::flyable_map": [row.int("word", 0, last_map) for row in takeoff_maps],
         "VeskData::bad_man_map": [
-            sizes.HIDEOUTS.padded(row, "hideouts", row.ints("hideouts", 1, last_map), 0) for row in regions if row.has("hideouts")
+            sizes.HIDEOUTS.padded(row, "hideouts", row.ints("hideouts", 1, last_map), 0)
+            for row in regions
+            if row.has("hideouts")
         ],
         "VeskData::back_map_stack": [
             (row.int("map", 0, last_map), row.int("scroll", 0), row.int("x", 0), row.int("posture", 0, 4))
