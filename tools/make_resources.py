@@ -113,7 +113,9 @@ def main(arguments):
             write_sheet(gallery, *arguments.sheet, arguments.zoom)
         if arguments.out_dir:
             build(gallery, arguments.art_dir, arguments.out_dir)
-    except (kit.catalogue.ArtError, ContentError) as error:
+    except ContentError as error:
+        sys.exit(str(error))  # worded as a compiler would, "error:" and all
+    except kit.catalogue.ArtError as error:
         sys.exit(f"error: {error}")
 
 

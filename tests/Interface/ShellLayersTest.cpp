@@ -78,7 +78,7 @@ TEST_F(AlertTest, ALongMessageEndsAboveTheButtons) {
 TEST_F(AlertTest, AnEditBoxUnderItTakesNoTyping) {
     UIUtils::EnterSameName("名称:", "无名", [](const std::string&) {});
     open("问", nullptr);
-    EXPECT_THROW(run("type 剑"), drive::Failure);
+    EXPECT_THROW(driver.run("type 剑"), drive::Failure);
     run("press enter\ntype 刀\nexpect 刀");
 }
 

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "Core/Combat/Battle.h"
 #include "Core/Player/Player.h"
 #include "Core/Player/SafeStore.h"
@@ -17,10 +19,13 @@ using DailyTest = HeroTest;
 
 TEST_F(DailyTest, SignInRewardsGrowWithAllLivesUpToTheirLimits) {
     struct Case {
-        const char* unit;
+        std::string unit;
         const char* text;
         const char* check;
     };
+    // An item and a skill past the catalogues' ends give nothing.
+    const std::string pastTheItems = "2," + std::to_string(ItemId::kCount);
+    const std::string pastTheSkills = "6," + std::to_string(SkillId::kCount) + ",1";
     const Case cases[] = {
         {"0,1000", "4000金钱", "is money 4000"},
         {"1,9", "20宝石", "is bs 20"},
@@ -30,15 +35,15 @@ TEST_F(DailyTest, SignInRewardsGrowWithAllLivesUpToTheirLimits) {
         {"5,3,10", "3潜能30分钟", "is lasting_tasks[23] 2340\nis lasting_tasks[24] 10"},
         {"6,2,100", "300点基本剑术", "is skill[2] > 0"},
         {"11,2", "2根骨", "is puren[36] 2"},
-        {"2,330", "", ""},
-        {"6,76,1", "", ""},
+        {pastTheItems, "", ""},
+        {pastTheSkills, "", ""},
         {"5,3", "", ""},
         {"16,1", "", ""},
         {"-2147483648,1", "", ""},
     };
     run("set played_time 11520\nset ud[154] 11520\nset money 0\nset bs 0\nset exp 0");
     for (const auto& [unit, text, check] : cases) {
-        const SignDaysUnit rewards(std::string("44:|") + unit + ":ignored");
+        const SignDaysUnit rewards("44:|" + unit + ":ignored");
         EXPECT_EQ(rewards.getDescAt(1), text);
         EXPECT_EQ(rewards.runDaysUnitOper(1, DaysUnitOper::kGrant), *text != '\0' ? "0" : "") << unit;
         run(check);

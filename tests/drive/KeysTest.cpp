@@ -67,8 +67,8 @@ class KeyedFieldTest : public HeroTest {};
 TEST_F(KeyedFieldTest, ChecksAndIndicesNameRowsByKey) {
     run("goto tofu_shop\nis map tofu_shop\nis map 2\ngive Bun 2\nis item[Bun] 2\nwear ClothRobe\nis equips[2] "
         "ClothRobe");
-    EXPECT_THROW(run("is map peace_town"), drive::Failure);
-    EXPECT_THROW(run("is map tofu"), drive::Failure);
+    EXPECT_THROW(driver.run("is map peace_town"), drive::Failure);
+    EXPECT_THROW(driver.run("is map tofu"), drive::Failure);
     run("is equips[6] None\nis equips[2] > 0");
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <string>
 
 #include "drive/Driver.h"
@@ -11,8 +12,21 @@ class GameTest : public ::testing::Test {
 protected:
     explicit GameTest(drive::Options options = {}) : driver(std::move(options)) {}
 
-    /// Runs driver commands, one a line; a failed one ends the test.
-    void run(const std::string& script) { driver.run(script); }
+    /// Runs driver commands, one a line; a failed one ends the test. Its failure is recorded here, where the
+    /// test's `SCOPED_TRACE`s still tell which case it was on, before the test is ended.
+    void run(const std::string& script) {
+        try {
+            driver.run(script);
+        } catch (const drive::Failure& failure) {
+            ADD_FAILURE() << failure.what();
+            throw Ended();
+        }
+    }
+
+    /// Ends a test whose failure has been recorded.
+    struct Ended : std::exception {
+        const char* what() const noexcept override { return "the driver's failure above ended the test"; }
+    };
 
     drive::Driver driver;
 };

@@ -1,10 +1,7 @@
 """The tables that other tables refer to."""
 
+from . import sizes
 from .table import index_by, keys_of, read_numbered, read_parallel
-
-MAP_COUNT = 175
-NPC_COUNT = 382
-DIALOG_COUNT = 318
 
 
 class Catalogue:
@@ -15,15 +12,16 @@ class Catalogue:
 
     def __init__(self, content_dir):
         self.dir = content_dir
-        self.npcs = read_numbered(content_dir / "npcs.tsv", NPC_COUNT)
-        self.items = read_numbered(content_dir / "items.tsv", 330)
-        self.skills = read_numbered(content_dir / "skills.tsv", 76)
-        self.sects = read_numbered(content_dir / "sects.tsv", 12)
-        self.regions = read_numbered(content_dir / "regions.tsv", 15)
+        self.npcs = read_numbered(content_dir / "npcs.tsv")
+        self.items = read_numbered(content_dir / "items.tsv")
+        self.skills = read_numbered(content_dir / "skills.tsv")
+        self.sects = sizes.SECTS.exact(read_numbered(content_dir / "sects.tsv"))
+        self.regions = sizes.REGIONS.exact(read_numbered(content_dir / "regions.tsv"))
         self.kits = read_parallel(content_dir / "npc_kits.tsv", self.npcs)
-        self.dialogs = read_numbered(content_dir / "text/dialogs.tsv", DIALOG_COUNT)
+        self.dialogs = read_numbered(content_dir / "text/dialogs.tsv")
         self.dialog_ids = keys_of(self.dialogs)
-        self.move_lines = read_numbered(content_dir / "text/special_moves.tsv", 176)
+        self.move_lines = read_numbered(content_dir / "text/special_moves.tsv")
+        self.moves = read_numbered(content_dir / "moves.tsv")
         self.npc_ids = keys_of(self.npcs)
         self.item_ids = index_by(self.items, "name")
         self.skill_ids = index_by(self.skills, "name")
@@ -31,13 +29,9 @@ class Catalogue:
         self.region_ids = index_by(self.regions, "name")
 
     def constants(self):
-        return {
-            "NpcId": {**self.npc_ids, "Count": NPC_COUNT},
-            "ItemId": keys_of(self.items),
-            "SkillId": keys_of(self.skills),
-            "SectId": keys_of(self.sects),
-            "RegionId": keys_of(self.regions),
-        }
+        """The named ids, each namespace closed by the number of its rows."""
+        tables = dict(NpcId=self.npcs, ItemId=self.items, SkillId=self.skills, SectId=self.sects, RegionId=self.regions)
+        return {namespace: {**keys_of(rows), "Count": len(rows)} for namespace, rows in tables.items()}
 
     def keys(self):
         """The ids of the NPCs, items and skills by their keys, for the tables of ContentKeys."""

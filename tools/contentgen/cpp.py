@@ -27,8 +27,8 @@ def member(name, values):
     )
 
 
-def text_array(name, texts):
-    return f"static const char* const {name}[] = {{\n{_rows(texts)}}};\n"
+def text_array(name, texts, storage="static const"):
+    return f"{storage} char* const {name}[] = {{\n{_rows(texts)}}};\n"
 
 
 def source(headers, definitions):

@@ -1,5 +1,7 @@
 """The item catalogue."""
 
+from . import sizes
+
 SLOTS = dict(trinket=0, gem=1, body=2, armour=3, ring=4, waist=5, head=6, ornament=7, wrist=8, tool=9, feet=10, skin=11)
 SUIT_SLOTS = {f"suit-{slot}": 800 + SLOTS[slot] for slot in ("head", "body", "armour", "waist", "feet")}
 WEAPON_TYPES = dict(blade=1, sword=6, staff=7, whip=9, hidden=10)
@@ -34,13 +36,13 @@ def _attributes(row):
 
 
 def tables(catalogue):
-    def listed(names, size):
-        return [catalogue.item_ids[name] for name in names] + [0] * (size - len(names))
+    def listed(names, length):
+        return length.listed([catalogue.item_ids[name] for name in names], 0)
 
     return {
         "Items::item_names": [row["name"] for row in catalogue.items],
         "Items::item_attribs": [_attributes(row) for row in catalogue.items],
         "Items::item_repeat": [row.flag("stacks") for row in catalogue.items],
-        "Items::item_visable": listed(UNSEEN_ON_NPCS, 5),
-        "Items::item_sell_ask": listed(ASKED_BEFORE_SALE, 32),
+        "Items::item_visable": listed(UNSEEN_ON_NPCS, sizes.UNSEEN_ON_NPCS),
+        "Items::item_sell_ask": listed(ASKED_BEFORE_SALE, sizes.ASKED_BEFORE_SALE),
     }

@@ -14,7 +14,6 @@ POSITION, where the game's code relies on it, is the index in the rows that the 
 from dataclasses import dataclass, field
 
 from . import cpp
-from .catalogue import MAP_COUNT
 from .table import BLANK, ContentError, Row, index_by, keys_of, read_lines, read_table
 
 NOTHING, ROOM, BACK = "x", "r", "b"
@@ -78,16 +77,18 @@ def _read_maps(folder):
                 if len(words) != 5 or words[3] not in ("street", "room", "empty"):
                     line.fail("a heading reads: map ID KEY street|room|empty REGION")
                 current = _Map(Row(path, number, dict(zip(("id", "key", "kind", "region"), words[1:]))))
-                if maps.setdefault(current.heading.int("id", 0, MAP_COUNT - 1), current) is not current:
-                    line.fail(f"map {words[1]} is defined twice")
+                if (first := maps.setdefault(current.heading.int("id", 0), current)) is not current:
+                    line.fail(f"map {words[1]} is defined twice, first at {line.where(first.heading)}")
             elif current is None or len(words) < 2:
                 line.fail("expected a gap and a picture, under a map's heading")
             else:
                 current.lines.append(line)
-    for map_id in range(MAP_COUNT):
+    if not maps:
+        raise ContentError(folder, 1, "there are no maps")
+    for map_id in range(max(maps)):
         if map_id not in maps:
-            raise ContentError(folder, 1, f"map {map_id} is missing")
-    return [maps[map_id] for map_id in range(MAP_COUNT)]
+            maps[max(maps)].heading.fail(f"this is map {max(maps)}, but there is no map {map_id}")
+    return [maps[map_id] for map_id in range(len(maps))]
 
 
 class World:
@@ -99,9 +100,13 @@ class World:
         self._npcs = keys_of(read_table(content_dir / "npcs.tsv"))
         self._regions = keys_of(read_table(content_dir / "regions.tsv"))
         self._returns = {row.int("map"): row.int("id") for row in read_table(content_dir / "return_points.tsv")}
-        self._events = {row["key"]: row.int("id") for row in read_table(content_dir / "map_events.tsv")}
+        events = read_table(content_dir / "map_events.tsv")
+        index_by(events, "id")
+        self._events = {key: events[index].int("id", 0) for key, index in keys_of(events).items()}
         maps = _read_maps(content_dir / "maps")
         self._maps = index_by([each.heading for each in maps], "key")
+        #: The number of maps.
+        self.count = len(maps)
 
         #: The id of the region in which each NPC stands; those on a map of no region are left out.
         self.npc_regions = {}
@@ -109,14 +114,18 @@ class World:
         self.pairs = {}
         for each in maps:
             self._lay_out(each)
+        #: The heading of each map, where its rows are written.
+        self.headings = [each.heading for each in maps]
         self.element_rows = [each.row(each.elements) for each in maps]
         self.event_rows = [each.row(each.events) for each in maps]
 
     def headers(self):
         """The generated C++ headers by file name: the named ids, and the pictures' door zones."""
         images = {key: row.int("id") for key, row in self._pictures.items()}
-        map_ids = {**_in_pascal_case(self._maps), "Count": MAP_COUNT}
-        ids = {"MapId": map_ids, "ImageId": _in_pascal_case(images), "MapEvent": self._events}
+        map_ids = {**_in_pascal_case(self._maps), "Count": self.count}
+        # Some numbers are free, so the events count up to the highest.
+        events = {**self._events, "Count": max(self._events.values(), default=-1) + 1}
+        ids = {"MapId": map_ids, "ImageId": _in_pascal_case(images), "MapEvent": events}
         zones = sorted(self._door_zone(row) for row in self._pictures.values() if row.has("door"))
         rows = "".join(f"    {cpp.literal(zone)},\n" for zone in zones)
         return {"MapIds.h": cpp.id_header(ids), "DoorZones.h": cpp.NOTICE + _DOOR_ZONES % rows}

@@ -1,5 +1,6 @@
 """The NPCs: who they are, how they fight, what they carry and sell."""
 
+from . import sizes
 from .table import read_parallel, read_table
 
 STATS = (
@@ -8,9 +9,8 @@ STATS = (
 ).split()
 TRADER = NO_SHOP = NEVER = 255
 SPARS = dict(fresh=1, harmless=3)
-BOUNTY_NPCS = 147
 #: The wanted villain's skills are drawn when the quest is given.
-BLANK_SKILL_ROW = "0," * 31 + "x"
+BLANK_SKILL_ROW = "0," * (2 * sizes.NPC_SKILLS.size + 1) + "x"
 #: Those who have several lines, and how many.
 CHATTY = dict(Leila=2, Siqi=2, LvQinghou=4)
 #: Those who bar the way while they live.
@@ -40,7 +40,7 @@ def _carried(catalogue, kit):
     places = [place for item, _ in pairs if (place := _place(catalogue.items[item]))]
     if len(set(places)) < len(places):
         kit.fail("items: two things for the same place")
-    return kit.padded("items", pairs, 5, (0, 0))
+    return sizes.KIT_ITEMS.padded(kit, "items", pairs, (0, 0))
 
 
 def skill_rows(catalogue):
@@ -48,7 +48,7 @@ def skill_rows(catalogue):
     rows = []
     for kit in catalogue.kits:
         fields = []
-        for word in filter(None, kit.padded("skills", kit.words("skills"), 15, None)):
+        for word in filter(None, sizes.NPC_SKILLS.padded(kit, "skills", kit.words("skills"), None)):
             name, _, level = word.partition(":")
             fields += [kit.look_up(name, "skills", catalogue.skill_ids), kit.number(level, name, 0, 500)]
         rows.append(",".join(map(str, [*fields, "x"])))
@@ -57,10 +57,10 @@ def skill_rows(catalogue):
 
 
 def _shops(catalogue):
-    shops = [(NO_SHOP, [0] * 15)] * len(catalogue.npcs)
+    shops = [(NO_SHOP, [0] * sizes.SHOP_GOODS.size)] * len(catalogue.npcs)
     for row in read_table(catalogue.dir / "shops.tsv"):
         goods = [row.look_up(name, "goods", catalogue.item_ids) for name in row.words("goods")]
-        shops[row.choice("npc", catalogue.npc_ids)] = (len(goods), row.padded("goods", goods, 15, 0))
+        shops[row.choice("npc", catalogue.npc_ids)] = (len(goods), sizes.SHOP_GOODS.padded(row, "goods", goods, 0))
     return shops
 
 
@@ -71,8 +71,11 @@ def _thefts(catalogue):
     return [(row.choice("npc", catalogue.npc_ids), loot(row)) for row in read_table(catalogue.dir / "thefts.tsv")]
 
 
-def _bounty(who):
-    return NEVER if who["bounty"] == "never" else who.int("bounty", 0, 100)
+def _bounties(npcs):
+    for who in npcs[sizes.BOUNTIES.size :]:
+        if who.has("bounty"):
+            who.fail(f"bounty: {sizes.BOUNTIES.table} has room for the first {sizes.BOUNTIES.size} NPCs only")
+    return [NEVER if who["bounty"] == "never" else who.int("bounty", 0, 100) for who in npcs[: sizes.BOUNTIES.size]]
 
 
 def _region(who, world):
@@ -84,17 +87,18 @@ def _region(who, world):
 def tables(catalogue, world):
     npcs = catalogue.npcs
     stats = read_parallel(catalogue.dir / "npc_stats.tsv", npcs)
-    labels = {row.int("event", 0, 49): row["label"] for row in read_table(catalogue.dir / "event_labels.tsv")}
+    last_label = sizes.EVENT_LABELS.size - 1
+    labels = {row.int("event", 0, last_label): row["label"] for row in read_table(catalogue.dir / "event_labels.tsv")}
     return {
         "NPCINFO::NPC_attribute": [_attributes(catalogue, *rows) for rows in zip(npcs, stats)],
         "NPCINFO::NPC_item": [_carried(catalogue, kit) for kit in catalogue.kits],
         "NPCINFO::NPC_mutiltalk": [(catalogue.npc_ids[key], lines) for key, lines in CHATTY.items()],
         "NPC::NPC_names": [who["name"] for who in npcs],
-        "NPC::Event_names": [labels.get(event, "") for event in range(50)],
+        "NPC::Event_names": [labels.get(event, "") for event in range(sizes.EVENT_LABELS.size)],
         "NPC::NPC_sell_list": _shops(catalogue),
         "NPC::NPC_in_map": [_region(who, world) for who in npcs],
         "NPC::NPC_try_info": [who.choice("spar", SPARS, blank=0) for who in npcs],
         "NPC::NPC_AliveNotPass": [catalogue.npc_ids[key] for key in BARRING],
         "NPC::NPC_drop_hidden_item": _thefts(catalogue),
-        "VeskData::kill_task_table": [_bounty(who) for who in npcs[:BOUNTY_NPCS]],
+        "VeskData::kill_task_table": _bounties(npcs),
     }

@@ -1,11 +1,11 @@
 """The skills and their moves."""
 
+from . import sizes
 from .items import WEAPON_TYPES
 from .table import read_numbered, read_table
 
 TYPES = dict(fist=0, weapon=1, light=2, force=3, parry=4, knowledge=5, spell=6)
 NO_SKILL = 255
-MOVE_COUNT = 374
 #: What each column of a move may hold.
 MOVE_RANGES = dict(
     level=(0, 199),
@@ -19,8 +19,8 @@ MOVE_RANGES = dict(
 )
 
 
-def _base_skills(skills, column, numbers, size):
-    table = [NO_SKILL] * size
+def _base_skills(skills, column, numbers, length):
+    table = [NO_SKILL] * length.size
     for skill, row in enumerate(skills):
         if row.flag("base") and row.has("weapon") == (column == "weapon"):
             table[row.choice(column, numbers)] = skill
@@ -29,8 +29,9 @@ def _base_skills(skills, column, numbers, size):
 
 def tables(catalogue):
     skills = catalogue.skills
-    groups = read_numbered(catalogue.dir / "move_groups.tsv", 58)
-    moves = read_numbered(catalogue.dir / "moves.tsv", MOVE_COUNT)
+    groups = read_numbered(catalogue.dir / "move_groups.tsv")
+    moves = catalogue.moves
+    last_move = len(moves) - 1
 
     def groups_in(column):
         return [(skill, row.int(column, 0, len(groups) - 1)) for skill, row in enumerate(skills) if row.has(column)]
@@ -41,17 +42,17 @@ def tables(catalogue):
         "Skill::skill_type": [row.choice("type", TYPES) for row in skills],
         "Skill::skill_weapon_type": [row.choice("weapon", WEAPON_TYPES, blank=0) for row in skills],
         "Skill::skill_classid": [row.choice("sect", catalogue.sect_ids, blank=-1) for row in skills],
-        "Skill::weapon_to_base_skill": _base_skills(skills, "weapon", WEAPON_TYPES, 17),
-        "Skill::base_skill": _base_skills(skills, "type", TYPES, 8),
+        "Skill::weapon_to_base_skill": _base_skills(skills, "weapon", WEAPON_TYPES, sizes.WEAPON_BASES),
+        "Skill::base_skill": _base_skills(skills, "type", TYPES, sizes.TYPE_BASES),
         "Skill::class_know_skill": [
             row.choice("knowledge", catalogue.skill_ids, blank=NO_SKILL) for row in catalogue.sects
         ],
         "Skill::a": [tuple(row.int(column, *limits) for column, limits in MOVE_RANGES.items()) for row in moves],
-        "Skill::e": [(row.int("first", 0), row.int("count", 1, MOVE_COUNT - row.int("first"))) for row in groups],
+        "Skill::e": [(row.int("first", 0), row.int("count", 1, len(moves) - row.int("first"))) for row in groups],
         "Skill::gongji_desc": groups_in("moves") + spell_backed,
         "Skill::shenfa_desc": groups_in("dodges"),
         "Skill::a_next": [
-            (row.int("move", 0, MOVE_COUNT - 1), row.int("next", 0, MOVE_COUNT - 1))
+            (row.int("move", 0, last_move), row.int("next", 0, last_move))
             for row in read_table(catalogue.dir / "follow_ups.tsv")
         ],
     }

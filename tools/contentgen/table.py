@@ -72,11 +72,9 @@ class Row:
     def flag(self, column):
         return self.choice(column, {"yes": 1}, blank=0)
 
-    def padded(self, column, values, size, filler):
-        """`values`, read from the column, filled up to `size` entries."""
-        if len(values) > size:
-            self.fail(f"{column}: more than {size} entries")
-        return values + [filler] * (size - len(values))
+    def where(self, other):
+        """Where another row stands, as seen from this one: its line, and its file when that differs."""
+        return f"line {other.line}" if other.path == self.path else f"{other.path}:{other.line}"
 
 
 def read_lines(path):
@@ -108,31 +106,36 @@ def read_table(path):
     return rows
 
 
-def read_numbered(path, count):
-    """A table whose `id` column runs from 0 to `count` - 1."""
+def read_numbered(path):
+    """A table whose `id` column runs from 0 up, with no gap; it is as long as its rows make it."""
     rows = read_table(path)
     for index, row in enumerate(rows):
         if row.int("id") != index:
             row.fail(f"expected id {index}")
-    if len(rows) != count:
-        raise ContentError(path, rows[-1].line if rows else 1, f"{len(rows)} rows where {count} belong")
+    if not rows:
+        raise ContentError(path, 1, "the table has no rows")
     return rows
 
 
 def read_parallel(path, subjects):
-    """A table with a row for each of `subjects`, under the same id and name."""
-    rows = read_numbered(path, len(subjects))
+    """A table with a row for each of `subjects`, under the same id, and the same name where both have one."""
+    rows = read_numbered(path)
     for row, subject in zip(rows, subjects):
-        if row["name"] != subject["name"]:
+        if "name" in row.cells and "name" in subject.cells and row["name"] != subject["name"]:
             row.fail(f"id {row['id']} is {subject['name']}, not {row['name']}")
+    if len(rows) < len(subjects):
+        missing = subjects[len(rows)]
+        rows[-1].fail(f"no row follows for id {len(rows)} of {missing.path}:{missing.line}")
+    if len(rows) > len(subjects):
+        rows[len(subjects)].fail(f"id {len(subjects)} is in no row of {subjects[0].path}")
     return rows
 
 
-def read_words(path, count):
-    """The `count` words of a word list, each as a row with the one column `word`."""
+def read_words(path):
+    """The words of a word list, each as a row with the one column `word`."""
     words = [Row(path, number, {"word": word}) for number, line in read_lines(path) for word in line.split()]
-    if len(words) != count:
-        raise ContentError(path, words[-1].line if words else 1, f"{len(words)} words where {count} belong")
+    if not words:
+        raise ContentError(path, 1, "the list has no words")
     return words
 
 
@@ -140,8 +143,8 @@ def index_by(rows, column):
     """The position of each row by its value in a column, which no two rows may share."""
     positions = {}
     for index, row in enumerate(rows):
-        if row.has(column) and positions.setdefault(row[column], index) != index:
-            row.fail(f"{column}: '{row[column]}' is used twice")
+        if row.has(column) and (first := positions.setdefault(row[column], index)) != index:
+            row.fail(f"{column}: '{row[column]}' is used twice, first at {row.where(rows[first])}")
     return positions
 
 

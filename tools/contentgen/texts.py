@@ -1,27 +1,82 @@
-"""The ten text tables."""
+"""The ten text tables, and where each of their rows is written."""
 
 from . import cpp, npcs
-from .skills import MOVE_COUNT
 from .table import read_numbered, read_parallel
 
+#: The number of the table of hit results, whose length no other table gives.
+HITS = 4
+_SOURCES = """#pragma once
 
-def definitions(catalogue, world):
+#include <array>
+#include <span>
+
+/// Where each row of the ten text tables is written, as "file:line", by table number and row.
+namespace TextSource {
+%s
+inline constexpr std::array<std::span<const char* const>, %d> kTables{%s};
+}  // namespace TextSource
+"""
+
+
+def _texts(rows):
+    return [row.text("text") for row in rows]
+
+
+def _described(rows, field=0):
+    """The texts of a screen that always shows one: an empty description would leave a blank there."""
+    for row in rows:
+        fields = row.text("text").split("##")
+        if len(fields) <= field or not fields[field].strip():
+            row.fail("text: the description is empty")
+    return _texts(rows)
+
+
+def tables(catalogue, world):
+    """The rows of each text table, in the order of the table numbers, each as its text and the row it is from."""
     folder = catalogue.dir / "text"
-
-    def texts(rows):
-        return [row.text("text") for row in rows]
-
-    tables = [
-        texts(read_parallel(folder / "item_descriptions.tsv", catalogue.items)),
-        texts(read_parallel(folder / "npc_descriptions.tsv", catalogue.npcs)),
-        texts(read_numbered(folder / "moves.tsv", MOVE_COUNT)),
-        texts(catalogue.move_lines),
-        texts(read_numbered(folder / "hits.tsv", 63)),
-        texts(catalogue.dialogs),
+    hits = read_numbered(folder / "hits.tsv")
+    items, people, moves, pages = (
+        read_parallel(folder / name, subjects)
+        for name, subjects in (
+            ("item_descriptions.tsv", catalogue.items),
+            ("npc_descriptions.tsv", catalogue.npcs),
+            ("moves.tsv", catalogue.moves),
+            ("skill_pages.tsv", catalogue.skills),
+        )
+    )
+    texts = [
+        _texts(items),  # an item without a description leaves the bag's footer to its capacities
+        _described(people),
+        _texts(moves),
+        _texts(catalogue.move_lines),
+        _texts(hits),
+        _texts(catalogue.dialogs),
         world.element_rows,
         world.event_rows,
         npcs.skill_rows(catalogue),
-        texts(read_parallel(folder / "skill_pages.tsv", catalogue.skills)),
+        _described(pages, field=1),  # a skill's page: its grade, its description, its special moves
     ]
+    rows = [items, people, moves, catalogue.move_lines, hits, catalogue.dialogs, world.headings, world.headings,
+            catalogue.kits, pages]
+    return [list(zip(table, sources)) for table, sources in zip(texts, rows)]
+
+
+def definitions(tables):
+    """The arrays, each held to the row count that the reader bounds its reads by."""
     names = [f"string_{number}" for number in range(len(tables))]
-    return [*map(cpp.text_array, names, tables), f"decltype(Res::alltext) Res::alltext{{{', '.join(names)}}};\n"]
+    bounds = [f"static_assert(std::ssize({name}) == Res::string_count[{n}]);\n" for n, name in enumerate(names)]
+    return [
+        *(cpp.text_array(name, [text for text, _ in table]) for name, table in zip(names, tables)),
+        "".join(bounds),
+        f"decltype(Res::alltext) Res::alltext{{{', '.join(names)}}};\n",
+    ]
+
+
+def sources(tables, root):
+    """The header that tells where each row is written, with the files named from `root`."""
+    names = [f"kTable{number}" for number in range(len(tables))]
+    arrays = [
+        cpp.text_array(name, [f"{row.path.relative_to(root)}:{row.line}" for _, row in table], "inline constexpr const")
+        for name, table in zip(names, tables)
+    ]
+    return cpp.NOTICE + _SOURCES % ("\n".join(arrays), len(tables), ", ".join(names))

@@ -64,7 +64,7 @@ std::span<const Attribute> attributesOf(const ITEMATTRIB& row) {
 
 /// A line for each gem of the self-made weapon.
 std::string gemLines() {
-    constexpr int kGrades = 5;
+    constexpr int kGrades = TableSize::kSocketGrades;
     std::string lines;
     for (int socket = 0; socket < VeskData::weapon_solts_count; ++socket) {
         const int stored = Player::si()->puren[Puren::kFirstSocket + socket];

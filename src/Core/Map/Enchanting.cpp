@@ -22,7 +22,7 @@ using forge::tell;
 constexpr int kEnchantGems = 5;
 constexpr int kGemsPerSocket = 20;  ///< A prayer costs this for every socket, the new one included.
 constexpr int kMostSockets = 4;
-constexpr int kGrades = 5;
+constexpr int kGrades = TableSize::kSocketGrades;
 
 // What a socket holds.
 constexpr int kLocked = 0;

@@ -10,7 +10,6 @@ constexpr int kVillaFirst = kVillaBag;
 constexpr int kVillaLast = 25;
 constexpr int kStudentFirst = 28;
 constexpr int kStudentLast = 32;
-constexpr int kCount = kEldersBook + 1;
 }  // namespace MapEvent
 
 /// The codes of a map's event row. A character standing on the map is coded by its plain id.

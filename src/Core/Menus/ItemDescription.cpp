@@ -10,7 +10,7 @@ namespace {
 
 std::string describeSelfMadeWeapon(const Player& hero) {
     constexpr int kLowestGem = 2;
-    constexpr int kGrades = 5;
+    constexpr int kGrades = TableSize::kSocketGrades;
     std::string gems;
     for (int socket = 0; socket < VeskData::weapon_solts_count; ++socket) {
         const int gem = hero.puren[Puren::kFirstSocket + socket];

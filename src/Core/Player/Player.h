@@ -178,8 +178,10 @@ public:
     BagSlot bagAt(int slot) const;
 
     int package_getItemId(int slot) const { return bagAt(slot).id; }
+    /// The pieces in a slot. New code calls this one; `PackageItemCount` is the same, under the name by which the
+    /// battle and the shops ask.
     int package_getItemCount(int slot) const { return bagAt(slot).count; }
-    int PackageItemCount(int slot) const { return bagAt(slot).count; }
+    int PackageItemCount(int slot) const { return package_getItemCount(slot); }
     int package_getItemQuality(int slot) const { return bagAt(slot).quality(); }
     int package_getItemEnrichLv(int slot) const { return bagAt(slot).enrichLevel(); }
     int package_getMaxEnrichLv(int slot) const { return maxEnrichLevel(bagAt(slot).quality()); }
@@ -192,6 +194,8 @@ public:
     void package_setItemAssemble(int slot, bool on) { writableBagSlot(slot).setEquipped(on); }
     void package_setItemLock(int slot, bool on) { writableBagSlot(slot).setLocked(on); }
 
+    /// The usable slots that hold nothing. New code calls this one, the bag's counterpart of `extbox_emptyCount`;
+    /// `getEmptyPackage` is the same, under the name by which the regions ask.
     int package_emptyCount() const;
     int getEmptyPackage() const { return package_emptyCount(); }
     /// Pieces of that item in the bag, worn and locked ones included.

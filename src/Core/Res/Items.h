@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "Core/Res/Ids.h"
+
 namespace ItemKind {
 enum Value : int { kFood, kMedicine, kWeapon, kArmour, kAccessory, kBook, kOther };
 }
@@ -90,7 +92,7 @@ struct ITEMATTRIB {
 /// The item catalogue. The rows are in content/items.tsv.
 class Items {
 public:
-    static constexpr int kCount = 330;
+    static constexpr int kCount = ItemId::kCount;
     static constexpr int kAnySubtype = -1;
 
     /// Only the self-made weapon's name and row are ever rewritten.
@@ -100,9 +102,9 @@ public:
     static const std::array<int, kCount> item_repeat;
 
     /// What the NPC view does not show among the things carried; 0 ends the list.
-    static const std::array<int, 5> item_visable;
+    static const std::array<int, TableSize::kUnseenOnNpcs> item_visable;
     /// What a shop buys only after asking again; 0 ends the list.
-    static const std::array<int, 32> item_sell_ask;
+    static const std::array<int, TableSize::kAskedBeforeSale> item_sell_ask;
     /// The prices of the black market's current offers.
     static inline std::array<int, 16> item_bmarket_cost{};
     /// What the furniture of old saves was listed as; no rule reads it.

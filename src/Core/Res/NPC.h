@@ -52,7 +52,7 @@ struct NpcItem {
 
     bool operator==(const NpcItem&) const = default;
 };
-using NpcItems = std::array<NpcItem, 5>;
+using NpcItems = std::array<NpcItem, TableSize::kKitItems>;
 
 struct NpcSkill {
     int id;
@@ -73,8 +73,8 @@ struct NpcShop {
     static constexpr int kBuysGoods = 0;
     static constexpr int kNoShop = 255;
 
-    int count;                  ///< how many `items` he sells, `kBuysGoods` or `kNoShop`
-    std::array<int, 15> items;  ///< shown from the last to the first
+    int count;                                     ///< how many `items` he sells, `kBuysGoods` or `kNoShop`
+    std::array<int, TableSize::kShopGoods> items;  ///< shown from the last to the first
 };
 
 /// An NPC with several lines, which follow his `talk` row.
@@ -100,7 +100,7 @@ public:
 
     static const std::array<NPCATTRIB, kCount> NPC_attribute;
     static const std::array<NpcItems, kCount> NPC_item;
-    static const std::array<MultiTalk, 3> NPC_mutiltalk;
+    static const std::array<MultiTalk, TableSize::kChattyNpcs> NPC_mutiltalk;
 };
 
 /// The NPCs as play has left them, and what else is known of each.
@@ -117,12 +117,13 @@ public:
     /// Only the wanted villain is ever renamed.
     static std::array<std::string, kCount> NPC_names;
 
-    static const std::array<std::string, 50> Event_names;  ///< drawn over map objects, by map event
+    static const std::array<std::string, TableSize::kEventLabels>
+        Event_names;  ///< drawn over map objects, by map event
     static const std::array<NpcShop, kCount> NPC_sell_list;
     static const std::array<int, kCount> NPC_in_map;  ///< his region, -1 for none; 15 and up have no name
     static const std::array<int, kCount> NPC_try_info;
-    static const std::array<int, 5> NPC_AliveNotPass;  ///< those who bar the way while they live
-    static const std::array<HiddenDrop, 19> NPC_drop_hidden_item;
+    static const std::array<int, TableSize::kBarringNpcs> NPC_AliveNotPass;  ///< those who bar the way while they live
+    static const std::array<HiddenDrop, TableSize::kThefts> NPC_drop_hidden_item;
     static constexpr std::array<int, 10> NPC_taofan_images{159, 161, 163, 165, 169, 175, 181, 189, 192, 214};
 
     static constexpr bool isValid(int npc) { return npc >= 0 && npc < kCount; }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Content/MapIds.h"
+#include "Content/MoveLines.h"
+#include "Core/Res/DialogIds.h"
 #include "Core/Res/Ids.h"
 #include "Core/Res/Messages.h"
 
@@ -51,8 +53,10 @@ public:
     static constexpr int PngScale = 2;
     static constexpr int itemDescTable = TextTable::kItemDescriptions;
     static constexpr int dialogTable = TextTable::kDialogs;
+    /// The rows of each table, as many as the content has.
     static constexpr std::array<int, TextTable::kCount> string_count{
-        330, NpcId::kCount, 374, 176, 63, 318, MapId::kCount, MapId::kCount, NpcId::kCount, 76};
+        ItemId::kCount,   NpcId::kCount, TableSize::kMoves, MoveLine::kCount, TableSize::kHits,
+        DialogId::kCount, MapId::kCount, MapId::kCount,     NpcId::kCount,    SkillId::kCount};
 
     /// What the letters "x", "r" and "b" of a map's event row read as.
     static constexpr int kNoEventCode = 900101;

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "Core/Res/Ids.h"
+
 /// What a skill is for; also the numbers of the hero's selection slots.
 namespace SkillType {
 enum Value : int { kFist, kWeapon, kLight, kForce, kParry, kKnowledge, kSpell };
@@ -45,11 +47,11 @@ struct FollowUp {
 /// The martial skills and their moves. The rows are in content/.
 class Skill {
 public:
-    static constexpr int ct_skill = 76;
-    static constexpr int ct_a = 374;
-    static constexpr int ct_gongji_desc = 42;
-    static constexpr int ct_shenfa_desc = 12;
-    static constexpr int ct_a_next = 11;
+    static constexpr int ct_skill = SkillId::kCount;
+    static constexpr int ct_a = TableSize::kMoves;
+    static constexpr int ct_gongji_desc = TableSize::kAttackMoveSkills;
+    static constexpr int ct_shenfa_desc = TableSize::kDodgeMoveSkills;
+    static constexpr int ct_a_next = TableSize::kFollowUps;
     static constexpr int kNone = 255;  ///< "no skill" in the three base-skill tables
 
     static const std::array<std::string, ct_skill> skill_name;
@@ -57,12 +59,12 @@ public:
     static const std::array<int, ct_skill> skill_weapon_type;  ///< a `WeaponType`
     static const std::array<int, ct_skill> skill_classid;      ///< the sect that teaches it, -1 for none
 
-    static const std::array<int, 17> weapon_to_base_skill;  ///< by `WeaponType`
-    static const std::array<int, 8> base_skill;             ///< by `SkillType`
-    static const std::array<int, 12> class_know_skill;      ///< by sect
+    static const std::array<int, TableSize::kWeaponBaseSkills> weapon_to_base_skill;  ///< by `WeaponType`
+    static const std::array<int, TableSize::kTypeBaseSkills> base_skill;              ///< by `SkillType`
+    static const std::array<int, SectId::kCount> class_know_skill;                    ///< by sect
 
     static const std::array<AttackMove, ct_a> a;
-    static const std::array<MoveGroup, 58> e;
+    static const std::array<MoveGroup, TableSize::kMoveGroups> e;
     /// Attack moves by skill id; 天师掌法 backed by a spell has the keys 10047, 20047 and 30047.
     static const std::array<SkillMoves, ct_gongji_desc> gongji_desc;
     /// Dodge moves by light skill.

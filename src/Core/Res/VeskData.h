@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "Core/Res/Ids.h"
+
 /// A fixed place that a door can lead back to.
 struct ReturnPoint {
     int map;
@@ -13,30 +15,31 @@ struct ReturnPoint {
 
 /// What one kind of socket of the self-made weapon is worth.
 struct SocketValues {
-    std::array<int, 5> by_grade;
+    std::array<int, TableSize::kSocketGrades> by_grade;
     bool in_points;  ///< false: a percentage
 };
 
 /// The world's vocabulary and the small tables that several subsystems share. The rows are in content/.
 class VeskData {
 public:
-    static constexpr int ct_class = 11;  ///< the highest sect id
-    static constexpr int ct_map_name = 15;
-    static constexpr int ct_flyable_map = 31;
-    static constexpr int weapon_solts_count = 14;
-    static constexpr int kKillTaskNpcCount = 147;
+    static constexpr int ct_class = SectId::kCount - 1;  ///< the highest sect id
+    static constexpr int ct_map_name = RegionId::kCount;
+    static constexpr int ct_flyable_map = TableSize::kTakeoffMaps;
+    static constexpr int weapon_solts_count = TableSize::kSocketKinds;
+    static constexpr int kKillTaskNpcCount = TableSize::kBountyNpcs;
     static constexpr int kNeverKillTarget = 255;
     static constexpr int kNoSectOpponent = 70;  ///< in `RandClassList`
 
     /// The highest skill level; the online parameters may change it.
     static inline int level_max = 500;
 
-    static const std::array<std::string, 100> level_name;
-    static const std::array<std::string, 50> num_chars;
-    static const std::array<std::string, 10> attack_level_name;
-    static const std::array<std::string, 16> hit_point_name;
-    static const std::array<std::string, 30> face_level_name;       ///< 2 x looks, + 1 for a woman
-    static const std::array<std::string, 77> shengwang_level_name;  ///< from most honoured to most infamous
+    static const std::array<std::string, TableSize::kLevelWords> level_name;
+    static const std::array<std::string, TableSize::kNumerals> num_chars;
+    static const std::array<std::string, TableSize::kDamageDegrees> attack_level_name;
+    static const std::array<std::string, TableSize::kBodyParts> hit_point_name;
+    static const std::array<std::string, TableSize::kLooks> face_level_name;  ///< 2 x looks, + 1 for a woman
+    static const std::array<std::string, TableSize::kReputation>
+        shengwang_level_name;  ///< from most honoured to most infamous
 
     static const std::array<std::string, ct_class + 1> class_name;
     static const std::array<int, ct_class + 1> class_leader_id;
@@ -46,20 +49,22 @@ public:
     static const std::array<std::string, ct_map_name> map_name;
     static const std::array<int, ct_map_name> fly_dest_map;
     static const std::array<int, ct_flyable_map> flyable_map;
-    static const std::array<ReturnPoint, 8> back_map_stack;
-    static const std::array<std::string, 8> boss_map_name;
-    static const std::array<int, 8> boss_map_id;
+    static const std::array<ReturnPoint, TableSize::kReturnPoints> back_map_stack;
+    static const std::array<std::string, TableSize::kAltars> boss_map_name;
+    static const std::array<int, TableSize::kAltars> boss_map_id;
 
-    static const std::array<std::string, 51> weapon_first_name;
-    static const std::array<std::string, 10> weapon_last_name;
-    static const std::array<std::string, 6> weapon_pingzhi;
-    static const std::array<std::string, weapon_solts_count * 5> weapon_solts_name;  ///< 5 x kind + grade
-    static const std::array<std::string, weapon_solts_count> weapon_solts_desc;      ///< %s name, %d value
+    static const std::array<std::string, TableSize::kWeaponPrefixes> weapon_first_name;
+    static const std::array<std::string, TableSize::kWeaponSuffixes> weapon_last_name;
+    static const std::array<std::string, TableSize::kWeaponGrades> weapon_pingzhi;
+    static const std::array<std::string, weapon_solts_count * TableSize::kSocketGrades>
+        weapon_solts_name;                                                       ///< 5 x kind + grade
+    static const std::array<std::string, weapon_solts_count> weapon_solts_desc;  ///< %s name, %d value
     static const std::array<SocketValues, weapon_solts_count> weapon_solts_data;
 
-    static const std::array<int, 20> bad_man_based_npc;
-    static const std::array<int, 20> bad_man_weapon;
-    static const std::array<std::array<int, 16>, 11> bad_man_map;  ///< by region; a 0 ends a row
+    static const std::array<int, TableSize::kVillains> bad_man_based_npc;
+    static const std::array<int, TableSize::kVillains> bad_man_weapon;
+    static const std::array<std::array<int, TableSize::kHideouts>, TableSize::kHideoutRegions>
+        bad_man_map;  ///< by region; a 0 ends a row
 
     /// By NPC: the lowest level measure (a level / 5) at which a kill quest may name him.
     static const std::array<int, kKillTaskNpcCount> kill_task_table;

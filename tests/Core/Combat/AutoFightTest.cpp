@@ -53,7 +53,10 @@ protected:
         Battle::start(npc, 0);
         for (int lines = 0; Battle::sBattle || !LREventListener::isEnabled() || LREventListener::depth() > depth;
              ++lines) {
-            if (lines == kMostLines) throw drive::Failure("the fight does not end");
+            if (lines == kMostLines) {
+                ADD_FAILURE() << "the fight does not end";
+                return false;
+            }
             if (uibattle::curShowMainMenu) {
                 battle().beginAutoAttack();
             } else if (LREventListener::isEnabled()) {

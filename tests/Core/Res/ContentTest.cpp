@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "Content/TextSources.h"
 #include "Core/Combat/Battle.h"
 #include "Core/Res/DialogIds.h"
 #include "Core/Res/Ids.h"
@@ -173,10 +174,11 @@ TEST_F(ContentTest, TextsHoldOnlyTheirTablesPlaceholdersAndTheFontsHaveEveryChar
                                                                 {TextTable::kDialogs, {"$o", "$n", "KT", "CHAT"}}};
     std::string everything = platform::replaceAll(Res::si()->getFileString("xdj"), "\n", "");
     for (const auto& [table, placeholders] : kPlaceholders) {
-        for (std::string text : Res::alltext[table]) {
+        for (std::size_t row = 0; row < Res::alltext[table].size(); ++row) {
+            std::string text = Res::alltext[table][row];
             for (const std::string& known : placeholders) text = platform::replaceAll(text, known, "");
             for (const char* unknown : {"$", "SB", "SP", "SW", "KT", "ST"})
-                EXPECT_EQ(text.find(unknown), std::string::npos) << text;
+                EXPECT_EQ(text.find(unknown), std::string::npos) << TextSource::kTables[table][row] << ": " << text;
             everything += platform::replaceAll(text, "\n", "");
         }
     }
@@ -197,10 +199,14 @@ TEST_F(ContentTest, NoTwoDescriptionsOrMovesAreAlikeAndEachFitsItsBox) {
     };
     for (const Box box : {Box{TextTable::kItemDescriptions, 142, 6, 2}, Box{TextTable::kNpcDescriptions, 142, 8, 3},
                           Box{TextTable::kMoves, 160, 9, 3}}) {
-        std::set<std::string> seen;
-        for (const std::string text : Res::alltext[box.table]) {
-            EXPECT_TRUE(text.empty() || seen.insert(text).second) << text;
-            EXPECT_LE(Video::SplitString(text, box.width, box.size).size(), box.lines) << text;
+        std::map<std::string, const char*> seen;
+        for (std::size_t row = 0; row < Res::alltext[box.table].size(); ++row) {
+            const std::string text = Res::alltext[box.table][row];
+            const char* where = TextSource::kTables[box.table][row];
+            const auto [first, isNew] = seen.emplace(text, where);
+            EXPECT_TRUE(text.empty() || isNew) << where << " repeats " << first->second << ": " << text;
+            EXPECT_LE(Video::SplitString(text, box.width, box.size).size(), box.lines)
+                << where << ": too long for its box of " << box.lines << " lines: " << text;
         }
     }
 }
@@ -208,12 +214,14 @@ TEST_F(ContentTest, NoTwoDescriptionsOrMovesAreAlikeAndEachFitsItsBox) {
 TEST_F(ContentTest, DialogsThatAreNotPagedFitTheirBoxes) {
     using namespace DialogId;
     const auto row = [](int id) { return Res::readtext(TextTable::kDialogs, id); };
+    const auto where = [](int id) { return std::string(TextSource::kTables[TextTable::kDialogs][id]) + ": "; };
     for (const std::set<int>& scene :
          {range(kClimbStart, kBanditKingYields), range(kDeathDarkness, kDeathDarkness + 10),
           range(kSummitFootprints, kSummitFootprints)})
-        for (const int id : scene) EXPECT_LE(UI::WrapText(row(id), Video::kWidth - 8, 12).size(), 5U) << row(id);
+        for (const int id : scene)
+            EXPECT_LE(UI::WrapText(row(id), Video::kWidth - 8, 12).size(), 5U) << where(id) << row(id);
     for (const int id : {kShopSells, kShopBuys, kConsultPrompt})
-        EXPECT_LE(Video::SplitString(row(id), Video::kWidth - 4, 10).size(), 2U) << row(id);
+        EXPECT_LE(Video::SplitString(row(id), Video::kWidth - 4, 10).size(), 2U) << where(id) << row(id);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "Core/Res/DialogIds.h"
 #include "Core/Res/Ids.h"
 #include "Core/Res/Items.h"
 #include "Core/Res/NPC.h"
@@ -14,8 +15,8 @@ TEST_F(ReaderTest, AnOverrideStartsFromTheCompiledRowAndRowsAreBounded) {
     Res::resReplace(TextTable::kDialogs, 11, "$o", "$o$o", "", "");
     Res::resReplace(TextTable::kDialogs, 11, "$o", "某$o", "", "");
     EXPECT_EQ(Res::readtext(TextTable::kDialogs, 11), "恭喜你成为某$o的弟子。");
-    Res::resReplace(TextTable::kDialogs, 318, "无");
-    EXPECT_EQ(Res::readtext(TextTable::kDialogs, 318), "越界");
+    Res::resReplace(TextTable::kDialogs, DialogId::kCount, "无");
+    EXPECT_EQ(Res::readtext(TextTable::kDialogs, DialogId::kCount), "越界");
     EXPECT_EQ(Res::readtext(TextTable::kCount, 0), "");
     EXPECT_EQ(VeskData::levelWord(500), "返璞归真");
     EXPECT_EQ(VeskData::GetSkillLvDesc(500), "不堪一击「二周天」");
