@@ -26,27 +26,33 @@ protected:
     }
 };
 
-TEST_F(CommunityTest, MessagesAreShownOneAtATimeInTheirOrderAndIgnoredOnesPassTheTurn) {
+TEST_F(CommunityTest, MessagesAreShownOneAtATimeAndOnlyMarriageOnesPassTheTurn) {
     arrive("1001", "jh", 86400);
     arrive("1002", "lh");
     arrive("1003", "hello");
     arrive("1:::::2", "tyjh");
     arrive("1004", "jh", 86000);
     arrive("1005", "jh");
-    arrive("1006", "tyjh");
+    // The ignored notice passes the turn on; the unknown word keeps the rest waiting for a tip to close.
     run(R"(wait 1
            is tips 1
            expect %s1001 想与你结为夫妻，但是消息时间超过一天没处理
            tap 知道了
            wait 1
-           is tips 1
-           expect %s1004 想与你结为夫妻
+           is tips 0)");
+    EXPECT_EQ(Online::handleMessageList.size(), 3);
+    // One that finds the screen free is shown at once, ahead of them; its closing lets the oldest through.
+    arrive("1006", "jh");
+    run(R"(wait 1
+           expect %s1006 想与你结为夫妻
            tap 拒绝
            wait 1
+           expect %s1004 想与你结为夫妻
            tap 同意
            wait 1
            is tips 0
-           is consort_name 1005)");
+           is consort_name 1004)");
+    EXPECT_TRUE(Online::handleMessageList.empty());
 }
 
 TEST_F(CommunityTest, AWaitIsNeverLongerThanItsLengthAndARefusalEndsIt) {
