@@ -13,6 +13,7 @@
 #include "Platform/Ciphers.h"
 #include "Platform/Net/Http.h"
 #include "Platform/Strings.h"
+#include "support/Extent.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -129,6 +130,19 @@ TEST_F(CommunityTest, AFounderIsShownHisMembersAndNotTheGuildsHeHadListed) {
     platform::answerAllRequestsWith(std::nullopt);
     run("key confirm\nkey down\nkey confirm\ntype 华山\ntap 创建\ntap 知道了\nkey confirm 2\nexpect 令狐㊣\nreject "
         "嵩山");
+}
+
+TEST_F(CommunityTest, TheLongestGuildNameStaysInItsBarAndTheLongestMemberNameInItsColumn) {
+    const std::string member = "一二三四五六七八九十甲乙丙丁戊己";
+    const std::string guild = "天地玄黄宇宙洪荒日月盈昃辰宿列张";
+    run("account " + member + "\nvisit 12\nkey confirm\nkey down\nkey confirm\ntap 创建\ntype " + guild +
+        "\ntap 创建\ntap 知道了");
+    // Logging in again brings the guild's name.
+    run("account " + member + "\nkey confirm 2\nexpect " + guild + "1/50");
+    const Extent title = extentOf(guild);
+    EXPECT_GE(title.left, Video::toHolder(5, 0).x);
+    EXPECT_LE(title.right, extentOf("1/50").left);
+    EXPECT_LE(extentOf("一二", true).right, extentOf("㊣Lv").left);
 }
 
 TEST_F(CommunityTest, WithAServiceThatHangsTheKeysComeBackAndEveryScreenCanBeLeft) {
