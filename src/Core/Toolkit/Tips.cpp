@@ -46,6 +46,8 @@ struct LongTip {
     void draw(bool marked) const {
         const int left = x + UI::TITLE_X / 2;
         const int first = page * kPageLines;
+        // The margin round the box is the page's too: the world must not show through it.
+        Video::VideoClear();
         UI::DrawFrame(x, y, Video::kWidth - 2 * x, Video::kHeight - y - 2);
         for (int i = 0; i < kPageLines && first + i < std::ssize(lines); ++i) {
             const int right = marked && i == 0 ? kMarkX : Video::kWidth - x - 1;

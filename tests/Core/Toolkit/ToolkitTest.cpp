@@ -8,6 +8,7 @@
 #include "Platform/Scene/Label.h"
 #include "Platform/Scene/Layer.h"
 #include "support/GameTest.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -59,6 +60,20 @@ TEST_F(ToolkitTest, ALongTipPagesBothWaysAndBlinksWhileMoreFollows) {
     run("key confirm\nis responders 1");
     EXPECT_EQ(closedBy, Key::kConfirm);
     EXPECT_FALSE(RunLoop::hasCallBack(ClockId::kCursor));
+}
+
+TEST_F(ToolkitTest, ALongTipLetsNothingOfTheWorldShowRoundItsBox) {
+    // The bean-curd shop has lamp cords above the box's frame and a door below it.
+    run("goto 2\nmeet 0\nkey confirm\nkey down\nkey confirm\nexpect 阿庆嫂看起来");
+    const Screenshot shot(driver);
+    const platform::Color paper = shot.at(150, 70);
+    for (float x = 0.25F; x < Video::kWidth; x += 0.5F) {
+        for (const float y : {0.25F, 1.25F, 2.25F, 3.25F, 78.75F, 79.75F})
+            ASSERT_EQ(shot.at(x, y), paper) << "at " << x << ", " << y;
+    }
+    for (float y = 0.25F; y < Video::kHeight; y += 0.5F)
+        for (const float x : {0.25F, 1.25F, 158.75F, 159.75F})
+            ASSERT_EQ(shot.at(x, y), paper) << "at " << x << ", " << y;
 }
 
 TEST_F(ToolkitTest, ABoxThatStaysOpenReportsTheKeysOfItsMaskUntilConfirm) {
