@@ -4,6 +4,7 @@
 #include <ranges>
 #include <string>
 
+#include "Core/Screen/Video.h"
 #include "Platform/Strings.h"
 #include "drive/Driver.h"
 #include "drive/ScreenReader.h"
@@ -30,4 +31,12 @@ inline Extent extentOf(const std::string& text, bool wholeLine = false) {
         return {line.centres[first].x - step(first) / 2, line.centres[last].x + step(last) / 2};
     }
     throw drive::Failure("no line holds " + text);
+}
+
+/// The middle of `text` in the topmost line that holds it, in the logical pixels of the emulated screen.
+inline platform::Vec2 logicalCentreOf(const drive::Driver& driver, const std::string& text) {
+    const platform::Vec2 origin = Video::toHolder(0, 0);
+    const platform::Vec2 step = Video::toHolder(1, 1) - origin;
+    const platform::Vec2 shown = driver.locate(text) - origin;
+    return {shown.x / step.x, shown.y / step.y};
 }
