@@ -5,21 +5,27 @@
 
 namespace {
 
-/// Set while the oldest message's turn is on its way, so that no second one slips through beside it.
+/// Set while a message's turn is on its way, so that no second one is shown beside it.
 bool g_turnPending = false;
 
-bool isMessageDue() {
-    return Golbal::curTips == 0 && !Online::handleMessageList.empty();
+/// Whether a message may be shown now: no tip is open and none is about to be.
+bool isScreenFree() {
+    return Golbal::curTips == 0 && !g_turnPending;
 }
 
-void takeTurn(int /*timer*/) {
-    g_turnPending = false;
-    if (!isMessageDue()) return;
-    const GHMsg message = std::move(Online::handleMessageList.front());
-    Online::handleMessageList.pop_front();
-    Online::receiveMessage(message);
-    // One that was ignored has opened no tip whose closing would call the next.
-    Online::canShowMsg();
+/// Hands a message to its handler once the code that delivered it, or closed the tip, has returned.
+void giveTurn(GHMsg message) {
+    constexpr float kSecondsUntilTurn = 0.01F;
+    g_turnPending = true;
+    Vesk::VeskDelay(kSecondsUntilTurn, [message = std::move(message)](int) {
+        g_turnPending = false;
+        Online::receiveMessage(message);
+    });
+}
+
+bool isMarriageWord(const std::string& word) {
+    return word == MarriageWord::kProposal || word == MarriageWord::kConsent || word == MarriageWord::kRefusal ||
+           word == MarriageWord::kDivorce;
 }
 
 /// A sender's id may be written into the save as the spouse's, so it must be nothing but an id.
@@ -31,24 +37,29 @@ bool isAccountId(const std::string& text) {
 }  // namespace
 
 void Online::handleMessage(GHMsg message) {
-    handleMessageList.push_back(std::move(message));
-    canShowMsg();
+    // One that finds the screen free goes ahead of those still waiting.
+    if (!isScreenFree()) return handleMessageList.push_back(std::move(message));
+    giveTurn(std::move(message));
 }
 
 void Online::canShowMsg() {
-    // Long enough for the code that delivered the message, or closed the tip, to have returned.
-    constexpr float kSecondsUntilTurn = 0.01F;
-    if (g_turnPending || !isMessageDue()) return;
-    g_turnPending = true;
-    Vesk::VeskDelay(kSecondsUntilTurn, takeTurn);
+    if (!isScreenFree() || handleMessageList.empty()) return;
+    GHMsg oldest = std::move(handleMessageList.front());
+    handleMessageList.pop_front();
+    giveTurn(std::move(oldest));
 }
 
 void Online::receiveMessage(const GHMsg& message) {
-    if (!isAccountId(message.from)) return;
-    if (message.msg == MarriageWord::kProposal) marrirRequest(message);
-    if (message.msg == MarriageWord::kConsent) marrirAgreeOrReject(message, true);
-    if (message.msg == MarriageWord::kRefusal) marrirAgreeOrReject(message, false);
-    if (message.msg == MarriageWord::kDivorce) marrirDivorce(message);
+    // A message of no known word is dropped, and the ones behind it wait until a tip closes.
+    if (!isMarriageWord(message.msg)) return;
+    if (isAccountId(message.from)) {
+        if (message.msg == MarriageWord::kProposal) marrirRequest(message);
+        if (message.msg == MarriageWord::kConsent) marrirAgreeOrReject(message, true);
+        if (message.msg == MarriageWord::kRefusal) marrirAgreeOrReject(message, false);
+        if (message.msg == MarriageWord::kDivorce) marrirDivorce(message);
+    }
+    // A marriage message that was ignored opened no tip whose closing would let the next one through.
+    canShowMsg();
 }
 
 void Online::sendMessage(const std::string& msg, const std::string& sub, const std::string& to, Completion done) {

@@ -13,6 +13,7 @@
 #include "Platform/Ciphers.h"
 #include "Platform/Net/Http.h"
 #include "Platform/Strings.h"
+#include "support/Extent.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -26,27 +27,33 @@ protected:
     }
 };
 
-TEST_F(CommunityTest, MessagesAreShownOneAtATimeInTheirOrderAndIgnoredOnesPassTheTurn) {
+TEST_F(CommunityTest, MessagesAreShownOneAtATimeAndOnlyMarriageOnesPassTheTurn) {
     arrive("1001", "jh", 86400);
     arrive("1002", "lh");
     arrive("1003", "hello");
     arrive("1:::::2", "tyjh");
     arrive("1004", "jh", 86000);
     arrive("1005", "jh");
-    arrive("1006", "tyjh");
+    // The ignored notice passes the turn on; the unknown word keeps the rest waiting for a tip to close.
     run(R"(wait 1
            is tips 1
            expect %s1001 想与你结为夫妻，但是消息时间超过一天没处理
            tap 知道了
            wait 1
-           is tips 1
-           expect %s1004 想与你结为夫妻
+           is tips 0)");
+    EXPECT_EQ(Online::handleMessageList.size(), 3);
+    // One that finds the screen free is shown at once, ahead of them; its closing lets the oldest through.
+    arrive("1006", "jh");
+    run(R"(wait 1
+           expect %s1006 想与你结为夫妻
            tap 拒绝
            wait 1
+           expect %s1004 想与你结为夫妻
            tap 同意
            wait 1
            is tips 0
-           is consort_name 1005)");
+           is consort_name 1004)");
+    EXPECT_TRUE(Online::handleMessageList.empty());
 }
 
 TEST_F(CommunityTest, AWaitIsNeverLongerThanItsLengthAndARefusalEndsIt) {
@@ -123,6 +130,19 @@ TEST_F(CommunityTest, AFounderIsShownHisMembersAndNotTheGuildsHeHadListed) {
     platform::answerAllRequestsWith(std::nullopt);
     run("key confirm\nkey down\nkey confirm\ntype 华山\ntap 创建\ntap 知道了\nkey confirm 2\nexpect 令狐㊣\nreject "
         "嵩山");
+}
+
+TEST_F(CommunityTest, TheLongestGuildNameStaysInItsBarAndTheLongestMemberNameInItsColumn) {
+    const std::string member = "一二三四五六七八九十甲乙丙丁戊己";
+    const std::string guild = "天地玄黄宇宙洪荒日月盈昃辰宿列张";
+    run("account " + member + "\nvisit 12\nkey confirm\nkey down\nkey confirm\ntap 创建\ntype " + guild +
+        "\ntap 创建\ntap 知道了");
+    // Logging in again brings the guild's name.
+    run("account " + member + "\nkey confirm 2\nexpect " + guild + "1/50");
+    const Extent title = extentOf(guild);
+    EXPECT_GE(title.left, Video::toHolder(5, 0).x);
+    EXPECT_LE(title.right, extentOf("1/50").left);
+    EXPECT_LE(extentOf("一二", true).right, extentOf("㊣Lv").left);
 }
 
 TEST_F(CommunityTest, WithAServiceThatHangsTheKeysComeBackAndEveryScreenCanBeLeft) {

@@ -1,5 +1,7 @@
 // What follows every action: further blows, lasting effects, regeneration and the passing of time.
 #include <algorithm>
+#include <span>
+#include <utility>
 
 #include "Core/Combat/Arithmetic.h"
 #include "Core/Combat/Battle.h"
@@ -206,17 +208,27 @@ void Battle::tickMoveRecords() {
     addStepAmassMagic();
 }
 
-/// Every twentieth step of a spar with the centipede envoy, one of his spiders goes for a snake gall in the bag.
+/// Every twentieth step of a spar with the centipede envoy, one of his spiders goes for the snake galls of a hero
+/// who keeps three or more, in the bag and the box together.
 void Battle::offerSpider() {
+    constexpr int kGallsThatDrawIt = 3;
     if (!isSpar || opponentId != NpcId::kCentipedeEnvoy || actingSide == kHero) return;
     if (stepCounter < 6 || stepCounter % 20 > 1) return;
     Player& hero = *Player::si();
-    if (!hero.HasItem(ItemId::kSnakeGall, ItemPlace::kBag)) return;
+    if (hero.CountItem(ItemId::kSnakeGall, ItemPlace::kBagOrBox) < kGallsThatDrawIt) return;
 
     snapshot(currentUnit, kHero);
     currentUnit.hitLine = static_cast<int>(currentUnit.lines.size());
     addToOneWord("突然一只斑斓蛛从百足使身上窜出，蛰向你背包的蛇胆，你顺手一抓，一只斑斓蛛到手了。", true);
     closeUnit();
-    hero.LoseItem(ItemId::kSnakeGall, 1);
+    // The gall is paid for: from the bag when one is there, else from the box.
+    if (hero.HasItem(ItemId::kSnakeGall, ItemPlace::kBag)) {
+        hero.LoseItem(ItemId::kSnakeGall, 1);
+    } else {
+        const std::span<const BoxSlot> box = std::as_const(hero).box();
+        const auto gall = std::ranges::find_if(
+            box, [](const BoxSlot& slot) { return slot.id == ItemId::kSnakeGall && slot.count() > 0; });
+        hero.extboxLostItem(static_cast<int>(gall - box.begin()), 1);
+    }
     hero.GainOneItem(ItemId::kMottledSpider);
 }

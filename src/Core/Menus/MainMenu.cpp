@@ -35,8 +35,10 @@ struct Strip {
     int selected = MainEntry::kStatus;
 };
 
+/// The guild list, the steward's menu and the train entry stay under what they open, so that leaving it returns there.
 bool staysOpen(MenuType type, int index) {
-    return type == MenuType::kGuildList || (type == MenuType::kNpcActions && index == NpcAction::kDonate);
+    return type == MenuType::kGuildList || type == MenuType::kHouse ||
+           (type == MenuType::kNpcActions && index == NpcAction::kDonate);
 }
 
 }  // namespace

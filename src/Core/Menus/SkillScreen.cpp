@@ -83,6 +83,7 @@ struct SkillScreen {
         UI::DrawList(UI::skill_menu_words, category, grid, gridFocused, DLT_SKILL);
         Video::DrawText(platform::format("技能数量：%d/%d", hero.studiedSkillsCount(), hero.enableSkillsCount()),
                         UI::kListFooterX, UI::kListFooterY, 6);
+        // Beside the footer: at the top left the list's box, which covers the screen's top, would hide it.
         if (forgetting) Video::DrawText("选择遗忘的技能", Video::kWidth - 3, UI::kListFooterY + 1, 9, Align::kRight);
     }
 

@@ -129,7 +129,7 @@ void UI::DrawPlayerStatus() {
 
 void UI::DrawPlayerDesc() {
     const Player& hero = *Player::si();
-    showPage(describe(format("[%s]%s", VeskData::class_name.at(hero.GetClassID()), hero.player_name), hero, "你"));
+    showPage(describe(format("[%s]%s", VeskData::sectName(hero.GetClassID()), hero.player_name), hero, "你"));
 }
 
 void UI::DrawPlayerEquip() {

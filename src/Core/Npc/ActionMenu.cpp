@@ -8,6 +8,7 @@
 #include "Core/Toolkit/UIUtils.h"
 #include "Ext/Tournament/Wulin.h"
 #include "Online/Daily/NetTaskExt.h"
+#include "Platform/Scene/Font.h"
 
 namespace {
 
@@ -44,10 +45,18 @@ void UI::NPCMainMenu(int npc, int kind, int x) {
     constexpr int kWidth = 34;
     Words entries(npc_menu_words.begin(), npc_menu_words.begin() + NpcAction::kService);
     if (std::string word = serviceWord(npc, kind); !word.empty()) entries.push_back(std::move(word));
+    constexpr float kFontSize = 9;
+    constexpr int kTitleSize = 10;
+    // The menu's title, the name, takes the strip above the highest box.
+    constexpr int kBelowTitle = 1 + Video::SMALL_LINE_H;
     const int rows = static_cast<int>(entries.size());
     const int left = std::clamp(x, TITLE_X, Video::kWidth - TITLE_X - kWidth);
-    UIUtils::ShowMenu(Indicator::kBox, 12, std::move(entries), rows, left, UIUtils::kCentred, kWidth,
-                      MenuType::kNpcActions, 9);
+    // Centred, unless a full menu would then cover the end of the name beside it.
+    const int height = rows * static_cast<int>(kFontSize + 1) + 2;
+    const bool underName = left < TITLE_X + platform::textWidth(npc_name, kTitleSize);
+    const int top = underName ? std::max((Video::kHeight - height) / 2, kBelowTitle) : UIUtils::kCentred;
+    UIUtils::ShowMenu(Indicator::kBox, 12, std::move(entries), rows, left, top, kWidth, MenuType::kNpcActions,
+                      kFontSize);
 }
 
 int UI::_def_callback_index(int index) {

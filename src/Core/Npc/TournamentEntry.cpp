@@ -24,7 +24,7 @@ void signUp() {
     if (hero.bs < kEntryFee) return UI::Tell("带够宝石再来报名吧！");
     hero.bs -= kEntryFee;
     hero.lasting_tasks[Lasting::kTournamentEntry] = hero.yearsPlayed();
-    UI::Tell(VeskData::class_name[hero.class_id] + hero.player_name + "报名入场，香茶雅座伺候！");
+    UI::Tell(VeskData::sectName(hero.class_id) + hero.player_name + "报名入场，香茶雅座伺候！");
 }
 
 }  // namespace

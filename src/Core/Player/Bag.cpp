@@ -63,11 +63,15 @@ int Player::GetItemCount(int id) const {
     return count;
 }
 
-bool Player::HasItem(int id, int places) const {
-    const auto inBag = [id](const BagSlot& item) { return item.id == id && item.count > 0; };
-    const auto inBox = [id](const BoxSlot& item) { return item.id == id && item.count() != 0; };
-    return ((places & ItemPlace::kBag) && std::ranges::any_of(bag(), inBag)) ||
-           ((places & ItemPlace::kBox) && std::ranges::any_of(box(), inBox));
+int Player::CountItem(int id, int places) const {
+    int count = 0;
+    if (places & ItemPlace::kBag)
+        for (const BagSlot& item : bag())
+            if (item.id == id && item.count > 0) addSaturating(count, item.count);
+    if (places & ItemPlace::kBox)
+        for (const BoxSlot& item : box())
+            if (item.id == id) addSaturating(count, item.count());
+    return count;
 }
 
 int Player::ExistItem(int id, int count) const {

@@ -135,7 +135,9 @@ int Player::GetPracticeSpeed(int slot) const {
     return rate(forceMastery() / 5 + GetSkillLevel(practiceBaseSkill(skills.at(slot).id)) / 5);
 }
 int Player::GetClassID() const {
-    return class_id >= 0 && class_id <= VeskData::ct_class ? class_id : SectId::kNone;
+    // One more id than there are sects is kept, so that a hero of a sect to come stays in it.
+    constexpr int kFirstUnknownSect = VeskData::ct_class + 2;
+    return class_id >= 0 && class_id < kFirstUnknownSect ? class_id : SectId::kNone;
 }
 
 std::string Player::GetConsortName(const std::string& spouseName) const {

@@ -201,7 +201,9 @@ public:
     /// Pieces of that item in the bag, worn and locked ones included.
     int GetItemCount(int id) const;
     /// Whether the item is in one of the `ItemPlace`s.
-    bool HasItem(int id, int places) const;
+    bool HasItem(int id, int places) const { return CountItem(id, places) > 0; }
+    /// Pieces of that item in the `ItemPlace`s, within the bag's and the box's capacity.
+    int CountItem(int id, int places) const;
     /// A slot with at least `count` pieces, preferably one neither worn nor locked; -1 for none.
     int ExistItem(int id, int count) const;
     /// The slot that one more piece would go to; -1 when the bag is full.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Core/Res/Ids.h"
 #include "Platform/Strings.h"
 
 namespace {
@@ -16,6 +17,10 @@ int VeskData::GetKillTaskTable(int measure) {
     for (int npc = 0; npc < kKillTaskNpcCount; ++npc)
         if (kill_task_table[npc] <= measure) kill_task_temp_table[count++] = npc;
     return count;
+}
+
+const std::string& VeskData::sectName(int sect) {
+    return class_name[sect >= 0 && sect <= ct_class ? sect : SectId::kNone];
 }
 
 const std::string& VeskData::levelWord(int level) {

@@ -79,6 +79,8 @@ public:
 
     /// The word for a level within one cycle of 500; levels outside it take the nearest word.
     static const std::string& levelWord(int level);
+    /// A sect's name; a sect this game does not know is named as the commoners.
+    static const std::string& sectName(int sect);
 
     /// A skill level in words, with its cycle: "炉火纯青「一周天」".
     static std::string GetSkillLvDesc(int level);

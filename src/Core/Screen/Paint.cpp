@@ -73,11 +73,19 @@ std::shared_ptr<platform::Label> queueLabel(const Paint& paint, const std::strin
     return label;
 }
 
+/// A rectangle in whole device pixels: its corner and width cut down, its height rounded up.
+Rect wholePixels(const Rect& exact) {
+    // Ends that are whole in logical pixels may miss by their last bits once scaled.
+    constexpr float kSlack = 1e-3F;
+    return {std::trunc(exact.x + kSlack), std::trunc(exact.y + kSlack), std::trunc(exact.width + kSlack),
+            std::ceil(exact.height - kSlack)};
+}
+
 }  // namespace
 
 void Paint::drawRect(float x, float y, float w, float h, float radius) const {
     constexpr float kSmallestRounding = 2;
-    const Rect box = Rect::between(Video::toLayer(x, y), Video::toLayer(x + w, y + h));
+    const Rect box = wholePixels(Rect::between(Video::toLayer(x, y), Video::toLayer(x + w, y + h)));
     Shape& shape = queueShape(box);
     if (radius * Video::SCALE >= kSmallestRounding) {
         platform::Polygon outline = roundedOutline(box, radius * Video::SCALE);

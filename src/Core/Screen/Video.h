@@ -134,6 +134,8 @@ public:
     /// The same in a smaller size where it would be wider than `room`.
     static float DrawFittedText(const std::string& text, float x, float y, float size, float room,
                                 std::uint32_t color = Ink::kForeground, Align align = Align::kLeft);
+    /// One line in the foreground colour, without the characters that would reach past `room`.
+    static float DrawCutText(const std::string& text, float x, float y, float size, float room);
     static void VideoDrawStringVertLine(const std::string& text, float x, float y, bool foreground, float size,
                                         Align align);
     /// Breaks a text between any two characters. A line's last character is not measured when a line feed or the end

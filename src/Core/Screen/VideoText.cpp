@@ -34,6 +34,12 @@ float Video::DrawFittedText(const std::string& text, float x, float y, float siz
     return VideoDrawStringSingleLine(text, x, y + (size - fitted) * platform::kLinePitch / 2, color, fitted, align);
 }
 
+float Video::DrawCutText(const std::string& text, float x, float y, float size, float room) {
+    int count = platform::characterCount(text);
+    while (count > 0 && platform::textWidth(platform::firstCharacters(text, count), size) > room) --count;
+    return DrawText(platform::firstCharacters(text, count), x, y, size);
+}
+
 void Video::VideoDrawStringVertLine(const std::string& text, float x, float y, bool foreground, float size,
                                     Align align) {
     Paint& brush = foreground ? fgBrush : bgBrush;

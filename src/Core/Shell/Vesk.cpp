@@ -106,7 +106,7 @@ int Vesk::GetPlayerSex() {
 }
 
 std::string Vesk::GetPlayerClass() {
-    return VeskData::class_name.at(sPlayer != nullptr ? sPlayer->GetClassID() : 0);
+    return VeskData::sectName(sPlayer != nullptr ? sPlayer->GetClassID() : SectId::kNone);
 }
 
 void Vesk::SetNewName(std::string name) {

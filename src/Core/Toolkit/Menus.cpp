@@ -10,6 +10,7 @@
 #include "Core/Toolkit/UI.h"
 #include "Core/Toolkit/UIUtils.h"
 #include "Online/Online.h"
+#include "Platform/Scene/Font.h"
 #include "Platform/Strings.h"
 
 namespace {
@@ -136,6 +137,11 @@ struct ChoiceMenu {
 struct GuildMenu {
     static constexpr int kPageSize = 90;
     static constexpr int kTitleHeight = 14;
+    static constexpr float kCountSize = 8;
+    static constexpr float kNameSize = 9;
+    static constexpr float kRightSize = 7;
+    /// Between a name and what stands right of it.
+    static constexpr float kGap = 2;
 
     void onKey(int key) {
         if (!Input::Running) return;
@@ -178,8 +184,12 @@ struct GuildMenu {
             const int entry = cursor.top + i;
             const int rowY = box.y + kTitleHeight + i * kLine;
             if (Online::isSelfId(entry)) Video::VideoFillRectangle(box.x, rowY, box.width, kLine, 0, Fill::kMidTone);
-            Video::DrawFittedText(Online::getGroupTitle(entry), box.x + box.inset, rowY + 1, 9, box.width * 0.55F);
-            Video::DrawText(Online::getGroupRightTitle(entry), box.x + box.width - 1, rowY + 3, 7, Align::kRight);
+            // A long name is cut where the right-hand column begins.
+            const std::string right = Online::getGroupRightTitle(entry);
+            const float rightEdge = box.x + box.width - 1;
+            const float nameRoom = rightEdge - platform::textWidth(right, kRightSize) - kGap - (box.x + box.inset);
+            Video::DrawCutText(Online::getGroupTitle(entry), box.x + box.inset, rowY + 1, kNameSize, nameRoom);
+            Video::DrawText(right, rightEdge, rowY + 3, kRightSize, Align::kRight);
             box.drawMark(rowY, i == cursor.row);
         }
     }
@@ -187,12 +197,16 @@ struct GuildMenu {
     void drawTitle() const {
         const std::string name = Online::hasGroup() ? Online::myGroupName() : "";
         const std::string title = !name.empty() ? name : Online::hasGroup() ? "公会成员" : "公会";
+        const std::string count = !name.empty() && cursor.count > 0 ? platform::format("%d/50", cursor.count) : "";
+        // The title keeps to the middle of the bar, clear of the count on each side, and is drawn smaller to stay in
+        // it.
+        const float countRoom = count.empty() ? 1 : platform::textWidth(count, kCountSize) + kGap + 1;
         Video::VideoFillRectangle(box.x, box.y, box.width, kTitleHeight);
-        Video::VideoDrawStringSingleLine(title, box.x + box.width / 2, box.y + 1, Ink::kBackground,
-                                         Video::SMALL_FONT_SIZE, Align::kCentre);
-        if (name.empty() || cursor.count == 0) return;
-        Video::VideoDrawStringSingleLine(platform::format("%d/50", cursor.count), box.x + box.width - 1, box.y + 3,
-                                         Ink::kBackground, 8, Align::kRight);
+        Video::DrawFittedText(title, box.x + box.width / 2, box.y + 1, Video::SMALL_FONT_SIZE,
+                              box.width - 2 * countRoom, Ink::kBackground, Align::kCentre);
+        if (count.empty()) return;
+        Video::VideoDrawStringSingleLine(count, box.x + box.width - 1, box.y + 3, Ink::kBackground, kCountSize,
+                                         Align::kRight);
     }
 
     MenuBox box;

@@ -46,6 +46,8 @@ struct LongTip {
     void draw(bool marked) const {
         const int left = x + UI::TITLE_X / 2;
         const int first = page * kPageLines;
+        // The margin round the box is the page's too: the world must not show through it.
+        Video::VideoClear();
         UI::DrawFrame(x, y, Video::kWidth - 2 * x, Video::kHeight - y - 2);
         for (int i = 0; i < kPageLines && first + i < std::ssize(lines); ++i) {
             const int right = marked && i == 0 ? kMarkX : Video::kWidth - x - 1;
@@ -118,17 +120,21 @@ int UI::DrawStringFromY(const std::string& text, Continuation cont, float second
 }
 
 int UI::DrawFlashCursor(int x, int y, int size) {
-    constexpr float kBlinkSeconds = 0.5F;
+    constexpr int kBlinkMilliseconds = 500;
     if (RunLoop::hasCallBack(ClockId::kCursor)) return -1;
     Input::inputstatus = 0;
-    auto blink = [=, shown = false](float seconds) mutable {
+    // Time is counted in whole milliseconds, cut at every frame, and starts again at each change.
+    auto blink = [=, shown = false, milliseconds = 0](float seconds) mutable {
         if (seconds < 0) return;
+        milliseconds = static_cast<int>(seconds * 1000 + static_cast<float>(milliseconds));
+        if (milliseconds < kBlinkMilliseconds) return;
+        milliseconds = 0;
         shown = !shown;
         // The eraser is a little larger, or the smoothed edge would stay behind.
         shown ? Video::VideoDrawArrow(x, y, size, size / 2 + 1, Arrow::kSolid)
               : Video::VideoDrawArrow(x - 0.5F, y - 0.25F, size + 1, size / 2 + 1.75F, Arrow::kSolid | Arrow::kErased);
     };
-    RunLoop::AddRunLoopCallBack(blink, ClockId::kCursor, kBlinkSeconds, false);
+    RunLoop::AddRunLoopCallBack(blink, ClockId::kCursor);
     return 0;
 }
 

@@ -17,15 +17,20 @@ namespace {
 
 using platform::format;
 
+/// A dialog after which the steward's menu, still open below it, shows again.
+void tell(const std::string& text) {
+    UI::Say(text, UI::Refresh);
+}
+
 void rebuild(Player& hero) {
     constexpr int kHighestLevel = 10;
     constexpr int kPrice = 2'000'000;
-    if (hero.puren[Puren::kVillaLevel] >= kHighestLevel) return UI::Say("现在的技术再盖就要倒塌了！");
-    if (hero.money < kPrice) return UI::Say("翻盖需要200两黄金！");
+    if (hero.puren[Puren::kVillaLevel] >= kHighestLevel) return tell("现在的技术再盖就要倒塌了！");
+    if (hero.money < kPrice) return tell("翻盖需要200两黄金！");
     hero.money -= kPrice;
     ++hero.puren[Puren::kVillaLevel];
     UI::DrawTalk("激烈翻盖中...");
-    UI::PauseKeys(1, [](int) { UI::Say("您的别墅翻盖好了！"); });
+    UI::PauseKeys(1, [](int) { tell("您的别墅翻盖好了！"); });
 }
 
 int& owned(Player& hero, int good) {
@@ -73,9 +78,9 @@ struct FurnitureShop {
 
     void onKey(int key) {
         if (key & Key::kCancel) {
-            // Loading the room again puts up what was bought.
+            // Loading the room again puts up what was bought; the steward's menu below shows again.
             KTLR::Map::si()->LoadMap(MapId::kVillaHouse, false);
-            return UI::CloseScreen();
+            return UI::CloseScreen(UI::RepaintAll);
         }
         cursor.move(key);
         draw(key & Key::kConfirm ? sell(*Player::si(), cursor.index()) : "");

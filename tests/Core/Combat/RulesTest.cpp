@@ -335,18 +335,28 @@ TEST_F(Duel, ASalveUsedAfterAChangeOfWeaponHolds) {
     EXPECT_EQ(me()[Bat::kHpLimit], 5000 + Items::item_attribs[ItemId::kWoundSalve].value);
 }
 
-TEST_F(Duel, TheSpiderComesOnlyForAGallInTheBag) {
+TEST_F(Duel, TheSpiderComesForThreeGallsInTheBagAndTheBoxTogether) {
+    struct Case {
+        int inBag, inBox;
+        int spiders, bagAfter, boxAfter;
+    };
     Player& hero = *Player::si();
     hero.puren[Puren::kBoxCapacity] = 8;
-    hero.insertItemToExtbox(ItemId::kSnakeGall, 0, 0);
-    for (const int spiders : {0, 1}) {
+    for (const Case& c : {Case{1, 0, 0, 1, 0}, Case{2, 0, 0, 2, 0}, Case{1, 1, 0, 1, 1}, Case{3, 0, 1, 2, 0},
+                          Case{1, 2, 1, 0, 2}, Case{0, 3, 1, 0, 2}}) {
+        hero.LoseOneItem(ItemId::kSnakeGall);
+        hero.LoseOneItem(ItemId::kMottledSpider);
+        hero.extbox.fill({});
+        for (int piece = 0; piece < c.inBag; ++piece) hero.GainOneItem(ItemId::kSnakeGall);
+        if (c.inBox > 0) hero.extbox[3] = {ItemId::kSnakeGall, c.inBox};
         begin(NpcId::kCentipedeEnvoy, true);
         battle().stepCounter = 21;
         battle().actingSide = kOpponent;
         passTurn();
-        EXPECT_EQ(hero.GetItemCount(ItemId::kMottledSpider), spiders);
-        EXPECT_EQ(hero.GetItemCount(ItemId::kSnakeGall), 0);
-        hero.GainOneItem(ItemId::kSnakeGall);
+        SCOPED_TRACE(testing::Message() << c.inBag << " in the bag, " << c.inBox << " in the box");
+        EXPECT_EQ(hero.GetItemCount(ItemId::kMottledSpider), c.spiders);
+        EXPECT_EQ(hero.GetItemCount(ItemId::kSnakeGall), c.bagAfter);
+        EXPECT_EQ(hero.CountItem(ItemId::kSnakeGall, ItemPlace::kBox), c.boxAfter);
     }
 }
 

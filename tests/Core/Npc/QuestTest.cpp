@@ -16,6 +16,7 @@
 #include "Core/Toolkit/UI.h"
 #include "Platform/Device/Random.h"
 #include "Platform/Strings.h"
+#include "support/Extent.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -76,6 +77,20 @@ TEST_F(Quests, EverybodyHasSomethingToSayAndToShow) {
     }
     EXPECT_EQ(silent, (std::set{NpcId::kHuNanfeng, NpcId::kLanFenghuang, NpcId::kGrannyToad}))
         << "only they have no lines";
+}
+
+TEST_F(Quests, TheActionMenuLeavesTheWholeNameAboveItInSight) {
+    constexpr float kNameSize = 10;
+    constexpr float kEntrySize = 9;
+    const std::pair<const char*, const char*> kCases[] = {{"meet 30", "石书翁"}, {"meet 23", "民团教头"}};
+    for (const auto& [meet, name] : kCases) {
+        run(std::string(meet) + "\nkey confirm\nexpect 交谈查看");
+        const float nameBottom = logicalCentreOf(driver, name).y + kNameSize / 2;
+        const platform::Vec2 firstEntry = logicalCentreOf(driver, "交谈");
+        const float boxTop = firstEntry.y - kEntrySize / 2 - (Video::SMALL_LINE_H - kEntrySize) / 2;
+        EXPECT_GE(boxTop, nameBottom) << name;
+        run("leave");
+    }
 }
 
 TEST_F(Quests, ErrandsNameOnlyPeopleWhoStandOnAMap) {

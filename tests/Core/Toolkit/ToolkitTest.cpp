@@ -6,9 +6,11 @@
 #include "Core/Toolkit/UI.h"
 #include "Core/Toolkit/UIUtils.h"
 #include "Platform/Net/Http.h"
+#include "Platform/Scene/Director.h"
 #include "Platform/Scene/Label.h"
 #include "Platform/Scene/Layer.h"
 #include "support/GameTest.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -60,6 +62,55 @@ TEST_F(ToolkitTest, ALongTipPagesBothWaysAndBlinksWhileMoreFollows) {
     run("key confirm\nis responders 1");
     EXPECT_EQ(closedBy, Key::kConfirm);
     EXPECT_FALSE(RunLoop::hasCallBack(ClockId::kCursor));
+}
+
+TEST_F(ToolkitTest, ALongTipLetsNothingOfTheWorldShowRoundItsBox) {
+    // The bean-curd shop has lamp cords above the box's frame and a door below it.
+    run("goto 2\nmeet 0\nkey confirm\nkey down\nkey confirm\nexpect 阿庆嫂看起来");
+    const Screenshot shot(driver);
+    const platform::Color paper = shot.at(150, 70);
+    for (float x = 0.25F; x < Video::kWidth; x += 0.5F) {
+        for (const float y : {0.25F, 1.25F, 2.25F, 3.25F, 78.75F, 79.75F})
+            ASSERT_EQ(shot.at(x, y), paper) << "at " << x << ", " << y;
+    }
+    for (float y = 0.25F; y < Video::kHeight; y += 0.5F)
+        for (const float x : {0.25F, 1.25F, 158.75F, 159.75F})
+            ASSERT_EQ(shot.at(x, y), paper) << "at " << x << ", " << y;
+}
+
+TEST_F(ToolkitTest, TheMoreMarkBlinksOnEveryFrameThatCompletesHalfASecondInWholeMilliseconds) {
+    // At 30 frames a second a frame brings 33 whole milliseconds, so the sixteenth is the first to reach 500.
+    constexpr int kFramesPerBlink = 16;
+    UI::DrawLongTip("首\n2\n3\n4\n5\n6\n尾", 9, 2, 4);
+    driver.settle();
+    const float frame = platform::Director::instance().frameInterval();
+    ASSERT_FLOAT_EQ(frame, 1.0F / 30);
+    std::vector<int> changes;
+    bool shown = false;
+    for (int count = 1; count <= 2 * kFramesPerBlink + 1; ++count) {
+        driver.wait(frame);
+        const Screenshot shot(driver);
+        const bool now = shot.at(150, 7) != shot.at(120, 7);
+        if (now != shown) changes.push_back(count);
+        shown = now;
+    }
+    EXPECT_THAT(changes, ElementsAre(kFramesPerBlink, 2 * kFramesPerBlink));
+}
+
+TEST_F(ToolkitTest, ARectangleIsJudgedAndDrawnInWholeDevicePixelsWithItsHeightRoundedUp) {
+    using platform::Rect;
+    ASSERT_FLOAT_EQ(Video::SCALE, 4);
+    const std::pair<Rect, Rect> kCases[] = {
+        {{1.3F, 2.6F, 10.2F, 3.3F}, {5, 296, 40, 14}},
+        {{0.1F, 79.9F, 0.1F, 0.05F}, {0, 0, 0, 1}},
+        {{0, 0, Video::kWidth, Video::kHeight}, {0, 0, 640, 320}},
+        {{2, 4, 156, 74}, {8, 8, 624, 296}},
+    };
+    for (const auto& [logical, device] : kCases) {
+        Video::VideoClearRect(logical.x, logical.y, logical.width, logical.height);
+        EXPECT_EQ(std::any_cast<Rect>(Video::nodes.back()->userData()), device)
+            << logical.x << ", " << logical.y << ", " << logical.width << ", " << logical.height;
+    }
 }
 
 TEST_F(ToolkitTest, ABoxThatStaysOpenReportsTheKeysOfItsMaskUntilConfirm) {
