@@ -35,8 +35,8 @@ TEST(LayoutTest, AWindowGetsTheDesignOfItsFamilyAndAPadToMatch) {
 }
 
 TEST_F(GameTest, TheWindowShrinksNoFurtherThanTheNamesOnTheMapCanBeRead) {
-    // They are 12 pixels high in a window 640 wide, and 9 are the least that Chinese can be read in.
-    EXPECT_EQ(platform::Director::instance().smallestWindow(), (Size{480, 852}));
+    // They are 12 pixels high in a window 640 wide, and 10 are the least that Chinese can be read in.
+    EXPECT_EQ(platform::Director::instance().smallestWindow(), (Size{534, 947}));
 }
 
 class AlertTest : public HeroTest {

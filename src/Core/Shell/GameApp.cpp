@@ -38,9 +38,10 @@ void rewardRating(Player& hero) {
     Setting::saveInt(saturate(sentAt), "ratever");
 }
 
-/// The window in which the smallest text of the screen is still as many pixels high as Chinese needs to be read.
+/// The window in which the smallest text of the screen is still as many pixels high as Chinese needs to be read:
+/// at nine the strokes of 顽 run together.
 platform::Size smallestLegibleWindow() {
-    constexpr float kLegiblePixels = 9;
+    constexpr float kLegiblePixels = 10;
     const platform::Director& director = platform::Director::instance();
     const platform::Size frame = director.frameSize();
     const platform::Vec2 toFrame = director.sceneToWindow(frame).scale;
