@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Platform/Scene/Canvas.h"
+#include "Platform/Scene/Layer.h"
 
 namespace platform {
 namespace {
@@ -118,11 +119,20 @@ void FocusRing::moveTo(int index) {
     follow();
 }
 
+bool FocusRing::isCovered() const {
+    if (parent() == nullptr) return false;
+    const auto& siblings = parent()->children();
+    const auto above = std::ranges::find_if(siblings, [this](const Ptr& node) { return node.get() == this; });
+    return std::any_of(above, siblings.end(), [](const Ptr& node) {
+        return node->isVisible() && node->isTouchEnabled() && dynamic_cast<const Layer*>(node.get()) != nullptr;
+    });
+}
+
 void FocusRing::follow() {
     for (int index = 0; index < std::ssize(m_stops); ++index)
         if (m_stops[index].hasOwnFocus && isAvailable(index) && m_stops[index].hasOwnFocus()) m_current = index;
     std::optional<Rect> frame;
-    if (isShown(m_current) && !m_stops[m_current].hasOwnFocus) {
+    if (isShown(m_current) && !m_stops[m_current].hasOwnFocus && !isCovered()) {
         const Rect area = *m_stops[m_current].area();
         frame = Rect::between(toLocal({area.x, area.y}), toLocal({area.maxX(), area.maxY()}));
     }

@@ -56,6 +56,8 @@ private:
     int next(int direction) const;
     /// The nearest available stop in sight that way, on the screen; kNone when there is none.
     int nearest(KeyCode arrow) const;
+    /// Whether a modal layer was opened over it in its owner, and so has the keys.
+    bool isCovered() const;
     /// Keeps up with a stop that took the focus by itself, and with the place of the focused one.
     void follow();
 
