@@ -1,16 +1,17 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "Core/Player/DataSync.h"
 #include "Core/Shell/Environment.h"
 #include "Core/Shell/GameApp.h"
-#include "Core/Shell/GameCenter.h"
 #include "Platform/Sdl/Window.h"
 
 namespace {
 
-/// Upright, unless the player chose the landscape layout in the settings.
-platform::Size preferredWindow() {
-    return GameCenter::OnlineGetInt("ha_inland", 0) != 0 ? platform::Size{1136, 640} : platform::Size{640, 960};
+/// In the layout that the player chose in the settings; until he has, in the display's own orientation.
+platform::Size preferredWindow(platform::Size display) {
+    const bool landscape = DataSync::landscapeChoice().value_or(display.width > display.height);
+    return landscape ? platform::Size{1136, 640} : platform::Size{640, 960};
 }
 
 int fail(const std::string& reason) {
@@ -38,7 +39,8 @@ int main(int argc, char** argv) try {
     const std::unique_ptr<Environment> environment = Environment::open(options, error);
     if (!environment) return fail(error);
     GameApp game;
-    return platform::runInWindow(game, size.value_or(preferredWindow()), error) ? 0 : fail(error);
+    const auto frameFor = [&size](platform::Size display) { return size.value_or(preferredWindow(display)); };
+    return platform::runInWindow(game, frameFor, error) ? 0 : fail(error);
 } catch (const std::exception& error) {
     return fail(error.what());
 }

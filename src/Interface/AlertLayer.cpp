@@ -84,6 +84,7 @@ void AlertLayer::onBtnUpInsideAtIndex(int index) {
 }
 
 bool AlertLayer::onKey(const platform::KeyEvent& event) {
+    if (moveFocusWithKey(event)) return true;
     const bool hasRight = isButton(1) && m_btns[1].enabled;
     if (event.code == KeyCode::Enter || event.code == KeyCode::Space) pressWithKey(hasRight ? 1 : 0, event);
     if (event.code == KeyCode::Escape) pressWithKey(0, event);

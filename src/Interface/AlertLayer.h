@@ -16,7 +16,7 @@ public:
     void p_hiddenRightBtn(bool hide);
 
     void onBtnUpInsideAtIndex(int index) override;
-    /// Enter presses the last button and Escape the first.
+    /// Enter presses the button with the keyboard's focus, or else the last, and Escape the first.
     bool onKey(const platform::KeyEvent& event) override;
 
     /// Receives the button's index, and a tag that is always 0.

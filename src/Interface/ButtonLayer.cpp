@@ -94,6 +94,34 @@ void ButtonLayer::pressWithKey(int index, const platform::KeyEvent& event) {
     if (event.pressed) hold(index);
 }
 
+platform::FocusStop ButtonLayer::buttonStop(int index) {
+    return {
+        .area = [this, index]() -> std::optional<platform::Rect> {
+            const SBtn& button = m_btns.at(index);
+            return button.normalBg->parent()->toScene().apply(button.touchRect());
+        },
+        .isAvailable = [this, index] { return m_btns.at(index).enabled && m_btns[index].content->isShown(); },
+        .press =
+            [this, index](bool down) {
+                pressWithKey(index, {platform::KeyCode::Enter, down});
+            },
+    };
+}
+
+std::vector<platform::FocusStop> ButtonLayer::focusStops() {
+    std::vector<platform::FocusStop> stops;
+    for (int index = 0; isButton(index); ++index) stops.push_back(buttonStop(index));
+    return stops;
+}
+
+bool ButtonLayer::moveFocusWithKey(const platform::KeyEvent& event) {
+    if (!m_focusRing) m_focusRing = std::make_shared<platform::FocusRing>();
+    // Over whatever was added since.
+    if (event.pressed) addChild(m_focusRing);
+    m_focusRing->setStops(focusStops());
+    return m_focusRing->handle(event);
+}
+
 bool ButtonLayer::onTouchBegan(const platform::Touch& touch) {
     hold(buttonAt(touch.location));
     return true;

@@ -5,6 +5,7 @@
 
 #include "Platform/Scene/Label.h"
 #include "Platform/Scene/Layer.h"
+#include "Platform/Widgets/FocusRing.h"
 
 enum class SBtnState { kNormal = 0, kPressed = 1, kDisabled = 2, kHidden = 3 };
 
@@ -56,10 +57,21 @@ protected:
     /// Has a key of the keyboard hold and release a button.
     void pressWithKey(int index, const platform::KeyEvent& event);
 
+    /// Moves the keyboard's focus with Tab and the arrows, and presses its button with Enter and Space. False for the
+    /// keys it leaves to the layer: Escape, and Enter or Space while the focus is on no button.
+    bool moveFocusWithKey(const platform::KeyEvent& event);
+    /// Where the focus can go, in the order that Tab follows: every button, by its index, unless a layer says more.
+    virtual std::vector<platform::FocusStop> focusStops();
+    /// A stop at a button.
+    platform::FocusStop buttonStop(int index);
+
     std::vector<SBtn> m_btns;
     int m_touchIndex = kNone;
     bool m_isTouching = false;
 
 private:
     int buttonAt(platform::Vec2 location) const;
+
+    /// Made when the keyboard is first used.
+    std::shared_ptr<platform::FocusRing> m_focusRing;
 };

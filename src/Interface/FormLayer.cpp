@@ -56,6 +56,7 @@ void FormLayer::addRow(const Field& field, float y) {
     box->setMaxLength(field.longest);
     box->setPassword(field.kind == Field::kPassword);
     box->setEmailMode(field.kind == Field::kEmail);
+    box->onNavigationKey = [this](platform::KeyCode key) { moveFocusWithKey({key, true}); };
     m_rows.push_back({label, box});
 }
 
@@ -87,7 +88,26 @@ void FormLayer::close() {
     Golbal::removeTip();
 }
 
+std::vector<platform::FocusStop> FormLayer::focusStops() {
+    std::vector<platform::FocusStop> stops;
+    for (const Row& row : m_rows) {
+        platform::EditBox* box = row.box.get();
+        stops.push_back({
+            .area = [box]() -> std::optional<platform::Rect> {
+                return box->parent()->toScene().apply(box->boundingBox());
+            },
+            .isAvailable = [box] { return box->isShown() && box->isTouchEnabled(); },
+            .onFocus = [box](bool arrived) { arrived ? box->focus() : box->blur(); },
+            .hasOwnFocus = [box] { return box->hasFocus(); },
+        });
+    }
+    const std::vector<platform::FocusStop> buttons = PanelLayer::focusStops();
+    stops.insert(stops.end(), buttons.begin(), buttons.end());
+    return stops;
+}
+
 bool FormLayer::onKey(const platform::KeyEvent& event) {
+    if (moveFocusWithKey(event)) return true;
     const bool isOnlyWayOut = event.code == platform::KeyCode::Escape && !m_btns[kCancel].enabled;
     if (event.code != platform::KeyCode::Enter && !isOnlyWayOut) return PanelLayer::onKey(event);
     pressWithKey(kAction, event);

@@ -7,7 +7,8 @@
 #include "Platform/Widgets/EditBox.h"
 
 /// A panel with a title, labelled edit boxes, a line for messages, a cancel button and an action button, which Enter
-/// presses. Whoever opens it counts it as a tip, and it uncounts itself as it closes.
+/// presses from a box. Tab and the arrows go from box to box and on to the buttons. Whoever opens it counts it as a
+/// tip, and it uncounts itself as it closes.
 class FormLayer : public PanelLayer {
 public:
     bool onKey(const platform::KeyEvent& event) override;
@@ -42,6 +43,8 @@ protected:
     /// Retitles and enables the action button. `alone`, it stands in the middle and cancel is hidden.
     void offerAction(const std::string& title, bool alone);
     void close();
+    /// The boxes as they stand, and then the buttons.
+    std::vector<platform::FocusStop> focusStops() override;
 
     std::vector<Row> m_rows;
     std::shared_ptr<platform::Label> m_message;

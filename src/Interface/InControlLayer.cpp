@@ -23,7 +23,7 @@ constexpr int kFirstSliderTag = 10;
 constexpr float kSliderPitch = 70;
 
 struct Span {
-    float minimum, maximum, value;
+    float minimum, maximum, value, step;
 };
 
 /// Ten, or what a running bonus allows above that.
@@ -39,10 +39,11 @@ int highestPotentialRate() {
 Span spanOf(int row) {
     const auto real = [](int value) { return static_cast<float>(value); };
     const int allowance = Player::si()->bgmt;
-    if (row == kBattlePace) return {0.3F, 2.6F, Setting::getBattleSep()};
+    // A step of the keyboard moves each as far as its label shows; the time away by a tenth of its range.
+    if (row == kBattlePace) return {0.3F, 2.6F, Setting::getBattleSep(), 0.1F};
     if (row == kTimeAway)
-        return {0, real(allowance), real(Setting::getBackTime() >= 0 ? Setting::getBackTime() : allowance)};
-    return {1, real(highestPotentialRate()), real(Setting::getQianBei())};
+        return {0, real(allowance), real(Setting::getBackTime() >= 0 ? Setting::getBackTime() : allowance), 0};
+    return {1, real(highestPotentialRate()), real(Setting::getQianBei()), 1};
 }
 
 std::string captionOf(int row, float value) {
@@ -110,6 +111,8 @@ float InControlLayer::addSliders(float top, float margin) {
         slider->setTag(kFirstSliderTag + row);
         slider->setRange(span.minimum, span.maximum);
         slider->setValue(span.value);
+        slider->setStep(span.step);
+        m_sliders[row] = slider;
         slider->onChanged = [this](platform::Slider& changed) { mutliSliderValueChanged(changed); };
 
         m_sliderLabels[row] = m_panel->add<Label>(captionOf(row, slider->value()), 24 * m_unit);
@@ -151,6 +154,28 @@ void InControlLayer::applyRestoreSwitch() {
 void InControlLayer::showTitles() {
     int index = 0;
     for (const std::string& title : titles()) m_btns[index++].content->setText(title);
+}
+
+std::vector<platform::FocusStop> InControlLayer::focusStops() {
+    std::vector<platform::FocusStop> stops;
+    for (int row = 0; row < kSliders; ++row) {
+        const std::shared_ptr<platform::Slider> slider = m_sliders[row];
+        stops.push_back({
+            // The row with its label, and high enough for the thumb.
+            .area = [slider, label = m_sliderLabels[row]]() -> std::optional<platform::Rect> {
+                const platform::Rect track = slider->boundingBox();
+                const platform::Rect caption = label->boundingBox();
+                const float height = std::max(caption.height, 2.8F * track.height);
+                const platform::Rect row{caption.x, track.centre().y - height / 2,
+                                         track.maxX() + height / 2 - caption.x, height};
+                return slider->parent()->toScene().apply(row);
+            },
+            .adjust = [slider](int step) { slider->step(step); },
+        });
+    }
+    for (int index = kClose + 1; index < kButtons; ++index) stops.push_back(buttonStop(index));
+    stops.push_back(buttonStop(kClose));
+    return stops;
 }
 
 void InControlLayer::mutliSliderValueChanged(platform::Slider& slider) {

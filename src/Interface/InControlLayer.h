@@ -31,6 +31,10 @@ public:
 
     void onBtnUpInsideAtIndex(int index) override;
 
+protected:
+    /// The sliders, which the left and right arrows move, and then the buttons as they stand, the close button last.
+    std::vector<platform::FocusStop> focusStops() override;
+
 private:
     static constexpr int kSliders = 3;
 
@@ -40,5 +44,6 @@ private:
     void applyRestoreSwitch();
     void showTitles();
 
+    std::array<std::shared_ptr<platform::Slider>, kSliders> m_sliders;
     std::array<std::shared_ptr<platform::Label>, kSliders> m_sliderLabels;
 };

@@ -21,6 +21,6 @@ void PanelLayer::notifyObserver(int index) const {
 }
 
 bool PanelLayer::onKey(const platform::KeyEvent& event) {
-    if (event.code == platform::KeyCode::Escape) pressWithKey(0, event);
+    if (!moveFocusWithKey(event) && event.code == platform::KeyCode::Escape) pressWithKey(0, event);
     return true;
 }

@@ -4,7 +4,8 @@
 
 #include "Interface/ButtonLayer.h"
 
-/// A white panel in the middle of a dimmed window. Escape presses its first button.
+/// A white panel in the middle of a dimmed window. Escape presses its first button, and the keyboard's focus goes
+/// round the others.
 class PanelLayer : public ButtonLayer {
 public:
     using Observer = std::function<void(platform::Node& buttonBackground)>;

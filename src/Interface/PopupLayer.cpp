@@ -19,7 +19,7 @@ PopupLayer::PopupLayer(const std::string& url) : ColorLayer(platform::kWhite) {
     add<platform::Label>("帮助", 26 * unit, platform::Color{0, 0, 0, 210})
         ->setPosition({width / 2, size().height - 22 * unit});
     add<ColorLayer>(platform::Color{0, 0, 0, 40}, platform::Size{width, unit})->setPosition({0, barBottom});
-    addButton("关闭", width - 75 * unit, [this] { removeFromParent(); });
+    m_closeButton = addButton("关闭", width - 75 * unit, [this] { removeFromParent(); });
     m_backButton = addButton("返回", 75 * unit, [this] { m_webView->goBack(); });
     m_backButton->setEnabled(false);
 
@@ -30,12 +30,59 @@ PopupLayer::PopupLayer(const std::string& url) : ColorLayer(platform::kWhite) {
     m_webView->loadUrl(url);
 }
 
+namespace {
+
+enum StopIndex { kBack, kClose, kFirstLink };
+
+platform::FocusStop buttonStop(platform::Button& button) {
+    return {
+        .area = [&button]() -> std::optional<platform::Rect> {
+            return button.parent()->toScene().apply(button.boundingBox());
+        },
+        .isAvailable = [&button] { return button.isTouchEnabled(); },
+        .press = [&button](bool down) { button.press(down); },
+    };
+}
+
+}  // namespace
+
 void PopupLayer::onWebViewDidFinishLoading(platform::WebView& view, const std::string& /*url*/) {
     m_backButton->setEnabled(view.canGoBack());
+    // The links it was on are gone.
+    m_focusRing->setStops(focusStops());
+    m_focusRing->moveTo(platform::FocusRing::kNone);
+}
+
+std::vector<platform::FocusStop> PopupLayer::focusStops() {
+    std::vector<platform::FocusStop> stops{buttonStop(*m_backButton), buttonStop(*m_closeButton)};
+    const std::vector<platform::FocusStop> links = m_webView->linkStops();
+    stops.insert(stops.end(), links.begin(), links.end());
+    return stops;
+}
+
+void PopupLayer::moveAlongPage(int direction) {
+    const int count = m_focusRing->stopCount();
+    const int current = m_focusRing->current();
+    int index = current >= kFirstLink ? current : direction > 0 ? kFirstLink - 1 : count;
+    for (index += direction; index >= kFirstLink && index < count; index += direction)
+        if (m_focusRing->isShown(index)) return m_focusRing->moveTo(index);
+    m_webView->scrollStep(direction);
 }
 
 bool PopupLayer::onKey(const platform::KeyEvent& event) {
-    if (event.pressed && event.code == platform::KeyCode::Left) m_webView->goBack();
-    if (event.pressed && event.code == platform::KeyCode::Escape) removeFromParent();
+    using platform::KeyCode;
+    if (event.pressed) addChild(m_focusRing);
+    m_focusRing->setStops(focusStops());
+    if (!event.pressed) {
+        m_focusRing->handle(event);
+    } else if (event.code == KeyCode::Escape) {
+        removeFromParent();
+    } else if (event.code == KeyCode::Left) {
+        m_webView->goBack();
+    } else if (event.code == KeyCode::Up || event.code == KeyCode::Down) {
+        moveAlongPage(event.code == KeyCode::Down ? 1 : -1);
+    } else {
+        m_focusRing->handle(event);
+    }
     return true;
 }

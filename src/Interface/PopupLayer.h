@@ -4,6 +4,7 @@
 
 #include "Platform/Scene/Layer.h"
 #include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/FocusRing.h"
 #include "Platform/Widgets/WebView.h"
 
 /// The help page: a web page over the whole window, with a back and a close button.
@@ -18,10 +19,17 @@ public:
         onWebViewDidFinishLoading(view, url);
     }
 
-    /// Escape closes the page, and the left arrow goes back.
+    /// Escape closes the page and the left arrow goes back. Tab goes round the buttons and the links, Up and Down go
+    /// to the next link in sight or else scroll, and Enter follows the link with the focus.
     bool onKey(const platform::KeyEvent& event) override;
 
 private:
+    /// The back and the close button, and then the links of the page.
+    std::vector<platform::FocusStop> focusStops();
+    void moveAlongPage(int direction);
+
     std::shared_ptr<platform::WebView> m_webView;
     std::shared_ptr<platform::Button> m_backButton;
+    std::shared_ptr<platform::Button> m_closeButton;
+    std::shared_ptr<platform::FocusRing> m_focusRing = std::make_shared<platform::FocusRing>();
 };

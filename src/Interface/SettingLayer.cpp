@@ -155,6 +155,16 @@ bool SettingLayer::onWheel(Vec2 location, float notches) {
 }
 
 bool SettingLayer::onKey(const platform::KeyEvent& event) {
+    if (moveFocusWithKey(event)) return true;
     if (event.code == platform::KeyCode::Escape || event.code == platform::KeyCode::F1) pressWithKey(kClose, event);
     return true;
+}
+
+std::vector<platform::FocusStop> SettingLayer::focusStops() {
+    std::vector<platform::FocusStop> stops = ButtonLayer::focusStops();
+    for (platform::FocusStop& stop : stops)
+        stop.onFocus = [this, area = stop.area](bool arrived) {
+            if (arrived) m_scrollView->reveal(*area());
+        };
+    return stops;
 }

@@ -15,6 +15,10 @@ public:
     bool onWheel(platform::Vec2 location, float notches) override;
     bool onKey(const platform::KeyEvent& event) override;
 
+protected:
+    /// The buttons, each scrolled into sight as the focus comes to it.
+    std::vector<platform::FocusStop> focusStops() override;
+
 private:
     void buildContent();
     void toggleVersion();

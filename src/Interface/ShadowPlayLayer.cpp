@@ -159,6 +159,6 @@ void ShadowPlayLayer::finish(bool watched) {
 }
 
 bool ShadowPlayLayer::onKey(const platform::KeyEvent& event) {
-    if (event.code == platform::KeyCode::Escape) pressWithKey(0, event);
+    if (!moveFocusWithKey(event) && event.code == platform::KeyCode::Escape) pressWithKey(0, event);
     return true;
 }

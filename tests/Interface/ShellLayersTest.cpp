@@ -34,6 +34,11 @@ TEST(LayoutTest, AWindowGetsTheDesignOfItsFamilyAndAPadToMatch) {
     }
 }
 
+TEST_F(GameTest, TheWindowShrinksNoFurtherThanTheNamesOnTheMapCanBeRead) {
+    // They are 12 pixels high in a window 640 wide, and 10 are the least that Chinese can be read in.
+    EXPECT_EQ(platform::Director::instance().smallestWindow(), (Size{534, 947}));
+}
+
 class AlertTest : public HeroTest {
 protected:
     std::shared_ptr<AlertLayer> open(const std::string& message, const char* right) {

@@ -48,9 +48,9 @@ void type(const std::string& text) {
 void pressOnKeyboard(Driver& driver, const std::string& name) {
     using enum platform::KeyCode;
     constexpr double kSecondsAfterKey = 0.2;
-    const std::map<std::string, platform::KeyCode> keys{{"up", Up},       {"down", Down},   {"left", Left},
-                                                        {"right", Right}, {"enter", Enter}, {"escape", Escape},
-                                                        {"tab", Tab},     {"f1", F1}};
+    const std::map<std::string, platform::KeyCode> keys{
+        {"up", Up},       {"down", Down},     {"left", Left}, {"right", Right},       {"enter", Enter},
+        {"space", Space}, {"escape", Escape}, {"tab", Tab},   {"shift-tab", BackTab}, {"f1", F1}};
     const auto key = keys.find(name);
     if (key == keys.end()) throw Failure("there is no such key");
     input().keyPressed(key->second);
@@ -59,7 +59,10 @@ void pressOnKeyboard(Driver& driver, const std::string& name) {
 }
 
 void addInputCommands(Driver& driver) {
-    driver.addCommand("press", [&](Arguments& arguments) { pressOnKeyboard(driver, arguments.word()); });
+    driver.addCommand("press", [&](Arguments& arguments) {
+        const std::string name = arguments.word();
+        for (auto times = arguments.integerOr(1); times > 0; --times) pressOnKeyboard(driver, name);
+    });
     driver.addCommand("touch", [&](Arguments& arguments) { driver.touch(readPoint(arguments, driver)); });
     driver.addCommand("tap", [&](Arguments& arguments) { driver.tap(arguments.rest()); });
     driver.addCommand("type", [](Arguments& arguments) { type(arguments.rest()); });

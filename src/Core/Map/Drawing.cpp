@@ -98,7 +98,6 @@ void Map::draw_map(int first, int firstX, int newScroll) {
 }
 
 int Map::draw_elem(int x, int element, int index) {
-    constexpr float kLabelSize = 3;
     constexpr float kLabelRise = 4;
     if (element < 0) return -element;
     const Picture picture(element);
@@ -111,7 +110,7 @@ int Map::draw_elem(int x, int element, int index) {
     const float labelX = left + picture.width / 2;
     const float labelY = top - kLabelRise;
     const std::string label = Player::si()->getSwitch(PSwitch::kHideMapNames) ? "" : labelOf(code);
-    if (!label.empty()) Video::DrawText(label, labelX, labelY, kLabelSize, Align::kCentre);
+    if (!label.empty()) Video::DrawText(label, labelX, labelY, Video::kSmallestTextSize, Align::kCentre);
     Tangmen::drawAnqiFangTitleIfneed(code, static_cast<int>(labelX), static_cast<int>(labelY));
     Video::VideoDrawImage(picture.texture, left, top, picture.scale, picture.scale);
     return std::min(width, Video::kWidth - x);

@@ -7,6 +7,7 @@
 #include "Core/Res/VeskData.h"
 #include "Core/Shell/AppConfig.h"
 #include "Core/Shell/GameCenter.h"
+#include "Interface/UIDefine.h"
 #include "Online/UserConfig.h"
 #include "Online/VskCloud.h"
 #include "Platform/Strings.h"
@@ -70,7 +71,12 @@ void DataSync::showHUD(const std::string& text, float seconds) {
     GameCenter::showToast(text, seconds);
 }
 bool DataSync::isShowInLandspace() {
-    return Setting::getInt("ha_inland", 0) != 0;
+    return landscapeChoice().value_or(Dz::si()->isLandscape);
+}
+std::optional<bool> DataSync::landscapeChoice() {
+    constexpr int kNotChosen = -1;
+    const int chosen = Setting::getInt("ha_inland", kNotChosen);
+    return chosen == kNotChosen ? std::nullopt : std::optional(chosen != 0);
 }
 void DataSync::setShowInLandspace(bool landscape) {
     Setting::saveInt(landscape ? 1 : 0, "ha_inland");

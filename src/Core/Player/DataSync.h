@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 /// The online parameters that tune the game from afar, the full save, and a few facts about the device.
@@ -40,8 +41,11 @@ public:
     static int networkConnetType();
     /// Shows a toast.
     static void showHUD(const std::string& text, float seconds);
-    /// Whether the landscape layout is chosen; it takes effect at the next start.
+    /// Whether the landscape layout is chosen; it takes effect at the next start. Until the player has chosen, the
+    /// layout in use, which follows the display.
     static bool isShowInLandspace();
+    /// The layout the player chose, landscape or not; nothing until he has.
+    static std::optional<bool> landscapeChoice();
     static void setShowInLandspace(bool landscape);
 
     /// A save string as it is kept in the cloud, and back; decoding gives an empty text when it fails.

@@ -48,6 +48,8 @@ public:
     static constexpr int SMALL_FONT_SIZE = 11;
     static constexpr int LARGE_FONT_SIZE = 14;
     static constexpr int MINI_FONT_SIZE = 7;
+    /// The smallest text the screen shows: the names over the map's figures.
+    static constexpr float kSmallestTextSize = 3;
     /// The sizes that the text calls use.
     static constexpr int smallFnt = SMALL_FONT_SIZE;
     static constexpr int largeFnt = LARGE_FONT_SIZE;

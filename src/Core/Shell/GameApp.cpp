@@ -1,12 +1,14 @@
 #include "Core/Shell/GameApp.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Core/Player/DataSync.h"
 #include "Core/Player/Player.h"
 #include "Core/Player/SafeStore.h"
 #include "Core/Player/Setting.h"
 #include "Core/Res/Ids.h"
+#include "Core/Screen/Video.h"
 #include "Core/Shell/Environment.h"
 #include "Core/Shell/GameCenter.h"
 #include "Core/Shell/Saturate.h"
@@ -36,6 +38,18 @@ void rewardRating(Player& hero) {
     Setting::saveInt(saturate(sentAt), "ratever");
 }
 
+/// The window in which the smallest text of the screen is still as many pixels high as Chinese needs to be read:
+/// at nine the strokes of 顽 run together.
+platform::Size smallestLegibleWindow() {
+    constexpr float kLegiblePixels = 10;
+    const platform::Director& director = platform::Director::instance();
+    const platform::Size frame = director.frameSize();
+    const platform::Vec2 toFrame = director.sceneToWindow(frame).scale;
+    const float pixels = Video::kSmallestTextSize * Video::SCALE * std::min(std::abs(toFrame.x), std::abs(toFrame.y));
+    const float share = kLegiblePixels / pixels;
+    return {std::ceil(frame.width * share), std::ceil(frame.height * share)};
+}
+
 /// Why the time away cannot be trusted; null when it can.
 const char* objectionToTimeAway() {
     if ((DataSync::online_getInt("nt_chk", 0xFFFFFF) & 1) == 0) return nullptr;
@@ -62,6 +76,7 @@ bool GameApp::applicationDidFinishLaunching() {
     const auto street = std::make_shared<StreetLayer>();
     scene->addChild(street, -1);
     m_streetLayer = street;
+    director.setSmallestWindow(smallestLegibleWindow());
 
     GameCenter::setScreenLockEnable(Setting::getKeepScreen() != 0);
     SafeStore::asycServerTime();

@@ -28,6 +28,9 @@ public:
     /// The size of the scene's coordinate space: the design resolution, or the frame's size until one is set.
     Size winSize() const { return m_designSize; }
     void setDesignResolution(Size size, FitPolicy policy);
+    /// The smallest window in which the picture can still be read; of no size until the application sets it.
+    Size smallestWindow() const { return m_smallestWindow; }
+    void setSmallestWindow(Size size) { m_smallestWindow = size; }
 
     const std::string& title() const { return m_title; }
     void setTitle(std::string title) { m_title = std::move(title); }
@@ -78,6 +81,7 @@ private:
     std::string m_title;
     Size m_frameSize{640, 1136};
     Size m_designSize = m_frameSize;
+    Size m_smallestWindow;
     FitPolicy m_policy = FitPolicy::ExactFit;
     float m_frameInterval = 1.0F / 60;
     bool m_animating = true;

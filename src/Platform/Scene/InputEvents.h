@@ -32,6 +32,7 @@ enum class KeyCode {
     Home,
     End,
     Tab,
+    BackTab,  ///< Tab with Shift.
     Paste
 };
 

@@ -87,23 +87,14 @@ void InputRouter::releaseAll() {
 bool InputRouter::offerToField(TextField& field, KeyCode code) {
     if (field.isComposing()) return true;
     if (code == KeyCode::Enter || code == KeyCode::Escape) return false;
-    if (code == KeyCode::Tab) {
-        focusNextField();
-    } else {
+    const bool movesOn =
+        code == KeyCode::Tab || code == KeyCode::BackTab || code == KeyCode::Up || code == KeyCode::Down;
+    if (!movesOn) {
         field.edit(code);
+    } else if (field.onNavigationKey) {
+        field.onNavigationKey(code);
     }
     return true;
-}
-
-void InputRouter::focusNextField() {
-    const std::shared_ptr<TextField> current = focusedField();
-    std::vector<std::shared_ptr<TextField>> siblings;
-    for (const Node::Ptr& node : current->parent()->children()) {
-        auto field = std::dynamic_pointer_cast<TextField>(node);
-        if (field && field->isVisible() && field->isTouchEnabled()) siblings.push_back(std::move(field));
-    }
-    const auto place = std::ranges::find(siblings, current);
-    if (place != siblings.end()) setFocus(place + 1 != siblings.end() ? *(place + 1) : siblings.front());
 }
 
 std::shared_ptr<TextField> InputRouter::focusedField() const {

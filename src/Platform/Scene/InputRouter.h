@@ -38,7 +38,6 @@ private:
 
     /// Whether the field keeps the key to itself.
     bool offerToField(TextField& field, KeyCode code);
-    void focusNextField();
 
     std::map<int, HeldTouch> m_touches;
     std::map<KeyCode, std::weak_ptr<Node>> m_keys;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "Platform/Scene/Node.h"
@@ -10,6 +11,9 @@ namespace platform {
 /// neither does during a composition.
 class TextField : public Node {
 public:
+    /// Gets Tab, Shift+Tab, Up and Down while the field has the focus, to move it on; they do nothing without it.
+    std::function<void(KeyCode key)> onNavigationKey;
+
     /// Takes the focus from whichever field has it. Not for use inside a constructor.
     void focus();
     void blur();

@@ -86,8 +86,11 @@ void routeKey(const SDL_KeyboardEvent& key) {
     if (key.state == SDL_PRESSED && isPaste(key.keysym)) {
         if (router().focusedField()) router().keyPressed(KeyCode::Paste);
     } else if (binding != kKeyBindings.end() && key.state == SDL_PRESSED) {
-        router().keyPressed(binding->code, key.repeat != 0);
+        const bool isBackTab = binding->code == KeyCode::Tab && (key.keysym.mod & KMOD_SHIFT) != 0;
+        router().keyPressed(isBackTab ? KeyCode::BackTab : binding->code, key.repeat != 0);
     } else if (binding != kKeyBindings.end()) {
+        // Shift may have been let go first.
+        if (binding->code == KeyCode::Tab) router().keyReleased(KeyCode::BackTab);
         router().keyReleased(binding->code);
     }
 }

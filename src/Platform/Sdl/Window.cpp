@@ -60,17 +60,40 @@ void quitOnHangUp() {
     if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
 }
 
-WindowHandle openWindow(Size frameSize) {
-    constexpr float kShareOfDisplay = 0.92F;
+/// The part of the display that windows may take.
+Size usableRoom() {
     SDL_Rect room{0, 0, kLargestSide, kLargestSide};
     SDL_GetDisplayUsableBounds(0, &room);
-    const float scale = std::min({1.0F, kShareOfDisplay * static_cast<float>(room.w) / frameSize.width,
-                                  kShareOfDisplay * static_cast<float>(room.h) / frameSize.height});
-    WindowHandle window(
+    return {static_cast<float>(room.w), static_cast<float>(room.h)};
+}
+
+/// The largest factor, at most 1, by which `size` fits the display with a little to spare.
+float fittingShare(Size size) {
+    constexpr float kShareOfDisplay = 0.92F;
+    const Size room = usableRoom();
+    return std::min({1.0F, kShareOfDisplay * room.width / size.width, kShareOfDisplay * room.height / size.height});
+}
+
+WindowHandle openWindow(Size frameSize) {
+    const float scale = fittingShare(frameSize);
+    return WindowHandle(
         SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(frameSize.width * scale),
                          static_cast<int>(frameSize.height * scale), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (window) SDL_SetWindowMinimumSize(window.get(), kSmallestSide, kSmallestSide);
-    return window;
+}
+
+/// Keeps the window from shrinking below what the application can still be read in, or the display's room if that is
+/// less. On a dense display a window has more pixels than its size says, and may be smaller.
+void keepLegible(SDL_Window& window, SDL_Renderer& renderer) {
+    int width = 1;
+    int pixels = 1;
+    SDL_GetWindowSize(&window, &width, nullptr);
+    SDL_GetRendererOutputSize(&renderer, &pixels, nullptr);
+    const float density = std::max(1.0F, static_cast<float>(pixels) / static_cast<float>(std::max(width, 1)));
+    const Size legible = Director::instance().smallestWindow();
+    const Size smallest{legible.width / density, legible.height / density};
+    const float share = smallest.width > 0 && smallest.height > 0 ? fittingShare(smallest) : 0;
+    const auto side = [share](float length) { return std::max(kSmallestSide, static_cast<int>(length * share)); };
+    SDL_SetWindowMinimumSize(&window, side(smallest.width), side(smallest.height));
 }
 
 class MainLoop {
@@ -200,7 +223,7 @@ std::optional<Size> parseWindowSize(std::string_view text) {
     return Size{static_cast<float>(width), static_cast<float>(height)};
 }
 
-bool runInWindow(Application& application, Size frameSize, std::string& error) {
+bool runInWindow(Application& application, const std::function<Size(Size room)>& frameFor, std::string& error) {
     const auto fail = [&](const std::string& reason) {
         error = reason;
         return false;
@@ -208,6 +231,7 @@ bool runInWindow(Application& application, Size frameSize, std::string& error) {
     const VideoSystem video;
     if (!video.hasDisplay()) return fail("There is no display to open the window on.");
     if (!hasChineseFont()) return fail("No font with Chinese characters is installed; fonts-noto-cjk has one.");
+    const Size frameSize = frameFor(usableRoom());
     const WindowHandle window = openWindow(frameSize);
     const RendererHandle renderer(window ? SDL_CreateRenderer(window.get(), -1, 0) : nullptr);
     if (!renderer) return fail(std::string("The window could not be opened: ") + SDL_GetError());
@@ -218,6 +242,7 @@ bool runInWindow(Application& application, Size frameSize, std::string& error) {
     Director::instance().setFrameSize(frameSize);
     if (!application.applicationDidFinishLaunching()) return fail("The game could not start.");
     dress(*window);
+    keepLegible(*window, *renderer);
     MainLoop(application, *window, *renderer).run();
     return true;
 }

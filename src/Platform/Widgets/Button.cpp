@@ -38,6 +38,11 @@ bool Button::onTouchBegan(const Touch& touch) {
     return isUnder(touch);
 }
 
+void Button::press(bool down) {
+    showPressed(down || !isTouchEnabled());
+    if (!down && isTouchEnabled() && onClick) onClick();
+}
+
 void Button::onTouchEnded(const Touch& touch) {
     showPressed(!isTouchEnabled());
     if (isUnder(touch) && onClick) onClick();

@@ -22,6 +22,9 @@ public:
     /// A disabled button is dimmed and takes no touch.
     void setEnabled(bool enabled);
 
+    /// A key goes down on it, or comes up and clicks it.
+    void press(bool down);
+
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override { showPressed(isUnder(touch)); }
     void onTouchEnded(const Touch& touch) override;

@@ -62,8 +62,25 @@ bool ScrollView::onWheel(Vec2 /*location*/, float notches) {
 
 bool ScrollView::onKey(const KeyEvent& event) {
     if (event.code != KeyCode::Up && event.code != KeyCode::Down) return false;
-    if (event.pressed) scrollTo(offset() + (event.code == KeyCode::Up ? -kKeyStep : kKeyStep) * size().height);
+    if (event.pressed) scrollStep(event.code == KeyCode::Up ? -1 : 1);
     return true;
+}
+
+void ScrollView::scrollStep(int direction) {
+    scrollTo(offset() + static_cast<float>(direction) * kKeyStep * size().height);
+}
+
+void ScrollView::reveal(const Rect& area) {
+    const Rect shown = toScene().apply(Rect{0, 0, size().width, size().height});
+    if (area.maxY() > shown.maxY()) {
+        scrollTo(offset() - (area.maxY() - shown.maxY()) / toScene().scale.y);
+    } else if (area.y < shown.y) {
+        scrollTo(offset() + (shown.y - area.y) / toScene().scale.y);
+    }
+}
+
+bool ScrollView::isInSight(const Rect& area) const {
+    return toScene().apply(Rect{0, 0, size().width, size().height}).contains(area);
 }
 
 }  // namespace platform

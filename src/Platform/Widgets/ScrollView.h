@@ -17,6 +17,12 @@ public:
     /// How far the content has been moved up, from 0 to the overflow.
     float offset() const { return m_content->position().y; }
     void scrollTo(float offset);
+    /// Turns a page's worth of a step down (1) or up (-1).
+    void scrollStep(int direction);
+    /// Scrolls as little as shows the whole of an area of the scene, or as much of it as the view can hold.
+    void reveal(const Rect& area);
+    /// Whether the whole of an area of the scene lies in sight.
+    bool isInSight(const Rect& area) const;
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;

@@ -33,6 +33,14 @@ void Slider::setValue(float value) {
     m_thumb->setPosition({x, size().height / 2});
 }
 
+void Slider::step(int direction) {
+    constexpr float kStepsInRange = 10;
+    const float step = m_step > 0 ? m_step : (m_maximum - m_minimum) / kStepsInRange;
+    if (step <= 0) return;
+    setValue(m_minimum + step * (std::round((m_value - m_minimum) / step) + static_cast<float>(direction)));
+    if (onChanged) onChanged(*this);
+}
+
 bool Slider::onTouchBegan(const Touch& touch) {
     // Wherever the thumb can be, with a little to spare for a finger.
     const Size thumb = m_thumb->size();

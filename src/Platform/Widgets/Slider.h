@@ -16,8 +16,12 @@ public:
     /// A maximum below the minimum is raised to it.
     void setRange(float minimum, float maximum);
     float value() const { return m_value; }
-    /// Kept within the range. Only a touch reports to `onChanged`.
+    /// Kept within the range. Only a touch or a step reports to `onChanged`.
     void setValue(float value);
+    /// How far a step of the keyboard moves the value; a tenth of the range until set.
+    void setStep(float step) { m_step = step; }
+    /// Moves the value by a step up (1) or down (-1), to a whole number of steps from the minimum.
+    void step(int direction);
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
@@ -30,6 +34,7 @@ private:
     float m_minimum = 0;
     float m_maximum = 1;
     float m_value = 0;
+    float m_step = 0;
 };
 
 }  // namespace platform

@@ -126,6 +126,35 @@ float WebView::addBlock(const HtmlBlock& block, float top) {
     return top - static_cast<float>(lines) * kLineHeight * em;
 }
 
+std::vector<FocusStop> WebView::linkStops() {
+    std::vector<FocusStop> stops;
+    const auto areaOf = [this, page = m_fetches](std::size_t index) -> std::optional<Rect> {
+        if (page != m_fetches || index >= m_links.size()) return std::nullopt;
+        return content().toScene().apply(m_links[index].area);
+    };
+    for (std::size_t index = 0; index < m_links.size(); ++index) {
+        stops.push_back({
+            .area = [this, areaOf, index]() -> std::optional<Rect> {
+                const std::optional<Rect> area = areaOf(index);
+                return area && isInSight(*area) ? area : std::nullopt;
+            },
+            .isAvailable = [areaOf, index] { return areaOf(index).has_value(); },
+            .press =
+                [this, areaOf, index](bool down) {
+                    if (!down && areaOf(index)) loadUrl(std::string(m_links[index].target));
+                },
+            .onFocus =
+                [this, areaOf, index](bool arrived) {
+                    // With room for the frame about it.
+                    const float margin = m_fontSize / 2 * toScene().scale.y;
+                    if (const std::optional<Rect> area = arrived ? areaOf(index) : std::nullopt)
+                        reveal({area->x, area->y - margin, area->width, area->height + 2 * margin});
+                },
+        });
+    }
+    return stops;
+}
+
 void WebView::onTap(Vec2 point) {
     const auto link = std::ranges::find_if(m_links, [point](const Link& each) { return each.area.contains(point); });
     if (link != m_links.end()) loadUrl(std::string(link->target));

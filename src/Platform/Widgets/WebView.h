@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Widgets/FocusRing.h"
 #include "Platform/Widgets/ScrollView.h"
 
 namespace platform {
@@ -22,6 +23,12 @@ public:
     bool canGoBack() const { return m_history.size() > 1; }
     /// Returns to the previous page, at the place where it was left.
     void goBack();
+    /// A stop for each link of the page in its order, in sight only while all of it is; the focus scrolls to it, and a
+    /// press follows it. They lapse when another page comes.
+    std::vector<FocusStop> linkStops();
+
+    /// The keys are its owner's, who knows the rest of the stops.
+    bool onKey(const KeyEvent& /*event*/) override { return false; }
 
     // Each may be empty.
 
