@@ -14,6 +14,11 @@ int main(int argc, char** argv) {
     drive::Driver driver;
     driver.run("hero");
     std::vector<std::string> only(argv + 1, argv + argc);
+    if (!only.empty() && only.front() == "--scale") {
+        // Tries the named steps with the opponents' rows scaled, for tuning them.
+        road::opponentScale = std::stod(only.at(1));
+        only.erase(only.begin(), only.begin() + 2);
+    }
     if (!only.empty() && only.front() == "--heroes") {
         // What the hero has at each gate.
         for (const road::Sect& sect : road::sects()) {

@@ -52,10 +52,12 @@ int baseOf(int skill) {
     return weapon == 0 ? Skill::base_skill[Skill::skill_type[skill]] : Skill::weapon_to_base_skill[weapon];
 }
 
-/// The highest master of the sect who takes the hero now; the game's own apprenticeship decides.
+/// The highest master of the sect who teaches his art and takes the hero now; the game's own apprenticeship decides.
 void findMaster(drive::Driver& driver, const Sect& sect) {
     for (int npc = 0; npc < NPC::kCount; ++npc) {
         if (NPCINFO::NPC_attribute[npc].class_id != sect.id || npc == hero().teacher_id) continue;
+        const int art = NPC::GetNPCSkillLevel(npc, sect.art);
+        if (art == 0 || (hero().teacher_id > 0 && art <= NPC::GetNPCSkillLevel(hero().teacher_id, sect.art))) continue;
         UI::Apprentice(npc);
         driver.run("leave confirm");
     }
@@ -168,6 +170,11 @@ void fightOut() {
 bool killed(int npc) {
     KTLR::Map::SetNPCDead(npc, 0);
     NPC::ResetData(npc);
+    if (opponentScale != 1) {
+        NPCATTRIB& row = NPC::NPC_attrib[npc];
+        for (int* value : {&row.hp, &row.hp_max, &row.hp_full, &row.hit, &row.fp, &row.fp_level, &row.fp_plus})
+            *value = static_cast<int>(*value * opponentScale);
+    }
     Battle::start(npc, 0);
     fightOut();
     return KTLR::Map::si()->isNpcDead(npc);
@@ -240,7 +247,7 @@ enum GateIndex {
 const std::vector<Sect>& sects() {
     static const std::vector<Sect> kSects = {
         {"八卦门", SectId::kBagua, kPrimalForce, kBaguaBlade, kRoamingDragonStep, {22, 20, 20, 18}},
-        {"太极门", SectId::kTaiji, kTaijiForce, kTaijiFist, kConfluenceStep, {16, 18, 28, 18}},
+        {"太极门", SectId::kTaiji, kTaijiForce, kMysticBlade, kConfluenceStep, {16, 18, 28, 18}},
         {"红莲教", SectId::kRedLotus, kUniversalForce, kWildWindStaff, kCraneStep, {30, 16, 18, 16}},
         {"尹贺谷", SectId::kNinja, kNinjutsu, kLawlessFist, kShadowlessStep, {24, 20, 18, 18}},
         {"花间派", SectId::kFlower, kThreeFlowersForce, kWillowBlade, kButterflyStep, {18, 22, 22, 18}},

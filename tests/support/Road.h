@@ -59,6 +59,10 @@ std::string makeHero(drive::Driver& driver, const Sect& sect, const Gate& gate);
 /// Wins of the saved hero in fights with the given seeds.
 int wins(drive::Driver& driver, const std::string& hero, const Step& step, int seeds);
 
+/// While a row is tuned: the share of its hit points, hit, force and force boost that the opponents of the next
+/// fights keep.
+inline double opponentScale = 1;
+
 constexpr int kSeeds = 5;
 constexpr int kEnough = 3;   ///< of five, for the hero of a step's gate
 constexpr int kTooMany = 3;  ///< of five, for the hero of the gate before it

@@ -1,5 +1,6 @@
 // Holds the road table of docs/content.md: the hero whom the game has made by each step wins it, and the hero of the
 // gate before it seldom does.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,18 +9,29 @@
 
 namespace {
 
-/// The steps that the table holds for every sect tried; docs/content.md names those still to be tuned.
-const std::vector<std::string> kHeldSteps = {
-    "劫镖的蒙面人",
-    "黑风寨的喽啰",
+/// The steps that the table holds, by sect; the cells still marked in docs/content.md are to be tuned.
+const std::map<std::string, std::vector<std::string>> kHeldSteps = {
+    {"八卦门",
+     {"青龙坛主", "山岚坛主", "玄武坛主", "紫煞坛主", "天微坛主", "总瓢把子", "铸剑谷四场", "劫镖的蒙面人",
+      "黑风寨的喽啰"}},
+    {"太极门",
+     {"青龙坛主", "地罡坛主", "朱雀坛主", "山岚坛主", "玄武坛主", "铸剑谷四场", "劫镖的蒙面人", "黑风寨的喽啰"}},
+    {"红莲教",
+     {"青龙坛主", "地罡坛主", "朱雀坛主", "山岚坛主", "玄武坛主", "紫煞坛主", "天微坛主", "总瓢把子", "铸剑谷四场",
+      "劫镖的蒙面人", "黑风寨的喽啰"}},
+    {"尹贺谷", {"紫煞坛主", "天微坛主", "总瓢把子", "铸剑谷四场", "劫镖的蒙面人", "黑风寨的喽啰"}},
+    {"花间派",
+     {"青龙坛主", "地罡坛主", "朱雀坛主", "山岚坛主", "玄武坛主", "紫煞坛主", "天微坛主", "铸剑谷四场", "劫镖的蒙面人",
+      "黑风寨的喽啰"}},
 };
 
 using BalanceTest = HeroTest;
 
 TEST_F(BalanceTest, EveryStepIsWonInTimeAndNotBefore) {
     for (const road::Sect& sect : road::sects()) {
-        const std::vector<road::Row> rows = road::walk(driver, sect, kHeldSteps);
-        ASSERT_EQ(rows.size(), kHeldSteps.size());
+        const std::vector<std::string>& held = kHeldSteps.at(sect.name);
+        const std::vector<road::Row> rows = road::walk(driver, sect, held);
+        ASSERT_EQ(rows.size(), held.size()) << sect.name;
         for (const road::Row& row : rows) {
             EXPECT_TRUE(row.reached) << sect.name << " " << row.step;
             EXPECT_GE(row.wins, road::kEnough) << sect.name << " " << row.step << " at level " << row.level;
