@@ -183,17 +183,43 @@ void fightOut() {
     }
 }
 
-bool killed(int npc) {
+/// Fights an NPC as he stands to the end; answers whether he fell.
+bool felled(int npc) {
     KTLR::Map::SetNPCDead(npc, 0);
+    Battle::start(npc, 0);
+    fightOut();
+    return KTLR::Map::si()->isNpcDead(npc);
+}
+
+bool killed(int npc) {
     NPC::ResetData(npc);
     if (opponentScale != 1) {
         NPCATTRIB& row = NPC::NPC_attrib[npc];
         for (int* value : {&row.hp, &row.hp_max, &row.hp_full, &row.hit, &row.fp, &row.fp_level, &row.fp_plus})
             *value = static_cast<int>(*value * opponentScale);
     }
-    Battle::start(npc, 0);
-    fightOut();
-    return KTLR::Map::si()->isNpcDead(npc);
+    return felled(npc);
+}
+
+/// Whom the kill quest names for the hero as he stands, chosen as the quest chooses.
+bool killsQuestTarget() {
+    const int candidates = VeskData::GetKillTaskTable((hero().GetSkillAverageLevel() + 5) / 5);
+    return candidates > 0 && killed(VeskData::kill_task_temp_table[platform::randomBelow(candidates)]);
+}
+
+/// The constable's villain, when `earlier` have been issued before him in this run.
+auto villain(int earlier) {
+    return [earlier] {
+        auto& state = task::temp_tasks_data;
+        state[TempTask::kVillainActive] = 0;
+        state[TempTask::kVillainsIssued] = earlier;
+        // Long enough after the last that the constable posts another, and not one left standing for long.
+        constexpr int kSecondsSinceTheLast = 900;
+        state[TempTask::kVillainSeconds] = kSecondsSinceTheLast;
+        task::KillWanted();
+        fightOut();
+        return felled(NpcId::kVillain);
+    };
 }
 
 /// A generated opponent, made by `make`, which is handed the end of his fight.
@@ -256,6 +282,8 @@ enum GateIndex {
     kVeteran,
     kLeader,
     kUnderworld,
+    kFirstSchooling,
+    kChoresEnd,
 };
 
 }  // namespace
@@ -320,6 +348,7 @@ const Training& lastTraining() {
 
 std::vector<Gate> gates(drive::Driver& driver, const Sect& sect) {
     // The experience of a hero who goes on as soon as the game lets him, and the altars' prizes on the way.
+    // The quests and the villains are drawn to the hero's measure, so no earlier hero is tried on them.
     std::vector<Gate> list = {
         {"石料差事之末", 30000, 3},
         {"青龙坛的地图", 80001, 6},
@@ -336,6 +365,8 @@ std::vector<Gate> gates(drive::Driver& driver, const Sect& sect) {
         {"七十级", 0, 0},
         {"学尽掌门", 0, 0},
         {"地府", 3000001, 150},
+        {"头一回学艺", 300, 1},
+        {"老婆婆不再使唤", 10000, 2},
     };
     // The gates that the guide names by level: the least experience that makes them.
     const auto firstWith = [&](Gate& gate, const std::function<bool()>& holds) {
@@ -369,6 +400,10 @@ std::vector<Gate> gates(drive::Driver& driver, const Sect& sect) {
 std::vector<Step> steps() {
     using namespace NpcId;
     return {
+        fight("流氓", kFirstSchooling, kNoGate, kHooligan),
+        {"头一个杀人差事", kChoresEnd, kNoGate, killsQuestTarget},
+        {"头一个恶人", kStoneErrandsEnd, kNoGate, villain(0)},
+        {"第三个恶人", kStoneErrandsEnd, kNoGate, villain(2)},
         fight("青龙坛主", kFirstMap, kStoneErrandsEnd, kAzureDragonLord),
         fight("地罡坛主", kSecondMap, kFirstMap, kEarthStarLord),
         fight("朱雀坛主", kThirdMap, kSecondMap, kVermilionBirdLord),
@@ -428,7 +463,7 @@ std::vector<Row> walk(drive::Driver& driver, const Sect& sect, const std::vector
         row.reached = true;
         row.wins = wins(driver, heroAt(step.gate), step, kSeeds);
         row.level = levels[step.gate];
-        if (gateList[step.earlier].exp != kUnreached) {
+        if (step.earlier != kNoGate && gateList[step.earlier].exp != kUnreached) {
             row.earlierReached = true;
             row.earlierWins = wins(driver, heroAt(step.earlier), step, kSeeds);
             row.earlierLevel = levels[step.earlier];
