@@ -35,7 +35,7 @@ Player& hero() {
     return *Player::si();
 }
 
-Training training;
+Training training;  ///< what the hero being made has spent at the screens
 
 /// A step of an exercise screen, in seconds, at the rate that the screen shows.
 double stepAt(int speed) {
@@ -54,6 +54,7 @@ std::int64_t moneyFor(const Gate& gate) {
     return 100 + gate.exp / 5 + gate.prizeMoney;
 }
 
+/// The base skill that a skill builds on.
 int baseOf(int skill) {
     const int weapon = Skill::skill_weapon_type[skill];
     return weapon == 0 ? Skill::base_skill[Skill::skill_type[skill]] : Skill::weapon_to_base_skill[weapon];
@@ -108,6 +109,7 @@ bool study(const std::vector<int>& skills) {
     return learnt;
 }
 
+/// Practice until it stops; answers whether a level was gained.
 bool practise(int skill) {
     // Meditation has thickened his hit points; what it added is not a wound.
     hero().hp = hero().hp_max = hero().hp_full = hero().GetHPMax();
@@ -191,6 +193,7 @@ bool felled(int npc) {
     return KTLR::Map::si()->isNpcDead(npc);
 }
 
+/// The NPC as his rows make him, scaled while a row is tuned; answers whether he fell.
 bool killed(int npc) {
     NPC::ResetData(npc);
     if (opponentScale != 1) {
@@ -234,6 +237,7 @@ bool beatsGenerated(const std::function<void(Wulin::FightEnd)>& make) {
     return won;
 }
 
+/// The forge valley's four bouts, as its master sets them.
 bool passesForgeTest() {
     hero().lasting_tasks[Lasting::kForgeTestPassed] = 0;
     task::PKMoxie();
@@ -260,6 +264,7 @@ auto matched(int noviceLevel) {
     };
 }
 
+/// The sect's leader, whom the hero challenges once he has learnt all from him.
 int leaderOf(int sect) {
     return VeskData::class_leader_id[sect];
 }
@@ -304,7 +309,7 @@ std::string makeHero(drive::Driver& driver, const Sect& sect, const Gate& gate) 
     training = {};
     me.reset();
     std::tie(me.pre_force, me.pre_agility, me.pre_savvy, me.pre_aptitude) = std::tuple_cat(sect.points);
-    me.sex = sect.id == SectId::kFlower ? 1 : 0;
+    me.sex = sect.id == SectId::kFlower ? 1 : 0;  // who takes only women
     me.exp = gate.exp;
     me.potential = potentialFor(gate.exp);
     me.played_time = gate.hours * 60;
