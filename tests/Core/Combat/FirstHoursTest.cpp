@@ -10,6 +10,7 @@
 #include "Core/Combat/Battle.h"
 #include "Core/Combat/UiBattle.h"
 #include "Core/Map/Map.h"
+#include "Core/Npc/Task.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/Ids.h"
 #include "Core/Res/VeskData.h"
@@ -63,9 +64,18 @@ protected:
 
     /// Fights a fresh opponent to the end with auto attack; true when the hero won.
     bool wins(int npc, unsigned seed) {
-        KTLR::Map::si()->setNpcAlive(npc, true);
-        NPC::ResetData(npc);
         platform::seedRandom(seed);
+        if (npc == NpcId::kVillain) {
+            // The constable draws a new one to the hero's measure; the first of them, as the counter is reset.
+            task::temp_tasks_data.fill(0);
+            task::temp_tasks_data[1] = villainsBefore;
+            task::temp_tasks_data[34] = villainsBefore;
+            task::KillWanted();
+            run("leave confirm");
+        } else {
+            KTLR::Map::si()->setNpcAlive(npc, true);
+            NPC::ResetData(npc);
+        }
         const int depth = LREventListener::depth();
         Battle::start(npc, 0);
         constexpr int kMostLines = 20000;
@@ -104,6 +114,7 @@ protected:
     }
 
     std::string schooled;
+    int villainsBefore = 0;
 };
 
 struct Rung {
@@ -143,6 +154,13 @@ TEST_F(FirstHours, TheFirstKillQuestIsMostlyWonWhenTheGuideSendsTheHero) {
         fights += kSeeds;
     }
     EXPECT_GE(5 * won, 3 * fights) << won << " of " << fights;
+}
+
+TEST_F(FirstHours, TheFirstWantedVillainsAreMostlyWon) {
+    // Each is drawn to the hero's measure and grows with their number; the guide sends him after his first errands.
+    train(8);
+    for (villainsBefore = 0; villainsBefore < 3; ++villainsBefore)
+        EXPECT_GE(winsOf(NpcId::kVillain), 3) << "villain " << villainsBefore + 1;
 }
 
 /// FIRST_HOURS_TABLE=1 prints the wins in five of the schooled hero and of trained ones against the people around the
