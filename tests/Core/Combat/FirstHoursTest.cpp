@@ -1,0 +1,198 @@
+// The first hours of a newcomer around 平安镇: the armed people he can beat as his arts grow, fighting as a player does
+// who has pressed the key for auto attack.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "Core/Combat/Battle.h"
+#include "Core/Combat/UiBattle.h"
+#include "Core/Map/Map.h"
+#include "Core/Npc/Task.h"
+#include "Core/Player/Player.h"
+#include "Core/Res/Ids.h"
+#include "Core/Res/VeskData.h"
+#include "Core/Shell/LREventListener.h"
+#include "Core/Shell/RunLoop.h"
+#include "Platform/Device/Random.h"
+#include "Platform/Strings.h"
+#include "support/GameTest.h"
+
+namespace {
+
+constexpr int kSeeds = 5;
+
+class FirstHours : public GameTest {
+protected:
+    /// The hero that the schooling of the first-hour journey makes: level 1, two arts at 6.
+    void school() {
+        Player& hero = *Player::si();
+        if (!schooled.empty()) {
+            hero.reset();
+            hero.loadStr(schooled);
+            return;
+        }
+        std::ifstream journey(GOOSERIDGE_JOURNEYS "/first_hour.drive");
+        std::stringstream script;
+        for (std::string line; std::getline(journey, line) && line.rfind("# Home again", 0) != 0;)
+            script << line << "\n";
+        run(script.str());
+        hero.hp = hero.hp_max = hero.hp_full;
+        schooled = hero.toSaveString();
+    }
+
+    /// A disciple of 八卦门 who has studied his seven arts to `level`, which takes 4 level² experience, meditated to
+    /// his limit and bought a better robe. He fights with his palm, as his first master teaches him.
+    void train(int level) {
+        using namespace SkillId;
+        Player& hero = *Player::si();
+        hero.reset();
+        run(platform::format("hero\nset class_id 1\nset teacher_id %d\nwear %d", NpcId::kShangBaozhen,
+                             ItemId::kFineClothRobe));
+        for (const int skill : {kBasicForce, kBasicFist, kBasicLight, kBasicParry})
+            run(platform::format("teach %d %d", skill, level));
+        for (const int skill : {kBaguaPalm, kPrimalForce, kRoamingDragonStep})
+            run(platform::format("teach %d %d\nselect %d", skill, level, skill));
+        hero.SelectSkill(kBaguaPalm, Selected::kParry);
+        hero.exp = 4 * level * level;
+        hero.fp_level = 15 * level;
+        hero.fp = 2 * hero.fp_level - 1;
+        hero.hp = hero.hp_max = hero.hp_full = hero.GetHPMax();
+    }
+
+    /// Fights a fresh opponent to the end with auto attack; true when the hero won.
+    bool wins(int npc, unsigned seed) {
+        platform::seedRandom(seed);
+        if (npc == NpcId::kVillain) {
+            // The constable draws a new one to the hero's measure; the first of them, as the counter is reset.
+            task::temp_tasks_data.fill(0);
+            task::temp_tasks_data[1] = villainsBefore;
+            task::temp_tasks_data[34] = villainsBefore;
+            task::KillWanted();
+            run("leave confirm");
+        } else {
+            KTLR::Map::si()->setNpcAlive(npc, true);
+            NPC::ResetData(npc);
+        }
+        const int depth = LREventListener::depth();
+        Battle::start(npc, 0);
+        constexpr int kMostLines = 20000;
+        for (int lines = 0; Battle::sBattle || !LREventListener::isEnabled() || LREventListener::depth() > depth;
+             ++lines) {
+            if (lines == kMostLines) throw drive::Failure("the fight does not end");
+            if (uibattle::curShowMainMenu) {
+                Battle::sBattle->beginAutoAttack();
+            } else if (LREventListener::isEnabled()) {
+                LREventListener::KeyTirgger(Key::kConfirm);
+            }
+            RunLoop::RunEngineClock(2);
+        }
+        return KTLR::Map::si()->isNpcDead(npc);
+    }
+
+    /// The fights won in `kSeeds`, each from the same hero.
+    int winsOf(int npc) {
+        Player& hero = *Player::si();
+        const std::string save = hero.toSaveString();
+        int won = 0;
+        for (unsigned seed = 1; seed <= kSeeds; ++seed) {
+            won += wins(npc, seed) ? 1 : 0;
+            hero.reset();
+            hero.loadStr(save);
+        }
+        return won;
+    }
+
+    void become(int level) {
+        if (level <= 1) {
+            school();
+        } else {
+            train(level);
+        }
+    }
+
+    std::string schooled;
+    int villainsBefore = 0;
+};
+
+struct Rung {
+    int level;
+    int npc;
+};
+
+/// The armed people of the town and its roads, one step after another; between them stand others.
+constexpr Rung kLadder[] = {
+    {1, NpcId::kOldTailor}, {2, NpcId::kCook},      {4, NpcId::kRetainer}, {5, NpcId::kButcher},
+    {7, NpcId::kYanJi},     {10, NpcId::kCoachman}, {14, NpcId::kGrocer},
+};
+
+TEST_F(FirstHours, EachArmedManFallsToTheHeroOfHisStepAndNotToTheOneBefore) {
+    for (std::size_t step = 0; step < std::size(kLadder); ++step) {
+        const auto [level, npc] = kLadder[step];
+        SCOPED_TRACE(NPC::NPC_names[npc]);
+        become(level);
+        EXPECT_GE(winsOf(npc), 3) << "at level " << level;
+        if (step == 0) continue;
+        become(kLadder[step - 1].level);
+        EXPECT_LE(winsOf(npc), 2) << "at level " << kLadder[step - 1].level;
+    }
+}
+
+TEST_F(FirstHours, TheFirstKillQuestIsMostlyWonWhenTheGuideSendsTheHero) {
+    // The guide sends him to 平一指 with his arts at 7, where the quest names those of bounty 2 and below.
+    constexpr int kLevel = 7;
+    train(kLevel);
+    const int measure = (Player::si()->GetSkillAverageLevel() + 5) / 5;
+    ASSERT_EQ(measure, 2);
+    int won = 0;
+    int fights = 0;
+    for (int npc = 0; npc < VeskData::kKillTaskNpcCount; ++npc) {
+        if (VeskData::kill_task_table[npc] > measure) continue;
+        won += winsOf(npc);
+        fights += kSeeds;
+    }
+    EXPECT_GE(5 * won, 3 * fights) << won << " of " << fights;
+}
+
+TEST_F(FirstHours, TheFirstWantedVillainsAreMostlyWon) {
+    // Each is drawn to the hero's measure and grows with their number; the guide sends him after his first errands.
+    train(8);
+    for (villainsBefore = 0; villainsBefore < 3; ++villainsBefore)
+        EXPECT_GE(winsOf(NpcId::kVillain), 3) << "villain " << villainsBefore + 1;
+}
+
+/// FIRST_HOURS_TABLE=1 prints the wins in five of the schooled hero and of trained ones against the people around the
+/// town and the kill quests' first targets.
+TEST_F(FirstHours, Table) {
+    if (std::getenv("FIRST_HOURS_TABLE") == nullptr) GTEST_SKIP() << "set FIRST_HOURS_TABLE to print it";
+    std::vector<int> npcs;
+    const auto add = [&](int npc) {
+        if (npc >= 0 && std::ranges::find(npcs, npc) == npcs.end()) npcs.push_back(npc);
+    };
+    for (int map = MapId::kPeaceTown; map <= MapId::kFortFamilyHouse; ++map)
+        for (const int code : MapInfo::GetMapEvent(map)) add(EventCode::npcOf(code));
+    for (int npc = 0; npc < VeskData::kKillTaskNpcCount; ++npc)
+        if (VeskData::kill_task_table[npc] <= 4) add(npc);
+    const std::vector<int> levels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    std::vector<std::string> heroes;
+    for (const int level : levels) {
+        become(level);
+        heroes.push_back(Player::si()->toSaveString());
+    }
+    std::printf("%-22s", "level");
+    for (const int level : levels) std::printf(" %2d", level);
+    std::printf("\n");
+    for (const int npc : npcs) {
+        std::printf("%3d %-18s", npc, NPC::NPC_names[npc].c_str());
+        for (const std::string& save : heroes) {
+            Player::si()->reset();
+            Player::si()->loadStr(save);
+            std::printf(" %2d", winsOf(npc));
+        }
+        std::printf("\n");
+    }
+}
+
+}  // namespace

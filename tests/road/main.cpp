@@ -1,0 +1,65 @@
+// Prints the road table of docs/content.md: for each step, the level of the hero whom the road has made by then and
+// his wins in five fights, and the same for the hero of the gate before it.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Core/Player/Player.h"
+#include "Core/Res/Items.h"
+#include "Core/Res/Skill.h"
+#include "drive/Driver.h"
+#include "support/Road.h"
+
+int main(int argc, char** argv) {
+    drive::Driver driver;
+    driver.run("hero");
+    std::vector<std::string> only(argv + 1, argv + argc);
+    if (!only.empty() && only.front() == "--scale") {
+        // Tries the named steps with the opponents' rows scaled, for tuning them.
+        road::opponentScale = std::stod(only.at(1));
+        only.erase(only.begin(), only.begin() + 2);
+    }
+    if (!only.empty() && only.front() == "--heroes") {
+        // What the hero has at each gate.
+        for (const road::Sect& sect : road::sects()) {
+            for (const road::Gate& gate : road::gates(driver, sect)) {
+                road::makeHero(driver, sect, gate);
+                const Player& hero = *Player::si();
+                std::printf("%s %s exp %lld level %d hp %d force %d/%d boost %d potential left %lld money %lld |",
+                            sect.name, gate.name.c_str(), static_cast<long long>(gate.exp), hero.GetPlayerLevel(),
+                            hero.hp_full, hero.fp, hero.fp_level, hero.fp_plus, static_cast<long long>(hero.potential),
+                            static_cast<long long>(hero.money));
+                for (const auto& skill : hero.skills)
+                    if (skill.id >= 0 && skill.id < Skill::ct_skill)
+                        std::printf(" %s %d", Skill::skill_name[skill.id].c_str(), skill.level);
+                std::printf(" | %s %s\n", Items::item_names[hero.equips[15].id].c_str(),
+                            Items::item_names[hero.equips[3].id].c_str());
+            }
+        }
+        return 0;
+    }
+    std::vector<std::vector<road::Row>> table;
+    std::string header = "| step |";
+    std::string rule = "|---|";
+    for (const road::Sect& sect : road::sects()) {
+        table.push_back(road::walk(driver, sect, only));
+        header += std::string(" ") + sect.name + " |";
+        rule += "---|";
+        std::fprintf(stderr, "%s done\n", sect.name);
+    }
+    std::printf("%s\n%s\n", header.c_str(), rule.c_str());
+    for (std::size_t step = 0; step < table.front().size(); ++step) {
+        std::printf("| %s |", table.front()[step].step.c_str());
+        for (const auto& rows : table) {
+            const road::Row& row = rows[step];
+            if (!row.reached) {
+                std::printf(" not reached ✗ |");
+                continue;
+            }
+            std::printf(" %d: %d/5", row.level, row.wins);
+            if (row.earlierReached) std::printf(" (%d: %d/5)", row.earlierLevel, row.earlierWins);
+            std::printf("%s |", row.holds() ? "" : " ✗");
+        }
+        std::printf("\n");
+    }
+}

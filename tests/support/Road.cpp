@@ -1,0 +1,420 @@
+#include "support/Road.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "Core/Combat/Battle.h"
+#include "Core/Combat/Magic.h"
+#include "Core/Combat/UiBattle.h"
+#include "Core/Map/Map.h"
+#include "Core/Npc/NpcMenus.h"
+#include "Core/Npc/Task.h"
+#include "Core/Player/Player.h"
+#include "Core/Res/Ids.h"
+#include "Core/Res/Items.h"
+#include "Core/Res/NPC.h"
+#include "Core/Res/Skill.h"
+#include "Core/Res/VeskData.h"
+#include "Core/Shell/Keys.h"
+#include "Core/Shell/LREventListener.h"
+#include "Core/Shell/RunLoop.h"
+#include "Core/Toolkit/UI.h"
+#include "Ext/Tournament/Wulin.h"
+#include "Ext/Town/Qixiazhen.h"
+#include "Ext/Town/Town.h"
+#include "Platform/Device/Random.h"
+#include "drive/Driver.h"
+
+namespace road {
+
+namespace {
+
+using namespace SkillId;
+
+Player& hero() {
+    return *Player::si();
+}
+
+// ---- The hero
+
+/// What a newcomer earns besides experience: the chores, the stone errand and the villains pay half of it again in
+/// potential, the kill quests a quarter, and a fifth of it comes as money (wages, rewards and what the beaten carry).
+constexpr std::int64_t kStartingPotential = 100;
+std::int64_t potentialFor(std::int64_t exp) {
+    return kStartingPotential + exp * 2 / 5;
+}
+std::int64_t moneyFor(const Gate& gate) {
+    return 100 + gate.exp / 5 + gate.prizeMoney;
+}
+
+int baseOf(int skill) {
+    const int weapon = Skill::skill_weapon_type[skill];
+    return weapon == 0 ? Skill::base_skill[Skill::skill_type[skill]] : Skill::weapon_to_base_skill[weapon];
+}
+
+/// The highest master of the sect who teaches his art and takes the hero now; the game's own apprenticeship decides.
+void findMaster(drive::Driver& driver, const Sect& sect) {
+    for (int npc = 0; npc < NPC::kCount; ++npc) {
+        if (NPCINFO::NPC_attribute[npc].class_id != sect.id || npc == hero().teacher_id) continue;
+        const int art = NPC::GetNPCSkillLevel(npc, sect.art);
+        if (art == 0 || (hero().teacher_id > 0 && art <= NPC::GetNPCSkillLevel(hero().teacher_id, sect.art))) continue;
+        UI::Apprentice(npc);
+        driver.run("leave confirm");
+    }
+}
+
+/// How far the hero's teachers take a skill: his master, the schoolmaster for the basics, and the lone hero once he
+/// deigns to teach.
+int teacherLevel(int skill) {
+    constexpr int kLoneHeroFrom = 200000;
+    int level = hero().teacher_id > 0 ? NPC::GetNPCSkillLevel(hero().teacher_id, skill) : 0;
+    if (Skill::Is_Base_Skill(skill)) level = std::max(level, NPC::GetNPCSkillLevel(NpcId::kShiShuweng, skill));
+    if (hero().exp >= kLoneHeroFrom) level = std::max(level, NPC::GetNPCSkillLevel(NpcId::kLoneHero, skill));
+    return level;
+}
+
+/// Lessons in a skill until a level is gained; answers whether one was.
+bool studyOneLevel(int skill) {
+    const int slot = hero().SetNewSkill(skill);
+    const int teacher = teacherLevel(skill);
+    if (teacher == 0) return false;
+    for (;;) {
+        const StudyResult result = hero().StudySkill(slot, teacher);
+        if (result == StudyResult::kLevelGained) return true;
+        if (result != StudyResult::kProgress) return false;
+    }
+}
+
+/// Study spread evenly, the lowest first, until nothing more can be learnt.
+bool study(const std::vector<int>& skills) {
+    bool learnt = false;
+    std::vector<int> open = skills;
+    while (!open.empty()) {
+        const auto lowest = std::ranges::min_element(open, {}, [](int skill) { return hero().GetSkillLevel(skill); });
+        if (studyOneLevel(*lowest)) {
+            learnt = true;
+        } else {
+            open.erase(lowest);
+        }
+    }
+    return learnt;
+}
+
+bool practise(int skill) {
+    // Meditation has thickened his hit points; what it added is not a wound.
+    hero().hp = hero().hp_max = hero().hp_full = hero().GetHPMax();
+    const int slot = hero().SetNewSkill(skill);
+    bool gained = false;
+    for (;;) {
+        const PracticeResult result = hero().PracticeSkill(slot);
+        if (result == PracticeResult::kLevelGained) {
+            gained = true;
+        } else if (result != PracticeResult::kProgress) {
+            return gained;
+        }
+    }
+}
+
+/// Meditation to its limit. Filling the pool only takes time, so each step begins with a full one and raises the level.
+void meditate() {
+    do {
+        hero().fp = std::max(hero().fp, 2 * hero().fp_level);
+    } while (hero().Meditation() == MeditationResult::kProgress);
+}
+
+/// Spends the money on the best weapon for his art and then on what to wear, slot by slot, as the shops sell them.
+void shop(const Sect& sect, std::int64_t& money) {
+    std::vector<int> goods;
+    for (const NpcShop& shop : NPC::NPC_sell_list)
+        if (shop.count > 0 && shop.count != NpcShop::kNoShop)
+            for (int i = 0; i < shop.count; ++i) goods.push_back(shop.items[i]);
+    const auto best = [&](auto fits, std::int64_t budget) {
+        int chosen = 0;
+        for (const int item : goods) {
+            const ITEMATTRIB& row = Items::item_attribs[item];
+            if (row.isGemPriced() || row.price > budget || !fits(row)) continue;
+            if (chosen == 0 || row.value > Items::item_attribs[chosen].value) chosen = item;
+        }
+        return chosen;
+    };
+    const auto wear = [&](int item) {
+        if (item == 0) return;
+        money -= Items::item_attribs[item].price;
+        hero().UseItem(hero().indexWithGainOneItem(item, 0));
+    };
+    const int weaponType = Skill::skill_weapon_type[sect.art];
+    if (weaponType != 0)
+        wear(best([&](const ITEMATTRIB& row) { return row.kind == ItemKind::kWeapon && row.subtype == weaponType; },
+                  money / 2));
+    for (const int slot : {WearSlot::kArmour, WearSlot::kBody, WearSlot::kFeet, WearSlot::kHead, WearSlot::kWaist})
+        wear(best([&](const ITEMATTRIB& row) { return row.kind == ItemKind::kArmour && row.subtype == slot; },
+                  money / 2));
+}
+
+// ---- The fights
+
+/// Auto attack from the first command menu to the end of the fight and of whatever follows it.
+void fightOut() {
+    constexpr int kMostLines = 20000;
+    for (int lines = 0; Battle::sBattle || !LREventListener::isEnabled() || LREventListener::depth() > 1; ++lines) {
+        if (lines == kMostLines) throw drive::Failure("the fight does not end");
+        if (uibattle::curShowMainMenu) {
+            Battle::sBattle->beginAutoAttack();
+        } else if (LREventListener::isEnabled()) {
+            LREventListener::KeyTirgger(Key::kConfirm);
+        }
+        RunLoop::RunEngineClock(2);
+    }
+}
+
+bool killed(int npc) {
+    KTLR::Map::SetNPCDead(npc, 0);
+    NPC::ResetData(npc);
+    if (opponentScale != 1) {
+        NPCATTRIB& row = NPC::NPC_attrib[npc];
+        for (int* value : {&row.hp, &row.hp_max, &row.hp_full, &row.hit, &row.fp, &row.fp_level, &row.fp_plus})
+            *value = static_cast<int>(*value * opponentScale);
+    }
+    Battle::start(npc, 0);
+    fightOut();
+    return KTLR::Map::si()->isNpcDead(npc);
+}
+
+/// A generated opponent, made by `make`, which is handed the end of his fight.
+bool beatsGenerated(const std::function<void(Wulin::FightEnd)>& make) {
+    bool won = false;
+    make([&won](int result, const Continuation& leave) {
+        won = result >= Wulin::kWon;
+        leave(0);
+    });
+    Battle::start(Wulin::wl_npc_id, ImageId::kMaskedMan);
+    fightOut();
+    return won;
+}
+
+bool passesForgeTest() {
+    hero().lasting_tasks[Lasting::kForgeTestPassed] = 0;
+    task::PKMoxie();
+    fightOut();
+    return hero().lasting_tasks[Lasting::kForgeTestPassed] == 1;
+}
+
+Step fight(const std::string& name, int gate, int earlier, int npc) {
+    return {name, gate, earlier, [npc] { return killed(npc); }};
+}
+
+Step generated(const std::string& name, int gate, int earlier, const std::function<void(Wulin::FightEnd)>& make) {
+    return {name, gate, earlier, [make] { return beatsGenerated(make); }};
+}
+
+/// A passer-by of a scene, drawn as the escort's robbers and the stronghold's bandits are: at a share of a veteran's
+/// strength, and at a fixed level for a novice.
+auto matched(int noviceLevel) {
+    return [noviceLevel](Wulin::FightEnd end) {
+        constexpr int kShare = 75;
+        const bool novice = hero().GetPlayerLevel() < town::kVeteranLevel;
+        Wulin::GenLurenNpcToBattle(novice ? noviceLevel : town::rollStrength(kShare), "蒙面人", ImageId::kMaskedMan,
+                                   Wulin::kAnySect, std::move(end));
+    };
+}
+
+int leaderOf(int sect) {
+    return VeskData::class_leader_id[sect];
+}
+
+// ---- The gates
+
+enum GateIndex {
+    kStoneErrandsEnd,
+    kFirstMap,
+    kForge,
+    kSecondMap,
+    kThirdMap,
+    kFourthMap,
+    kFifthMap,
+    kSixthMap,
+    kSeventhMap,
+    kLastMap,
+    kTournament,
+    kPort,
+    kVeteran,
+    kLeader,
+    kUnderworld,
+};
+
+}  // namespace
+
+const std::vector<Sect>& sects() {
+    static const std::vector<Sect> kSects = {
+        {"八卦门", SectId::kBagua, kPrimalForce, kBaguaBlade, kRoamingDragonStep, {22, 20, 20, 18}},
+        {"太极门", SectId::kTaiji, kTaijiForce, kMysticBlade, kConfluenceStep, {16, 18, 28, 18}},
+        {"红莲教", SectId::kRedLotus, kUniversalForce, kWildWindStaff, kCraneStep, {30, 16, 18, 16}},
+        {"尹贺谷", SectId::kNinja, kNinjutsu, kLawlessFist, kShadowlessStep, {24, 20, 18, 18}},
+        {"花间派", SectId::kFlower, kThreeFlowersForce, kWillowBlade, kButterflyStep, {18, 22, 22, 18}},
+    };
+    return kSects;
+}
+
+std::string makeHero(drive::Driver& driver, const Sect& sect, const Gate& gate) {
+    Player& me = hero();
+    me.reset();
+    std::tie(me.pre_force, me.pre_agility, me.pre_savvy, me.pre_aptitude) = std::tuple_cat(sect.points);
+    me.sex = sect.id == SectId::kFlower ? 1 : 0;
+    me.exp = gate.exp;
+    me.potential = potentialFor(gate.exp);
+    me.played_time = gate.hours * 60;
+    me.hp = me.hp_max = me.hp_full = me.GetHPMax();
+    findMaster(driver, sect);
+    me.money = moneyFor(gate);
+    shop(sect, me.money);
+
+    const int base = baseOf(sect.art);
+    const std::vector<int> studied = {kBasicForce, base, kBasicLight, kBasicParry, sect.force};
+    for (const int skill : {sect.art, sect.light, sect.force}) {
+        me.SetNewSkill(skill);
+        me.SelectSkill(skill, Skill::skill_type[skill]);
+    }
+    me.SelectSkill(sect.art, Selected::kParry);
+    // A level in each of the arts he practises, bought before the potential goes to the rest.
+    studyOneLevel(sect.art);
+    studyOneLevel(sect.light);
+    for (bool growing = true; growing;) {
+        growing = study(studied);
+        meditate();
+        growing = practise(sect.art) || growing;
+        growing = practise(sect.light) || growing;
+        const int master = me.teacher_id;
+        findMaster(driver, sect);
+        growing = growing || me.teacher_id != master;
+    }
+    me.addSkillLv(gate.levelGain);
+    me.fp_level += gate.forceGain;
+    me.fp = 2 * me.fp_level;
+    // The force boost at its limit, as the menu offers it.
+    const int boostBase = me.GetSkillLevel(kBasicForce);
+    me.fp_plus = boostBase == 0 ? 0 : (me.get_select_skill_level(Selected::kForce) + boostBase / 2) / 2;
+    me.hp = me.hp_max = me.hp_full = me.GetHPMax();
+    return me.toSaveString();
+}
+
+std::vector<Gate> gates(drive::Driver& driver, const Sect& sect) {
+    // The experience of a hero who goes on as soon as the game lets him, and the altars' prizes on the way.
+    std::vector<Gate> list = {
+        {"石料差事之末", 30000, 3},
+        {"青龙坛的地图", 80001, 6},
+        {"铸剑谷", 100000, 7},
+        {"地罡坛的地图", 130001, 8},
+        {"朱雀坛的地图", 180001, 9, 0, 0, 50000},
+        {"山岚坛的地图", 180001, 9, 150, 0, 50000},
+        {"玄武坛的地图", 180001, 10, 350, 0, 110000},
+        {"紫煞坛的地图", 240001, 12, 550, 0, 110000},
+        {"天微坛的地图", 240001, 12, 550, 3, 170000},
+        {"总舵的地图", 300001, 14, 550, 6, 170000},
+        {"武林大会", 300000, 14},
+        {"六十级", 0, 0},
+        {"七十级", 0, 0},
+        {"学尽掌门", 0, 0},
+        {"地府", 3000001, 150},
+    };
+    // The gates that the guide names by level: the least experience that makes them.
+    const auto firstWith = [&](Gate& gate, const std::function<bool()>& holds) {
+        constexpr std::int64_t kExpAnHour = 20000;
+        const auto tryAt = [&](std::int64_t exp) {
+            gate.exp = exp;
+            gate.hours = static_cast<int>(exp / kExpAnHour);
+            makeHero(driver, sect, gate);
+            return holds();
+        };
+        std::int64_t low = 1000, high = kFarthest;
+        if (!tryAt(high)) {
+            gate.exp = kUnreached;
+            return;
+        }
+        while (high - low > high / 50) {
+            const std::int64_t middle = (low + high) / 2;
+            (tryAt(middle) ? high : low) = middle;
+        }
+        tryAt(high);
+    };
+    firstWith(list[kPort], [] { return hero().GetPlayerLevel() >= 60; });
+    firstWith(list[kVeteran], [] { return hero().GetPlayerLevel() >= town::kVeteranLevel; });
+    const int leader = leaderOf(sect.id);
+    // Each sect's leader knows its force.
+    const int force = sect.force;
+    firstWith(list[kLeader], [=] { return hero().GetSkillLevel(force) >= NPC::GetNPCSkillLevel(leader, force); });
+    return list;
+}
+
+std::vector<Step> steps() {
+    using namespace NpcId;
+    return {
+        fight("青龙坛主", kFirstMap, kStoneErrandsEnd, kAzureDragonLord),
+        fight("地罡坛主", kSecondMap, kFirstMap, kEarthStarLord),
+        fight("朱雀坛主", kThirdMap, kSecondMap, kVermilionBirdLord),
+        fight("山岚坛主", kFourthMap, kSecondMap, kMountainMistLord),
+        fight("玄武坛主", kFifthMap, kSecondMap, kBlackTortoiseLord),
+        fight("紫煞坛主", kSixthMap, kThirdMap, kPurpleFiendLord),
+        fight("天微坛主", kSeventhMap, kThirdMap, kFaintStarLord),
+        fight("总瓢把子", kLastMap, kSixthMap, kGrandChief),
+        {"铸剑谷四场", kForge, kStoneErrandsEnd, passesForgeTest},
+        generated("劫镖的蒙面人", kVeteran, kForge, matched(40)),
+        generated("黑风寨的喽啰", kVeteran, kForge, matched(100)),
+        {"本门掌门", kLeader, kLastMap, [] { return killed(leaderOf(hero().class_id)); }},
+        fight("秦广王", kUnderworld, kLeader, kKingQinguang),
+        generated("擂台第一级", kTournament, kSixthMap,
+                  [](Wulin::FightEnd end) {
+                      Wulin::GenLeitaiNpc(1);
+                      Wulin::isLuren = true;
+                      Wulin::lurenName = Wulin::GetNpcName();
+                      Wulin::m_luren_c1cb = std::move(end);
+                  }),
+        fight("金龙港码头", kPort, kFirstMap, kDockMinion1),
+    };
+}
+
+int wins(drive::Driver&, const std::string& saved, const Step& step, int seeds) {
+    int won = 0;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        hero().reset();
+        hero().loadStr(saved);
+        platform::seedRandom(seed);
+        won += step.attempt() ? 1 : 0;
+    }
+    Battle::DeleteBattle();
+    return won;
+}
+
+std::vector<Row> walk(drive::Driver& driver, const Sect& sect, const std::vector<std::string>& only) {
+    Magic::MAGIC_ENABLE.fill(true);
+    const std::vector<Gate> gateList = gates(driver, sect);
+    std::vector<std::string> heroes(gateList.size());
+    std::vector<int> levels(gateList.size());
+    const auto heroAt = [&](int gate) -> const std::string& {
+        if (heroes[gate].empty()) {
+            heroes[gate] = makeHero(driver, sect, gateList[gate]);
+            levels[gate] = hero().GetPlayerLevel();
+        }
+        return heroes[gate];
+    };
+    std::vector<Row> rows;
+    for (const Step& step : steps()) {
+        if (!only.empty() && std::ranges::find(only, step.name) == only.end()) continue;
+        Row row{step.name};
+        if (gateList[step.gate].exp == kUnreached) {
+            rows.push_back(row);
+            continue;
+        }
+        row.reached = true;
+        row.wins = wins(driver, heroAt(step.gate), step, kSeeds);
+        row.level = levels[step.gate];
+        if (gateList[step.earlier].exp != kUnreached) {
+            row.earlierReached = true;
+            row.earlierWins = wins(driver, heroAt(step.earlier), step, kSeeds);
+            row.earlierLevel = levels[step.earlier];
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+}  // namespace road

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace drive {
+class Driver;
+}
+
+/// The road that the game and its guide lay out, and the hero whom following it makes. docs/content.md tells the
+/// table that this prints and the rules it derives the hero from.
+namespace road {
+
+/// A sect as a newcomer who means to join it plays it: how he shares his points, and the arts he takes up.
+struct Sect {
+    const char* name;
+    int id;
+    int force, art, light;      ///< the sect's skills he studies and practises
+    std::array<int, 4> points;  ///< strength, agility, savvy, aptitude at creation
+};
+
+/// The sects the table tries, one of each way of fighting.
+const std::vector<Sect>& sects();
+
+/// Where the road hands a hero on: what he has earned by then, besides the arts it lets him learn.
+struct Gate {
+    std::string name;
+    std::int64_t exp = 0;
+    int hours = 0;      ///< of play, which thicken the hit points once they make years
+    int forceGain = 0;  ///< force levels that the altars have given
+    int levelGain = 0;  ///< levels that the altars have added to every art
+    std::int64_t prizeMoney = 0;
+};
+
+/// One fight or trial that the road sends him to.
+struct Step {
+    std::string name;
+    int gate;                       ///< index in `gates()`: the earliest at which the road sends him
+    int earlier;                    ///< the gate before it, whose hero should seldom win it
+    std::function<bool()> attempt;  ///< fights it once with the hero as he stands; answers whether he won
+};
+
+/// The experience of a gate that study does not reach, and the most that it is looked for.
+constexpr std::int64_t kUnreached = -1;
+constexpr std::int64_t kFarthest = 20000000;
+
+/// The gates in the order of their experience, for one sect (some are reached at a level that depends on it).
+std::vector<Gate> gates(drive::Driver& driver, const Sect& sect);
+/// The steps in the guide's order.
+std::vector<Step> steps();
+
+/// Makes the hero that a player of `sect` has at `gate`, by the game's own rules of study, practice, meditation and
+/// shopping; returns his save.
+std::string makeHero(drive::Driver& driver, const Sect& sect, const Gate& gate);
+
+/// Wins of the saved hero in fights with the given seeds.
+int wins(drive::Driver& driver, const std::string& hero, const Step& step, int seeds);
+
+/// While a row is tuned: the share of its hit points, hit, force and force boost that the opponents of the next
+/// fights keep.
+inline double opponentScale = 1;
+
+constexpr int kSeeds = 5;
+constexpr int kEnough = 3;   ///< of five, for the hero of a step's gate
+constexpr int kTooMany = 3;  ///< of five, for the hero of the gate before it
+
+/// One line of the table: the derived hero's level at the step's gate and the one before, and his wins there.
+struct Row {
+    std::string step;
+    bool reached = false;  ///< whether study takes the hero to the step's gate at all
+    int level = 0, wins = 0;
+    bool earlierReached = false;
+    int earlierLevel = 0, earlierWins = 0;
+
+    /// Won often enough, and seldom by the hero of the gate before.
+    bool holds() const { return reached && wins >= kEnough && (!earlierReached || earlierWins < kTooMany); }
+};
+
+/// Runs the road for a sect, step by step; `only`, when not empty, names the steps to run.
+std::vector<Row> walk(drive::Driver& driver, const Sect& sect, const std::vector<std::string>& only = {});
+
+}  // namespace road
