@@ -32,6 +32,9 @@ int main(int argc, char** argv) {
                 for (const auto& skill : hero.skills)
                     if (skill.id >= 0 && skill.id < Skill::ct_skill)
                         std::printf(" %s %d", Skill::skill_name[skill.id].c_str(), skill.level);
+                const road::Training& time = road::lastTraining();
+                std::printf(" | hours: meditation %.1f study %.1f practice %.1f", time.meditation / 3600,
+                            time.study / 3600, time.practice / 3600);
                 std::printf(" | %s %s\n", Items::item_names[hero.equips[15].id].c_str(),
                             Items::item_names[hero.equips[3].id].c_str());
             }

@@ -35,6 +35,13 @@ Player& hero() {
     return *Player::si();
 }
 
+Training training;
+
+/// A step of an exercise screen, in seconds, at the rate that the screen shows.
+double stepAt(int speed) {
+    return (160 - 2 * speed) / 1000.0;
+}
+
 // ---- The hero
 
 /// What a newcomer earns besides experience: the chores, the stone errand and the villains pay half of it again in
@@ -79,6 +86,7 @@ bool studyOneLevel(int skill) {
     const int teacher = teacherLevel(skill);
     if (teacher == 0) return false;
     for (;;) {
+        training.study += stepAt(hero().GetStudySpeed());
         const StudyResult result = hero().StudySkill(slot, teacher);
         if (result == StudyResult::kLevelGained) return true;
         if (result != StudyResult::kProgress) return false;
@@ -106,6 +114,7 @@ bool practise(int skill) {
     const int slot = hero().SetNewSkill(skill);
     bool gained = false;
     for (;;) {
+        training.practice += stepAt(hero().GetPracticeSpeed(slot));
         const PracticeResult result = hero().PracticeSkill(slot);
         if (result == PracticeResult::kLevelGained) {
             gained = true;
@@ -117,9 +126,16 @@ bool practise(int skill) {
 
 /// Meditation to its limit. Filling the pool only takes time, so each step begins with a full one and raises the level.
 void meditate() {
+    Player& me = hero();
     do {
-        hero().fp = std::max(hero().fp, 2 * hero().fp_level);
-    } while (hero().Meditation() == MeditationResult::kProgress);
+        if (const int need = 2 * me.fp_level - me.fp; need > 0) {
+            // The time it would have taken: one empty step tells what a step brings.
+            me.fp = 0;
+            me.Meditation();
+            training.meditation += stepAt(me.GetFPSpeed()) * ((need + me.fp - 1) / std::max(me.fp, 1));
+            me.fp = 2 * me.fp_level;
+        }
+    } while (me.Meditation() == MeditationResult::kProgress);
 }
 
 /// Spends the money on the best weapon for his art and then on what to wear, slot by slot, as the shops sell them.
@@ -257,6 +273,7 @@ const std::vector<Sect>& sects() {
 
 std::string makeHero(drive::Driver& driver, const Sect& sect, const Gate& gate) {
     Player& me = hero();
+    training = {};
     me.reset();
     std::tie(me.pre_force, me.pre_agility, me.pre_savvy, me.pre_aptitude) = std::tuple_cat(sect.points);
     me.sex = sect.id == SectId::kFlower ? 1 : 0;
@@ -295,6 +312,10 @@ std::string makeHero(drive::Driver& driver, const Sect& sect, const Gate& gate) 
     me.fp_plus = boostBase == 0 ? 0 : (me.get_select_skill_level(Selected::kForce) + boostBase / 2) / 2;
     me.hp = me.hp_max = me.hp_full = me.GetHPMax();
     return me.toSaveString();
+}
+
+const Training& lastTraining() {
+    return training;
 }
 
 std::vector<Gate> gates(drive::Driver& driver, const Sect& sect) {

@@ -56,6 +56,12 @@ std::vector<Step> steps();
 /// shopping; returns his save.
 std::string makeHero(drive::Driver& driver, const Sect& sect, const Gate& gate);
 
+/// The hours at the exercise screens that the last `makeHero` took, in seconds of play.
+struct Training {
+    double meditation = 0, study = 0, practice = 0;
+};
+const Training& lastTraining();
+
 /// Wins of the saved hero in fights with the given seeds.
 int wins(drive::Driver& driver, const std::string& hero, const Step& step, int seeds);
 

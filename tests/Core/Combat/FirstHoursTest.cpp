@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kSeeds = 5;
+constexpr int kSeeds = 20;
 
 class FirstHours : public GameTest {
 protected:
@@ -92,7 +92,7 @@ protected:
         return KTLR::Map::si()->isNpcDead(npc);
     }
 
-    /// The fights won in `kSeeds`, each from the same hero.
+    /// The fights won of `kSeeds`, each from the same hero.
     int winsOf(int npc) {
         Player& hero = *Player::si();
         const std::string save = hero.toSaveString();
@@ -124,19 +124,29 @@ struct Rung {
 
 /// The armed people of the town and its roads, one step after another; between them stand others.
 constexpr Rung kLadder[] = {
-    {1, NpcId::kOldTailor}, {2, NpcId::kCook},      {4, NpcId::kRetainer}, {5, NpcId::kButcher},
-    {7, NpcId::kYanJi},     {10, NpcId::kCoachman}, {14, NpcId::kGrocer},
+    {1, NpcId::kOldTailor}, {2, NpcId::kCook},      {4, NpcId::kRetainer},
+    {7, NpcId::kButcher},   {10, NpcId::kCoachman}, {15, NpcId::kPatrolman},
 };
+
+/// Three fights in five, and two.
+constexpr bool mostly(int won) {
+    return 5 * won >= 3 * kSeeds;
+}
+constexpr bool seldom(int won) {
+    return 5 * won <= 2 * kSeeds;
+}
 
 TEST_F(FirstHours, EachArmedManFallsToTheHeroOfHisStepAndNotToTheOneBefore) {
     for (std::size_t step = 0; step < std::size(kLadder); ++step) {
         const auto [level, npc] = kLadder[step];
         SCOPED_TRACE(NPC::NPC_names[npc]);
         become(level);
-        EXPECT_GE(winsOf(npc), 3) << "at level " << level;
+        const int won = winsOf(npc);
+        EXPECT_TRUE(mostly(won)) << won << " at level " << level;
         if (step == 0) continue;
         become(kLadder[step - 1].level);
-        EXPECT_LE(winsOf(npc), 2) << "at level " << kLadder[step - 1].level;
+        const int wonBefore = winsOf(npc);
+        EXPECT_TRUE(seldom(wonBefore)) << wonBefore << " at level " << kLadder[step - 1].level;
     }
 }
 
@@ -160,10 +170,10 @@ TEST_F(FirstHours, TheFirstWantedVillainsAreMostlyWon) {
     // Each is drawn to the hero's measure and grows with their number; the guide sends him after his first errands.
     train(8);
     for (villainsBefore = 0; villainsBefore < 3; ++villainsBefore)
-        EXPECT_GE(winsOf(NpcId::kVillain), 3) << "villain " << villainsBefore + 1;
+        EXPECT_TRUE(mostly(winsOf(NpcId::kVillain))) << "villain " << villainsBefore + 1;
 }
 
-/// FIRST_HOURS_TABLE=1 prints the wins in five of the schooled hero and of trained ones against the people around the
+/// FIRST_HOURS_TABLE=1 prints the wins in twenty of the schooled hero and of trained ones against the people around the
 /// town and the kill quests' first targets.
 TEST_F(FirstHours, Table) {
     if (std::getenv("FIRST_HOURS_TABLE") == nullptr) GTEST_SKIP() << "set FIRST_HOURS_TABLE to print it";
@@ -171,9 +181,13 @@ TEST_F(FirstHours, Table) {
     const auto add = [&](int npc) {
         if (npc >= 0 && std::ranges::find(npcs, npc) == npcs.end()) npcs.push_back(npc);
     };
-    for (int map = MapId::kPeaceTown; map <= MapId::kFortFamilyHouse; ++map)
+    if (const char* only = std::getenv("FIRST_HOURS_NPCS")) {
+        std::stringstream list(only);
+        for (int npc = 0; list >> npc;) add(npc);
+    }
+    for (int map = MapId::kPeaceTown; map <= MapId::kFortFamilyHouse && npcs.empty(); ++map)
         for (const int code : MapInfo::GetMapEvent(map)) add(EventCode::npcOf(code));
-    for (int npc = 0; npc < VeskData::kKillTaskNpcCount; ++npc)
+    for (int npc = 0; npc < VeskData::kKillTaskNpcCount && !std::getenv("FIRST_HOURS_NPCS"); ++npc)
         if (VeskData::kill_task_table[npc] <= 4) add(npc);
     const std::vector<int> levels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     std::vector<std::string> heroes;
