@@ -35,7 +35,7 @@ Player& hero() {
     return *Player::si();
 }
 
-Training training;
+Training training;  ///< what the hero being made has spent at the screens
 
 /// A step of an exercise screen, in seconds, at the rate that the screen shows.
 double stepAt(int speed) {
@@ -54,6 +54,7 @@ std::int64_t moneyFor(const Gate& gate) {
     return 100 + gate.exp / 5 + gate.prizeMoney;
 }
 
+/// The base skill that a skill builds on.
 int baseOf(int skill) {
     const int weapon = Skill::skill_weapon_type[skill];
     return weapon == 0 ? Skill::base_skill[Skill::skill_type[skill]] : Skill::weapon_to_base_skill[weapon];
@@ -108,6 +109,7 @@ bool study(const std::vector<int>& skills) {
     return learnt;
 }
 
+/// Practice until it stops; answers whether a level was gained.
 bool practise(int skill) {
     // Meditation has thickened his hit points; what it added is not a wound.
     hero().hp = hero().hp_max = hero().hp_full = hero().GetHPMax();
@@ -183,17 +185,44 @@ void fightOut() {
     }
 }
 
-bool killed(int npc) {
+/// Fights an NPC as he stands to the end; answers whether he fell.
+bool felled(int npc) {
     KTLR::Map::SetNPCDead(npc, 0);
+    Battle::start(npc, 0);
+    fightOut();
+    return KTLR::Map::si()->isNpcDead(npc);
+}
+
+/// The NPC as his rows make him, scaled while a row is tuned; answers whether he fell.
+bool killed(int npc) {
     NPC::ResetData(npc);
     if (opponentScale != 1) {
         NPCATTRIB& row = NPC::NPC_attrib[npc];
         for (int* value : {&row.hp, &row.hp_max, &row.hp_full, &row.hit, &row.fp, &row.fp_level, &row.fp_plus})
             *value = static_cast<int>(*value * opponentScale);
     }
-    Battle::start(npc, 0);
-    fightOut();
-    return KTLR::Map::si()->isNpcDead(npc);
+    return felled(npc);
+}
+
+/// Whom the kill quest names for the hero as he stands, chosen as the quest chooses.
+bool killsQuestTarget() {
+    const int candidates = VeskData::GetKillTaskTable((hero().GetSkillAverageLevel() + 5) / 5);
+    return candidates > 0 && killed(VeskData::kill_task_temp_table[platform::randomBelow(candidates)]);
+}
+
+/// The constable's villain, when `earlier` have been issued before him in this run.
+auto villain(int earlier) {
+    return [earlier] {
+        auto& state = task::temp_tasks_data;
+        state[TempTask::kVillainActive] = 0;
+        state[TempTask::kVillainsIssued] = earlier;
+        // Long enough after the last that the constable posts another, and not one left standing for long.
+        constexpr int kSecondsSinceTheLast = 900;
+        state[TempTask::kVillainSeconds] = kSecondsSinceTheLast;
+        task::KillWanted();
+        fightOut();
+        return felled(NpcId::kVillain);
+    };
 }
 
 /// A generated opponent, made by `make`, which is handed the end of his fight.
@@ -208,6 +237,7 @@ bool beatsGenerated(const std::function<void(Wulin::FightEnd)>& make) {
     return won;
 }
 
+/// The forge valley's four bouts, as its master sets them.
 bool passesForgeTest() {
     hero().lasting_tasks[Lasting::kForgeTestPassed] = 0;
     task::PKMoxie();
@@ -234,6 +264,7 @@ auto matched(int noviceLevel) {
     };
 }
 
+/// The sect's leader, whom the hero challenges once he has learnt all from him.
 int leaderOf(int sect) {
     return VeskData::class_leader_id[sect];
 }
@@ -256,6 +287,8 @@ enum GateIndex {
     kVeteran,
     kLeader,
     kUnderworld,
+    kFirstSchooling,
+    kChoresEnd,
 };
 
 }  // namespace
@@ -276,7 +309,7 @@ std::string makeHero(drive::Driver& driver, const Sect& sect, const Gate& gate) 
     training = {};
     me.reset();
     std::tie(me.pre_force, me.pre_agility, me.pre_savvy, me.pre_aptitude) = std::tuple_cat(sect.points);
-    me.sex = sect.id == SectId::kFlower ? 1 : 0;
+    me.sex = sect.id == SectId::kFlower ? 1 : 0;  // who takes only women
     me.exp = gate.exp;
     me.potential = potentialFor(gate.exp);
     me.played_time = gate.hours * 60;
@@ -320,6 +353,7 @@ const Training& lastTraining() {
 
 std::vector<Gate> gates(drive::Driver& driver, const Sect& sect) {
     // The experience of a hero who goes on as soon as the game lets him, and the altars' prizes on the way.
+    // The quests and the villains are drawn to the hero's measure, so no earlier hero is tried on them.
     std::vector<Gate> list = {
         {"石料差事之末", 30000, 3},
         {"青龙坛的地图", 80001, 6},
@@ -336,6 +370,8 @@ std::vector<Gate> gates(drive::Driver& driver, const Sect& sect) {
         {"七十级", 0, 0},
         {"学尽掌门", 0, 0},
         {"地府", 3000001, 150},
+        {"头一回学艺", 300, 1},
+        {"老婆婆不再使唤", 10000, 2},
     };
     // The gates that the guide names by level: the least experience that makes them.
     const auto firstWith = [&](Gate& gate, const std::function<bool()>& holds) {
@@ -369,6 +405,10 @@ std::vector<Gate> gates(drive::Driver& driver, const Sect& sect) {
 std::vector<Step> steps() {
     using namespace NpcId;
     return {
+        fight("流氓", kFirstSchooling, kNoGate, kHooligan),
+        {"头一个杀人差事", kChoresEnd, kNoGate, killsQuestTarget},
+        {"头一个恶人", kStoneErrandsEnd, kNoGate, villain(0)},
+        {"第三个恶人", kStoneErrandsEnd, kNoGate, villain(2)},
         fight("青龙坛主", kFirstMap, kStoneErrandsEnd, kAzureDragonLord),
         fight("地罡坛主", kSecondMap, kFirstMap, kEarthStarLord),
         fight("朱雀坛主", kThirdMap, kSecondMap, kVermilionBirdLord),
@@ -428,7 +468,7 @@ std::vector<Row> walk(drive::Driver& driver, const Sect& sect, const std::vector
         row.reached = true;
         row.wins = wins(driver, heroAt(step.gate), step, kSeeds);
         row.level = levels[step.gate];
-        if (gateList[step.earlier].exp != kUnreached) {
+        if (step.earlier != kNoGate && gateList[step.earlier].exp != kUnreached) {
             row.earlierReached = true;
             row.earlierWins = wins(driver, heroAt(step.earlier), step, kSeeds);
             row.earlierLevel = levels[step.earlier];

@@ -35,6 +35,8 @@ struct Gate {
     std::int64_t prizeMoney = 0;
 };
 
+constexpr int kNoGate = -1;
+
 /// One fight or trial that the road sends him to.
 struct Step {
     std::string name;
