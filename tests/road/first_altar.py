@@ -169,6 +169,24 @@ class Player:
         self.do(f"meet {self.get('temp[8]')}", "key confirm 2", "leave", "wait 90",
                 "meet VillageHead", "key confirm 2", "leave", "meet ShiShuweng", "key confirm 2", "leave")
 
+    def kill_quest(self, take):
+        """平一指 names somebody whose time has come; he is fought by auto attack, and the schoolmaster pays.
+        Answers whether he was beaten; a quest not done stays open for another day."""
+        if take:
+            self.comment("平一指's kill quest: the man he names, fought by auto attack.")
+            self.do("meet PingYizhi", "key confirm 2", "leave")
+        else:
+            self.comment("Stronger now, he goes back for the man of 平一指's kill quest.")
+        self.do(*BREATHE)
+        target, level = self.get("temp[18]"), self.get("level")
+        self.do(f"meet {target}", *FIGHT, "wait 240", "leave confirm")
+        won = self.get("temp[20]") == 1
+        self.notes.append(f"kill quest: NPC {target} at level {level}, {'won' if won else 'lost'}")
+        if won:
+            self.do("meet PingYizhi", "key confirm 2", "expect 你完成了任务", "leave",
+                    "meet ShiShuweng", "key confirm 2", "expect 你被奖励了", "leave")
+        return won
+
     def stone_errand(self):
         """A load for the building site whenever the quarry has one, meditating while it has none."""
         if self.get("temp[26]") == 0 or self.get("temp[29]") > 239:
@@ -244,9 +262,13 @@ def main():
     with open(os.path.join(JOURNEYS, "first_two_hours.drive")) as first:
         head = first.read().rstrip("\n").split("\n")
     player.do(*head)
+    killed = player.kill_quest(take=True)
 
     player.road(STONE_ERRANDS_END)
-    player.do("is exp > 29999")
+    if not killed:
+        player.heal_and_breathe(300)
+        killed = player.kill_quest(take=False)
+    player.do("is exp > 29999", "is temp[19] 0" if killed else "is temp[19] 1")
     print("after the stone errands:", player.state(), flush=True)
     player.road(FIRST_MAP)
     print("at the map:", player.state(), flush=True)
