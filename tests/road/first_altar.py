@@ -42,6 +42,8 @@ SECOND_MASTER = ("ShangJianming", 43, [0, 5, 4, 9, 3, 2])
 STONE_ERRANDS_END = 30000  # the quarry steward's work is for heroes of 1000 to 30000 experience
 FIRST_MAP = 80001
 FORGE_TEST = 100000
+STEEL_BLADE = 11
+GUARD_HOOK_PRICE = 1500
 
 
 class Player:
@@ -56,6 +58,7 @@ class Player:
         self.villain_losses = 0
         self.errands_since_meditation = 0
         self.notes = []
+        self.name = None
 
     def do(self, *commands):
         for command in commands:
@@ -71,6 +74,15 @@ class Player:
             return int(answer)
         except ValueError:
             raise SystemExit(f"the driver stopped at line {len(self.lines)}:\n{answer}\n{self.process.stdout.read()}")
+
+    def screen(self):
+        """The visible labels, one a line, as `text` prints them."""
+        self.process.stdin.write("text\nget player_name\n")
+        self.process.stdin.flush()
+        labels = []
+        while (label := self.process.stdout.readline().rstrip("\n")) != self.name:
+            labels.append(label)
+        return labels
 
     def comment(self, text):
         self.do("", "# " + text)
@@ -111,6 +123,22 @@ class Player:
         self.meditate(meditation)
         self.do(*BREATHE)
 
+    def buy_guard_hook(self):
+        """The guide's advice: a weapon that breaks armour, as soon as the money is there. 小铁匠's 护手钩 is a
+        blade, and the last of his goods, at the top of his list."""
+        self.comment("His savings buy 小铁匠's 护手钩, a blade that breaks armour, as the guide advises.")
+        self.do("meet YoungSmith", "key confirm", "key up", "key confirm", "key confirm", "expect 拥有 护手钩×1", "leave",
+                "key cancel", "key right", "key confirm", "key down 2", "key confirm")
+        labels = self.screen()
+        weapons = labels[labels.index("饰品") + 1:]
+        weapons = [label for label in weapons if label != "✓" and not label.startswith("×")]
+        place = weapons.index("护手钩")
+        if place // 2:
+            self.do(f"key down {place // 2}")
+        if place % 2:
+            self.do("key right")
+        self.do("key confirm 2", "expect ✓", "leave", "is equips[15] GuardHook")
+
     # ---- Training
 
     def study(self, rows, seconds):
@@ -145,6 +173,8 @@ class Player:
         self.turn += 1
         order = rows[start:] + rows[:start]
         self.study(order + order, 40)
+        if self.get("equips[15]") == STEEL_BLADE and self.get("money") >= GUARD_HOOK_PRICE + 700:
+            self.buy_guard_hook()
         self.practise()
         self.do(*BOOST)
         if self.master == FIRST_MASTER and self.second_master_takes_him():
@@ -262,6 +292,9 @@ def main():
     with open(os.path.join(JOURNEYS, "first_two_hours.drive")) as first:
         head = first.read().rstrip("\n").split("\n")
     player.do(*head)
+    player.process.stdin.write("get player_name\n")
+    player.process.stdin.flush()
+    player.name = player.process.stdout.readline().rstrip("\n")
     killed = player.kill_quest(take=True)
 
     player.road(STONE_ERRANDS_END)
