@@ -138,6 +138,7 @@ class Player:
         if place % 2:
             self.do("key right")
         self.do("key confirm 2", "expect ✓", "leave", "is equips[15] GuardHook")
+        self.notes.append(f"护手钩 worn at {self.get('played_time')} minutes of play, {self.get('exp')} experience")
 
     # ---- Training
 
