@@ -184,6 +184,7 @@ class Player:
             self.do(f"meet {key}", "key confirm", "key up", "key confirm", "until confirm 磕了四个响头",
                     "leave confirm", f"is teacher_id {number}")
             self.master = SECOND_MASTER
+            self.notes.append(f"商剑鸣 at {now} minutes of play, {self.get('exp')} experience")
 
     def second_master_takes_him(self):
         return (self.get("fp_level") > 499
