@@ -31,6 +31,9 @@ HEAL = ["key cancel", "key left", "key confirm 2", "key down 3", "key confirm", 
 # The force boost at the most the menu allows.
 BOOST = ["key cancel", "key left", "key confirm 2", "key down", "key confirm", "key fast-right 10", "key confirm",
          "wait 1", "leave"]
+# Saving by the system menu, then leaving the game and coming back a minute later.
+SAVE_AND_RETURN = ["key cancel", "key left", "key confirm", "key down 3", "key confirm", "expect 存档成功",
+                   "relaunch 60", "tap 知道了", "is keys 1"]
 FIGHT = ["key confirm", "key down 3", "key confirm", "is battle 1", "wait 3", "key fly", "expect 取消自动"]
 
 # The masters of 八卦门 he studies with, and the rows of their lists that he studies: the basic force, the school's
@@ -44,6 +47,10 @@ FIRST_MAP = 80001
 FORGE_TEST = 100000
 STEEL_BLADE = 11
 GUARD_HOOK_PRICE = 1500
+# What the beaten villains leave that he has no use for, and the most rows that the bag lists.
+LOOT = {"布衣", "精制布衣", "钢刀", "菜刀", "杀猪刀", "缝衣针", "柴刀", "钢杖", "铁剑", "长剑", "长鞭", "匕首", "鬼头刀"}
+MOST_BAG_ROWS = 40
+FORGE_RETRAINING = 3000  # the experience of errands, study and meditation between two tries of the forge's test
 
 
 class Player:
@@ -140,6 +147,29 @@ class Player:
         self.do("key confirm 2", "expect ✓", "leave", "is equips[15] GuardHook")
         self.notes.append(f"护手钩 worn at {self.get('played_time')} minutes of play, {self.get('exp')} experience")
 
+    def sell_loot(self):
+        """The blades, staves and clothes that the beaten villains leave fill the bag, and 干匠's test needs room
+        for his weapons: 葛朗台's pawnshop takes them, a piece at a confirm. The list shows three rows about its
+        cursor; each row's name is read at the cursor as it moves down."""
+        while True:
+            self.do("meet Grandet", "key confirm", "key up", "key confirm", "expect 有什么不用的东西就拿来吧")
+            sold = False
+            previous = None
+            for row in range(MOST_BAG_ROWS):
+                rows = [label for label in self.screen() if "×" in label and label.split("×")[-1].isdigit()]
+                if rows == previous and row > 2 or row >= len(rows) < 3:
+                    break  # the cursor stands on the last row
+                previous = rows
+                name, count = rows[min(row, 2)].rsplit("×", 1)
+                if name in LOOT:
+                    self.do(f"key confirm {count}")
+                    sold = True
+                    break
+                self.do("key down")
+            self.do("leave")
+            if not sold:
+                return
+
     # ---- Training
 
     def study(self, rows, seconds):
@@ -228,8 +258,9 @@ class Player:
         self.meditate(max(5, 241 - self.get("temp[29]")))
 
     def villains(self):
-        """A posted villain left standing twenty minutes is followed by an easy one, who is fought. After two
-        losses in a row he leaves the villains alone."""
+        """A posted villain left standing twenty minutes is followed by an easy one, who is fought; after a win
+        the game is left and started again, which counts the villains from the first. After two losses in a row
+        he leaves the villains alone."""
         if self.villain_losses >= 2:
             return
         active, age, issued = self.get("temp[0]"), self.get("temp[5]"), self.get("temp[1]")
@@ -244,6 +275,11 @@ class Player:
             won = self.get("temp[0]") == 0 and self.get("exp") > before
             self.notes.append(f"villain {issued + 1} at level {level}: {'won' if won else 'lost'}")
             self.villain_losses = 0 if won else self.villain_losses + 1
+            if won:
+                # The game counts its villains only while it runs: he saves, leaves and comes back, and the
+                # next easy villain is again the second of the count, as the guide advises.
+                self.comment("He saves and leaves the game; back a minute later, the villains are counted anew.")
+                self.do(*SAVE_AND_RETURN, "is temp[1] 0")
         elif active == 1 and age > 2400:
             self.do("meet Constable", "key confirm 2", "leave")
 
@@ -277,9 +313,11 @@ class Player:
 
 HEADER = """# The long road of one hero of 八卦门, from an empty home to the first altar, as the guide leads him: the first
 # two hours of tests/journeys/first_two_hours.drive, then loads of stone with meditation while the quarry has
-# none, errands for the village head, the easy wanted villains, and study and practice every hour of play, until
-# 村长 hands over the first altar's map at 80,001 experience and he beats 青龙坛主; then 干匠's four bouts, taken
-# again after each failure (a lost bout does not kill), until the forge valley opens.
+# none, errands for the village head, the easy wanted villains (saving, leaving the game and coming back after
+# each, which counts the villains anew), and study and practice every hour of play, until 村长 hands over the
+# first altar's map at 80,001 experience and he beats 青龙坛主; then, with the villains' leavings sold at the
+# pawnshop, 干匠's four bouts, taken again after each failure (a lost bout does not kill) with some more
+# errands and training between, until the forge valley opens.
 #
 # Keys, waits and the walking shortcuts `goto` and `meet` only; nothing is set, given or taught. The long hours of
 # meditation and study are waited out in the game. The journey is written by tests/road/first_altar.py, which
@@ -332,8 +370,13 @@ def main():
         tries += 1
         if tries > 12:
             raise SystemExit("the forge valley's test is lost twelve times")
+        if tries > 1:
+            player.comment("Lost: back to the errands, study and meditation for a while before he tries again.")
+            player.road(player.get("exp") + FORGE_RETRAINING)
         player.comment(f"干匠's test, try {tries}: the blade, the sword, the staff and the whip, by the command menu.")
+        player.sell_loot()
         player.heal_and_breathe(150)
+        print(f"forge, try {tries}:", player.state(), flush=True)
         player.do("meet GanJiang", "key confirm 2", "until confirm 你也想进我的铸剑谷吗", "leave confirm")
     player.do("is lasting_tasks[2] 1", "is map forge_valley")
     print(f"forge valley passed at try {tries}:", player.state(), flush=True)
