@@ -171,10 +171,11 @@ void shop(const Sect& sect, std::int64_t& money) {
 
 // ---- The fights
 
-/// Auto attack from the first command menu to the end of the fight and of whatever follows it.
-void fightOut() {
+}  // namespace
+
+void fightOut(int depth) {
     constexpr int kMostLines = 20000;
-    for (int lines = 0; Battle::sBattle || !LREventListener::isEnabled() || LREventListener::depth() > 1; ++lines) {
+    for (int lines = 0; Battle::sBattle || !LREventListener::isEnabled() || LREventListener::depth() > depth; ++lines) {
         if (lines == kMostLines) throw drive::Failure("the fight does not end");
         if (uibattle::curShowMainMenu) {
             Battle::sBattle->beginAutoAttack();
@@ -184,6 +185,8 @@ void fightOut() {
         RunLoop::RunEngineClock(2);
     }
 }
+
+namespace {
 
 /// Fights an NPC as he stands to the end; answers whether he fell.
 bool felled(int npc) {

@@ -64,6 +64,10 @@ struct Training {
 };
 const Training& lastTraining();
 
+/// Auto attack from the first command menu to the end of the fight and of whatever follows it, until the stack of
+/// responders is back to `depth`.
+void fightOut(int depth = 1);
+
 /// Wins of the saved hero in fights with the given seeds.
 int wins(drive::Driver& driver, const std::string& hero, const Step& step, int seeds);
 

@@ -19,6 +19,7 @@
 #include "Platform/Device/Random.h"
 #include "Platform/Strings.h"
 #include "support/GameTest.h"
+#include "support/Road.h"
 
 namespace {
 
@@ -78,17 +79,7 @@ protected:
         }
         const int depth = LREventListener::depth();
         Battle::start(npc, 0);
-        constexpr int kMostLines = 20000;
-        for (int lines = 0; Battle::sBattle || !LREventListener::isEnabled() || LREventListener::depth() > depth;
-             ++lines) {
-            if (lines == kMostLines) throw drive::Failure("the fight does not end");
-            if (uibattle::curShowMainMenu) {
-                Battle::sBattle->beginAutoAttack();
-            } else if (LREventListener::isEnabled()) {
-                LREventListener::KeyTirgger(Key::kConfirm);
-            }
-            RunLoop::RunEngineClock(2);
-        }
+        road::fightOut(depth);
         return KTLR::Map::si()->isNpcDead(npc);
     }
 
