@@ -397,7 +397,7 @@ std::vector<Gate> gates(drive::Driver& driver, const Sect& sect) {
         {"紫煞坛的地图", 240001, 12, 550, 0, 110000},
         {"天微坛的地图", 240001, 12, 550, 3, 170000},
         {"总舵的地图", 300001, 14, 550, 6, 170000},
-        {"武林大会", 300000, 14},
+        {"武林大会", 0, 0},
         {"六十级", 0, 0},
         {"七十级", 0, 0},
         {"学尽掌门", 0, 0},
@@ -426,6 +426,10 @@ std::vector<Gate> gates(drive::Driver& driver, const Sect& sect) {
         tryAt(high);
     };
     firstWith(list[kPort], [] { return hero().GetPlayerLevel() >= 60; });
+    // The sign-up asks 300,000 experience; the guide sends him to the first ring at a level, later for bare hands.
+    constexpr std::int64_t kSignUp = 300000;
+    const int ringLevel = Skill::skill_weapon_type[sect.art] == 0 ? kRingLevelBareHanded : kRingLevel;
+    firstWith(list[kTournament], [=] { return hero().exp >= kSignUp && hero().GetPlayerLevel() >= ringLevel; });
     firstWith(list[kVeteran], [] { return hero().GetPlayerLevel() >= town::kVeteranLevel; });
     const int leader = leaderOf(sect.id);
     // He has taught his disciple all when the disciple knows the sect's force and art as well as he does.

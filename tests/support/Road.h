@@ -49,6 +49,10 @@ struct Step {
     std::function<bool()> attempt;  ///< fights it once with the hero as he stands; answers whether he won
 };
 
+/// The levels at which the guide sends a hero to the tournament's first ring, whose rival is the same for all.
+constexpr int kRingLevel = 110;
+constexpr int kRingLevelBareHanded = 140;
+
 /// The experience of a gate that study does not reach, and the most that it is looked for.
 constexpr std::int64_t kUnreached = -1;
 constexpr std::int64_t kFarthest = 20000000;
