@@ -60,23 +60,35 @@ int baseOf(int skill) {
     return weapon == 0 ? Skill::base_skill[Skill::skill_type[skill]] : Skill::weapon_to_base_skill[weapon];
 }
 
-/// The highest master of the sect who teaches his art and takes the hero now; the game's own apprenticeship decides.
+/// Whether a master is the one to go to: he teaches the sect's art further than the hero's master and its force as
+/// far, or the hero has learnt all of the art that his master knows and he teaches the force further.
+bool teachesFurther(int master, const Sect& sect) {
+    const int teacher = hero().teacher_id;
+    if (teacher <= 0) return true;
+    const auto level = [](int npc, int skill) { return NPC::GetNPCSkillLevel(npc, skill); };
+    const int art = level(teacher, sect.art);
+    const int force = level(teacher, sect.force);
+    return (level(master, sect.art) > art && level(master, sect.force) >= force) ||
+           (hero().GetSkillLevel(sect.art) > art && level(master, sect.force) > force);
+}
+
+/// The highest master of the sect who takes the hero now; the game's own apprenticeship decides.
 void findMaster(drive::Driver& driver, const Sect& sect) {
     for (int npc = 0; npc < NPC::kCount; ++npc) {
         if (NPCINFO::NPC_attribute[npc].class_id != sect.id || npc == hero().teacher_id) continue;
-        const int art = NPC::GetNPCSkillLevel(npc, sect.art);
-        if (art == 0 || (hero().teacher_id > 0 && art <= NPC::GetNPCSkillLevel(hero().teacher_id, sect.art))) continue;
+        if (NPC::GetNPCSkillLevel(npc, sect.force) == 0 || !teachesFurther(npc, sect)) continue;
         UI::Apprentice(npc);
         driver.run("leave confirm");
+        fprintf(stderr, "ask %d exp %lld -> teacher %d\n", npc, (long long)hero().exp, hero().teacher_id);
     }
 }
 
-/// How far the hero's teachers take a skill: his master, the schoolmaster for the basics, and the lone hero once he
-/// deigns to teach.
+/// How far the hero's teachers take a skill: his master, the schoolmaster whom anybody may ask, and the lone hero
+/// once he deigns to teach.
 int teacherLevel(int skill) {
     constexpr int kLoneHeroFrom = 200000;
     int level = hero().teacher_id > 0 ? NPC::GetNPCSkillLevel(hero().teacher_id, skill) : 0;
-    if (Skill::Is_Base_Skill(skill)) level = std::max(level, NPC::GetNPCSkillLevel(NpcId::kShiShuweng, skill));
+    level = std::max(level, NPC::GetNPCSkillLevel(NpcId::kShiShuweng, skill));
     if (hero().exp >= kLoneHeroFrom) level = std::max(level, NPC::GetNPCSkillLevel(NpcId::kLoneHero, skill));
     return level;
 }
@@ -94,13 +106,13 @@ bool studyOneLevel(int skill) {
     }
 }
 
-/// Study spread evenly, the lowest first, until nothing more can be learnt.
-bool study(const std::vector<int>& skills) {
+/// Study spread evenly, the lowest first, until nothing more can be learnt or each is at the level wanted.
+bool study(const std::vector<int>& skills, const std::function<int(int)>& wanted = nullptr) {
     bool learnt = false;
     std::vector<int> open = skills;
     while (!open.empty()) {
         const auto lowest = std::ranges::min_element(open, {}, [](int skill) { return hero().GetSkillLevel(skill); });
-        if (studyOneLevel(*lowest)) {
+        if ((!wanted || hero().GetSkillLevel(*lowest) < wanted(*lowest)) && studyOneLevel(*lowest)) {
             learnt = true;
         } else {
             open.erase(lowest);
@@ -299,10 +311,23 @@ enum GateIndex {
 const std::vector<Sect>& sects() {
     static const std::vector<Sect> kSects = {
         {"八卦门", SectId::kBagua, kPrimalForce, kBaguaBlade, kRoamingDragonStep, {22, 20, 20, 18}},
-        {"太极门", SectId::kTaiji, kTaijiForce, kMysticBlade, kConfluenceStep, {16, 18, 28, 18}},
+        {"太极门",
+         SectId::kTaiji,
+         kTaijiForce,
+         kMysticBlade,
+         kConfluenceStep,
+         {16, 18, 28, 18},
+
+         {{kTaijiFist, 100}, {kBasicFist, 100}}},
         {"红莲教", SectId::kRedLotus, kUniversalForce, kWildWindStaff, kCraneStep, {30, 16, 18, 16}},
         {"尹贺谷", SectId::kNinja, kNinjutsu, kLawlessFist, kShadowlessStep, {24, 20, 18, 18}},
-        {"花间派", SectId::kFlower, kThreeFlowersForce, kWillowBlade, kButterflyStep, {18, 22, 22, 18}},
+        {"花间派",
+         SectId::kFlower,
+         kThreeFlowersForce,
+         kWillowBlade,
+         kButterflyStep,
+         {18, 22, 22, 18},
+         {{kPlumBlossomHand, 60}, {kBasicFist, 60}, {kYouthfulness, 75}, {kLiteracy, 100}}},
     };
     return kSects;
 }
@@ -313,6 +338,7 @@ std::string makeHero(drive::Driver& driver, const Sect& sect, const Gate& gate) 
     me.reset();
     std::tie(me.pre_force, me.pre_agility, me.pre_savvy, me.pre_aptitude) = std::tuple_cat(sect.points);
     me.sex = sect.id == SectId::kFlower ? 1 : 0;  // who takes only women
+    me.face_level = 0;                            // the plainest that creation gives: looks come from training
     me.exp = gate.exp;
     me.potential = potentialFor(gate.exp);
     me.played_time = gate.hours * 60;
@@ -322,6 +348,11 @@ std::string makeHero(drive::Driver& driver, const Sect& sect, const Gate& gate) 
     shop(sect, me.money);
 
     const int base = baseOf(sect.art);
+    std::vector<int> asked;
+    for (const auto& [skill, level] : sect.asked) asked.push_back(skill);
+    const auto wantedLevel = [&](int skill) {
+        return std::ranges::find(sect.asked, skill, &std::pair<int, int>::first)->second;
+    };
     const std::vector<int> studied = {kBasicForce, base, kBasicLight, kBasicParry, sect.force};
     for (const int skill : {sect.art, sect.light, sect.force}) {
         me.SetNewSkill(skill);
@@ -333,6 +364,7 @@ std::string makeHero(drive::Driver& driver, const Sect& sect, const Gate& gate) 
     studyOneLevel(sect.light);
     for (bool growing = true; growing;) {
         growing = study(studied);
+        if (me.teacher_id != leaderOf(sect.id)) growing = study(asked, wantedLevel) || growing;
         meditate();
         growing = practise(sect.art) || growing;
         growing = practise(sect.light) || growing;
@@ -368,7 +400,7 @@ std::vector<Gate> gates(drive::Driver& driver, const Sect& sect) {
         {"紫煞坛的地图", 240001, 12, 550, 0, 110000},
         {"天微坛的地图", 240001, 12, 550, 3, 170000},
         {"总舵的地图", 300001, 14, 550, 6, 170000},
-        {"武林大会", 300000, 14},
+        {"武林大会", 0, 0},
         {"六十级", 0, 0},
         {"七十级", 0, 0},
         {"学尽掌门", 0, 0},
@@ -397,11 +429,18 @@ std::vector<Gate> gates(drive::Driver& driver, const Sect& sect) {
         tryAt(high);
     };
     firstWith(list[kPort], [] { return hero().GetPlayerLevel() >= 60; });
+    // The sign-up asks 300,000 experience; the guide sends him to the first ring at a level, later for bare hands.
+    constexpr std::int64_t kSignUp = 300000;
+    const int ringLevel = Skill::skill_weapon_type[sect.art] == 0 ? kRingLevelBareHanded : kRingLevel;
+    firstWith(list[kTournament], [=] { return hero().exp >= kSignUp && hero().GetPlayerLevel() >= ringLevel; });
     firstWith(list[kVeteran], [] { return hero().GetPlayerLevel() >= town::kVeteranLevel; });
     const int leader = leaderOf(sect.id);
-    // Each sect's leader knows its force.
-    const int force = sect.force;
-    firstWith(list[kLeader], [=] { return hero().GetSkillLevel(force) >= NPC::GetNPCSkillLevel(leader, force); });
+    // He has taught his disciple all when the disciple knows the sect's force and art as well as he does.
+    firstWith(list[kLeader], [=] {
+        return hero().teacher_id == leader &&
+               hero().GetSkillLevel(sect.force) >= NPC::GetNPCSkillLevel(leader, sect.force) &&
+               hero().GetSkillLevel(sect.art) >= NPC::GetNPCSkillLevel(leader, sect.art);
+    });
     return list;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace drive {
@@ -20,6 +21,9 @@ struct Sect {
     int id;
     int force, art, light;      ///< the sect's skills he studies and practises
     std::array<int, 4> points;  ///< strength, agility, savvy, aptitude at creation
+    /// What the sect's higher masters test beside its force and art, and the level that the guide tells him to study
+    /// it to: he learns these with the potential that his force, art and base skills leave.
+    std::vector<std::pair<int, int>> asked = {};
 };
 
 /// The sects the table tries, one of each way of fighting.
@@ -44,6 +48,10 @@ struct Step {
     int earlier;                    ///< the gate before it, whose hero should seldom win it
     std::function<bool()> attempt;  ///< fights it once with the hero as he stands; answers whether he won
 };
+
+/// The levels at which the guide sends a hero to the tournament's first ring, whose rival is the same for all.
+constexpr int kRingLevel = 110;
+constexpr int kRingLevelBareHanded = 140;
 
 /// The experience of a gate that study does not reach, and the most that it is looked for.
 constexpr std::int64_t kUnreached = -1;
