@@ -401,7 +401,7 @@ std::vector<Gate> gates(drive::Driver& driver, const Sect& sect) {
         {"天微坛的地图", 240001, 12, 550, 3, 170000},
         {"总舵的地图", 300001, 14, 550, 6, 170000},
         {"武林大会", 0, 0},
-        {"六十级", 0, 0},
+        {"七十五级", 0, 0},
         {"七十级", 0, 0},
         {"学尽掌门", 0, 0},
         {"地府", 3000001, 150},
@@ -428,7 +428,7 @@ std::vector<Gate> gates(drive::Driver& driver, const Sect& sect) {
         }
         tryAt(high);
     };
-    firstWith(list[kPort], [] { return hero().GetPlayerLevel() >= 60; });
+    firstWith(list[kPort], [] { return hero().GetPlayerLevel() >= kPortLevel; });
     // The sign-up asks 300,000 experience; the guide sends him to the first ring at a level, later for bare hands.
     constexpr std::int64_t kSignUp = 300000;
     const int ringLevel = Skill::skill_weapon_type[sect.art] == 0 ? kRingLevelBareHanded : kRingLevel;

@@ -53,6 +53,9 @@ struct Step {
 constexpr int kRingLevel = 110;
 constexpr int kRingLevelBareHanded = 140;
 
+/// The level at which the guide sends a hero to the port, past every sect's first altar.
+constexpr int kPortLevel = 75;
+
 /// The experience of a gate that study does not reach, and the most that it is looked for.
 constexpr std::int64_t kUnreached = -1;
 constexpr std::int64_t kFarthest = 20000000;
