@@ -68,8 +68,12 @@ bool teachesFurther(int master, const Sect& sect) {
     const auto level = [](int npc, int skill) { return NPC::GetNPCSkillLevel(npc, skill); };
     const int art = level(teacher, sect.art);
     const int force = level(teacher, sect.force);
+    const bool laterArt = sect.laterArt >= 0 && level(master, sect.laterArt) > level(teacher, sect.laterArt);
+    // Nor does he leave the master of the later art for one who teaches less of it.
+    if (sect.laterArt >= 0 && level(master, sect.laterArt) < level(teacher, sect.laterArt)) return false;
     return (level(master, sect.art) > art && level(master, sect.force) >= force) ||
-           (hero().GetSkillLevel(sect.art) > art && level(master, sect.force) > force);
+           (hero().GetSkillLevel(sect.art) > art && level(master, sect.force) > force) ||
+           (laterArt && level(master, sect.force) >= force);
 }
 
 /// The highest master of the sect who takes the hero now; the game's own apprenticeship decides.
@@ -79,7 +83,6 @@ void findMaster(drive::Driver& driver, const Sect& sect) {
         if (NPC::GetNPCSkillLevel(npc, sect.force) == 0 || !teachesFurther(npc, sect)) continue;
         UI::Apprentice(npc);
         driver.run("leave confirm");
-        fprintf(stderr, "ask %d exp %lld -> teacher %d\n", npc, (long long)hero().exp, hero().teacher_id);
     }
 }
 
@@ -106,15 +109,26 @@ bool studyOneLevel(int skill) {
     }
 }
 
-/// Study spread evenly, the lowest first, until nothing more can be learnt or each is at the level wanted.
-bool study(const std::vector<int>& skills, const std::function<int(int)>& wanted = nullptr) {
+/// Study spread evenly, the lowest first, until nothing more can be learnt or each is at the level wanted. When his
+/// teachers know no more of the lowest, `newMaster` is asked whether a higher master takes him now, as a player goes
+/// to one as soon as he may, before he spends his potential on what the schoolmaster teaches.
+/// `everyFewLevels` is asked now and then whether there is more to study; it may add to `skills`.
+bool study(std::vector<int>& skills, const std::function<int(int)>& wanted, const std::function<bool()>& newMaster,
+           const std::function<void()>& everyFewLevels = nullptr) {
+    constexpr int kLevelsBetweenVisits = 5;
     bool learnt = false;
     std::vector<int> open = skills;
     while (!open.empty()) {
         const auto lowest = std::ranges::min_element(open, {}, [](int skill) { return hero().GetSkillLevel(skill); });
         if ((!wanted || hero().GetSkillLevel(*lowest) < wanted(*lowest)) && studyOneLevel(*lowest)) {
             learnt = true;
-        } else {
+            if (everyFewLevels && hero().GetSkillLevel(*lowest) % kLevelsBetweenVisits == 0) {
+                const std::size_t known = skills.size();
+                everyFewLevels();
+                open.insert(open.end(), skills.begin() + static_cast<std::ptrdiff_t>(known), skills.end());
+            }
+        } else if (const int taught = teacherLevel(*lowest);
+                   (taught > 0 && hero().GetSkillLevel(*lowest) <= taught) || !newMaster()) {
             open.erase(lowest);
         }
     }
@@ -153,7 +167,9 @@ void meditate() {
 }
 
 /// Spends the money on the best weapon for his art and then on what to wear, slot by slot, as the shops sell them.
-void shop(const Sect& sect, std::int64_t& money) {
+/// A weapon for an art that he takes up later waits in his bag; answers its place there, or -1.
+int shop(int art, bool wield, std::int64_t& money) {
+    int bagged = -1;
     std::vector<int> goods;
     for (const NpcShop& shop : NPC::NPC_sell_list)
         if (shop.count > 0 && shop.count != NpcShop::kNoShop)
@@ -167,18 +183,26 @@ void shop(const Sect& sect, std::int64_t& money) {
         }
         return chosen;
     };
-    const auto wear = [&](int item) {
+    const auto buy = [&](int item, bool worn) {
         if (item == 0) return;
         money -= Items::item_attribs[item].price;
-        hero().UseItem(hero().indexWithGainOneItem(item, 0));
+        const int place = hero().indexWithGainOneItem(item, 0);
+        if (worn) {
+            hero().UseItem(place);
+        } else {
+            bagged = place;
+        }
     };
-    const int weaponType = Skill::skill_weapon_type[sect.art];
+    const int weaponType = Skill::skill_weapon_type[art];
     if (weaponType != 0)
-        wear(best([&](const ITEMATTRIB& row) { return row.kind == ItemKind::kWeapon && row.subtype == weaponType; },
-                  money / 2));
+        buy(best([&](const ITEMATTRIB& row) { return row.kind == ItemKind::kWeapon && row.subtype == weaponType; },
+                 money / 2),
+            wield);
     for (const int slot : {WearSlot::kArmour, WearSlot::kBody, WearSlot::kFeet, WearSlot::kHead, WearSlot::kWaist})
-        wear(best([&](const ITEMATTRIB& row) { return row.kind == ItemKind::kArmour && row.subtype == slot; },
-                  money / 2));
+        buy(best([&](const ITEMATTRIB& row) { return row.kind == ItemKind::kArmour && row.subtype == slot; },
+                 money / 2),
+            true);
+    return bagged;
 }
 
 // ---- The fights
@@ -216,6 +240,7 @@ bool killed(int npc) {
         for (int* value : {&row.hp, &row.hp_max, &row.hp_full, &row.hit, &row.fp, &row.fp_level, &row.fp_plus})
             *value = static_cast<int>(*value * opponentScale);
     }
+    if (tuneOpponent) tuneOpponent(npc);
     return felled(npc);
 }
 
@@ -320,7 +345,7 @@ const std::vector<Sect>& sects() {
 
          {{kTaijiFist, 100}, {kBasicFist, 100}}},
         {"红莲教", SectId::kRedLotus, kUniversalForce, kWildWindStaff, kCraneStep, {30, 16, 18, 16}},
-        {"尹贺谷", SectId::kNinja, kNinjutsu, kLawlessFist, kShadowlessStep, {24, 20, 18, 18}},
+        {"尹贺谷", SectId::kNinja, kNinjutsu, kLawlessFist, kShadowlessStep, {24, 20, 18, 18}, {}, kMapleBlade, 300001},
         {"花间派",
          SectId::kFlower,
          kThreeFlowersForce,
@@ -332,9 +357,15 @@ const std::vector<Sect>& sects() {
     return kSects;
 }
 
-std::string makeHero(drive::Driver& driver, const Sect& sect, const Gate& gate) {
+namespace {
+
+/// Makes the hero; `laterArt` says whether he keeps money for the weapon of the sect's later art.
+bool buildHero(drive::Driver& driver, const Sect& sect, const Gate& gate, bool laterArt) {
     Player& me = hero();
     training = {};
+    // Study and practice roll dice: the same gate makes the same hero, whatever was fought before.
+    constexpr unsigned kHeroSeed = 1;
+    platform::seedRandom(kHeroSeed);
     me.reset();
     std::tie(me.pre_force, me.pre_agility, me.pre_savvy, me.pre_aptitude) = std::tuple_cat(sect.points);
     me.sex = sect.id == SectId::kFlower ? 1 : 0;  // who takes only women
@@ -345,7 +376,7 @@ std::string makeHero(drive::Driver& driver, const Sect& sect, const Gate& gate) 
     me.hp = me.hp_max = me.hp_full = me.GetHPMax();
     findMaster(driver, sect);
     me.money = moneyFor(gate);
-    shop(sect, me.money);
+    const int laterWeapon = shop(laterArt ? sect.laterArt : sect.art, !laterArt, me.money);
 
     const int base = baseOf(sect.art);
     std::vector<int> asked;
@@ -353,7 +384,24 @@ std::string makeHero(drive::Driver& driver, const Sect& sect, const Gate& gate) 
     const auto wantedLevel = [&](int skill) {
         return std::ranges::find(sect.asked, skill, &std::pair<int, int>::first)->second;
     };
-    const std::vector<int> studied = {kBasicForce, base, kBasicLight, kBasicParry, sect.force};
+    std::vector<int> studied = {kBasicForce, base, kBasicLight, kBasicParry, sect.force};
+    std::vector<int> practised = {sect.art, sect.light};
+    // The later art, once a master teaches it: he wields its weapon, and fights and parries with it.
+    bool tookUp = false;
+    const auto takeUpLaterArt = [&] {
+        if (tookUp || sect.laterArt < 0 || me.exp <= sect.laterArtAfter || hero().teacher_id <= 0 ||
+            NPC::GetNPCSkillLevel(hero().teacher_id, sect.laterArt) == 0)
+            return;
+        tookUp = true;
+        if (!laterArt) return;
+        if (laterWeapon >= 0) me.UseItem(laterWeapon);
+        me.SetNewSkill(sect.laterArt);
+        me.SelectSkill(sect.laterArt, Skill::skill_type[sect.laterArt]);
+        me.SelectSkill(sect.laterArt, Selected::kParry);
+        studyOneLevel(sect.laterArt);
+        studied.push_back(baseOf(sect.laterArt));
+        practised.insert(practised.begin(), sect.laterArt);
+    };
     for (const int skill : {sect.art, sect.light, sect.force}) {
         me.SetNewSkill(skill);
         me.SelectSkill(skill, Skill::skill_type[skill]);
@@ -362,14 +410,33 @@ std::string makeHero(drive::Driver& driver, const Sect& sect, const Gate& gate) 
     // A level in each of the arts he practises, bought before the potential goes to the rest.
     studyOneLevel(sect.art);
     studyOneLevel(sect.light);
-    for (bool growing = true; growing;) {
-        growing = study(studied);
-        if (me.teacher_id != leaderOf(sect.id)) growing = study(asked, wantedLevel) || growing;
+    // What he does when his teachers know no more of a skill: brings his force and arts up to what his master tests,
+    // and asks the higher masters.
+    const auto newMaster = [&] {
+        const int master = me.teacher_id;
         meditate();
-        growing = practise(sect.art) || growing;
-        growing = practise(sect.light) || growing;
+        for (const int skill : practised) practise(skill);
+        findMaster(driver, sect);
+        takeUpLaterArt();
+        return me.teacher_id != master;
+    };
+    // A sect with a later art: he looks in on its master every few levels, to take it up before his potential is spent.
+    const auto visitLaterMaster = [&] {
+        if (tookUp) return;
+        meditate();
+        for (const int skill : practised) practise(skill);
+        findMaster(driver, sect);
+        takeUpLaterArt();
+    };
+    for (bool growing = true; growing;) {
+        const bool visits = sect.laterArt >= 0 && me.exp > sect.laterArtAfter;
+        growing = study(studied, nullptr, newMaster, visits ? visitLaterMaster : std::function<void()>{});
+        if (me.teacher_id != leaderOf(sect.id)) growing = study(asked, wantedLevel, newMaster) || growing;
+        meditate();
+        for (const int skill : practised) growing = practise(skill) || growing;
         const int master = me.teacher_id;
         findMaster(driver, sect);
+        takeUpLaterArt();
         growing = growing || me.teacher_id != master;
     }
     me.addSkillLv(gate.levelGain);
@@ -379,7 +446,15 @@ std::string makeHero(drive::Driver& driver, const Sect& sect, const Gate& gate) 
     const int boostBase = me.GetSkillLevel(kBasicForce);
     me.fp_plus = boostBase == 0 ? 0 : (me.get_select_skill_level(Selected::kForce) + boostBase / 2) / 2;
     me.hp = me.hp_max = me.hp_full = me.GetHPMax();
-    return me.toSaveString();
+    return tookUp;
+}
+
+}  // namespace
+
+std::string makeHero(drive::Driver& driver, const Sect& sect, const Gate& gate) {
+    // He saves for the later art's weapon only where the road takes him to its master.
+    if (buildHero(driver, sect, gate, false) && sect.laterArt >= 0) buildHero(driver, sect, gate, true);
+    return hero().toSaveString();
 }
 
 const Training& lastTraining() {
@@ -431,8 +506,7 @@ std::vector<Gate> gates(drive::Driver& driver, const Sect& sect) {
     firstWith(list[kPort], [] { return hero().GetPlayerLevel() >= kPortLevel; });
     // The sign-up asks 300,000 experience; the guide sends him to the first ring at a level, later for bare hands.
     constexpr std::int64_t kSignUp = 300000;
-    const int ringLevel = Skill::skill_weapon_type[sect.art] == 0 ? kRingLevelBareHanded : kRingLevel;
-    firstWith(list[kTournament], [=] { return hero().exp >= kSignUp && hero().GetPlayerLevel() >= ringLevel; });
+    firstWith(list[kTournament], [] { return hero().exp >= kSignUp && hero().GetPlayerLevel() >= kRingLevel; });
     firstWith(list[kVeteran], [] { return hero().GetPlayerLevel() >= town::kVeteranLevel; });
     const int leader = leaderOf(sect.id);
     // He has taught his disciple all when the disciple knows the sect's force and art as well as he does.

@@ -24,6 +24,10 @@ struct Sect {
     /// What the sect's higher masters test beside its force and art, and the level that the guide tells him to study
     /// it to: he learns these with the potential that his force, art and base skills leave.
     std::vector<std::pair<int, int>> asked = {};
+    /// An art for a weapon that a higher master teaches and the guide tells him to take up there, or -1. He buys its
+    /// weapon with his first money and wields it once he has learnt the art from that master.
+    int laterArt = -1;
+    std::int64_t laterArtAfter = 0;  ///< the experience past which the guide sends him to it
 };
 
 /// The sects the table tries, one of each way of fighting.
@@ -49,9 +53,8 @@ struct Step {
     std::function<bool()> attempt;  ///< fights it once with the hero as he stands; answers whether he won
 };
 
-/// The levels at which the guide sends a hero to the tournament's first ring, whose rival is the same for all.
+/// The level at which the guide sends a hero to the tournament's first ring, whose rival is the same for all.
 constexpr int kRingLevel = 110;
-constexpr int kRingLevelBareHanded = 140;
 
 /// The level at which the guide sends a hero to the port, past every sect's first altar.
 constexpr int kPortLevel = 75;
@@ -85,6 +88,8 @@ int wins(drive::Driver& driver, const std::string& hero, const Step& step, int s
 /// While a row is tuned: the share of its hit points, hit, force and force boost that the opponents of the next
 /// fights keep.
 inline double opponentScale = 1;
+/// While a row is tuned: changes the opponent's values before each fight.
+inline std::function<void(int npc)> tuneOpponent;
 
 constexpr int kSeeds = 5;
 constexpr int kEnough = 3;   ///< of five, for the hero of a step's gate
