@@ -250,15 +250,19 @@ bool killsQuestTarget() {
     return candidates > 0 && killed(VeskData::kill_task_temp_table[platform::randomBelow(candidates)]);
 }
 
-/// The constable's villain, when `earlier` have been issued before him in this run.
-auto villain(int earlier) {
-    return [earlier] {
+/// The constable's villain, when `earlier` have been issued before him in this run of the game; `leftStanding`, the
+/// last of them has been let be long enough to make this one easy.
+auto villain(int earlier, bool leftStanding = false) {
+    return [earlier, leftStanding] {
         auto& state = task::temp_tasks_data;
-        state[TempTask::kVillainActive] = 0;
+        state[TempTask::kVillainActive] = leftStanding ? 1 : 0;
         state[TempTask::kVillainsIssued] = earlier;
-        // Long enough after the last that the constable posts another, and not one left standing for long.
+        state[TempTask::kVillainStrength] = earlier;
+        // Long enough after the last that the constable posts another; for an easy one, the last has stood for the
+        // twenty-five minutes that the guide tells him to wait.
         constexpr int kSecondsSinceTheLast = 900;
-        state[TempTask::kVillainSeconds] = kSecondsSinceTheLast;
+        constexpr int kSecondsLeftStanding = 25 * 60;
+        state[TempTask::kVillainSeconds] = leftStanding ? kSecondsLeftStanding : kSecondsSinceTheLast;
         task::KillWanted();
         fightOut();
         return felled(NpcId::kVillain);
@@ -524,7 +528,7 @@ std::vector<Step> steps() {
         fight("流氓", kFirstSchooling, kNoGate, kHooligan),
         {"头一个杀人差事", kChoresEnd, kNoGate, killsQuestTarget},
         {"头一个恶人", kStoneErrandsEnd, kNoGate, villain(0)},
-        {"第三个恶人", kStoneErrandsEnd, kNoGate, villain(2)},
+        {"好对付的恶人", kStoneErrandsEnd, kNoGate, villain(1, true)},
         fight("青龙坛主", kFirstMap, kStoneErrandsEnd, kAzureDragonLord),
         fight("地罡坛主", kSecondMap, kFirstMap, kEarthStarLord),
         fight("朱雀坛主", kThirdMap, kSecondMap, kVermilionBirdLord),
