@@ -349,7 +349,16 @@ const std::vector<Sect>& sects() {
 
          {{kTaijiFist, 100}, {kBasicFist, 100}}},
         {"红莲教", SectId::kRedLotus, kUniversalForce, kWildWindStaff, kCraneStep, {30, 16, 18, 16}},
-        {"尹贺谷", SectId::kNinja, kNinjutsu, kLawlessFist, kShadowlessStep, {24, 20, 18, 18}, {}, kMapleBlade, 300001},
+        {"尹贺谷",
+         SectId::kNinja,
+         kNinjutsu,
+         kLawlessFist,
+         kShadowlessStep,
+         {24, 20, 18, 18},
+         {},
+         kMapleBlade,
+         300001,
+         {{"地罡坛的地图", 65}}},
         {"花间派",
          SectId::kFlower,
          kThreeFlowersForce,
@@ -507,8 +516,13 @@ std::vector<Gate> gates(drive::Driver& driver, const Sect& sect) {
         }
         tryAt(high);
     };
+    for (const auto& [name, level] : sect.trainTo) {
+        Gate& gate = *std::ranges::find(list, name, &Gate::name);
+        const std::int64_t given = gate.exp;
+        firstWith(gate, [=] { return hero().exp >= given && hero().GetPlayerLevel() >= level; });
+    }
     firstWith(list[kPort], [] { return hero().GetPlayerLevel() >= kPortLevel; });
-    // The sign-up asks 300,000 experience; the guide sends him to the first ring at a level, later for bare hands.
+    // The sign-up asks 300,000 experience; the guide sends him to the first ring at a level.
     constexpr std::int64_t kSignUp = 300000;
     firstWith(list[kTournament], [] { return hero().exp >= kSignUp && hero().GetPlayerLevel() >= kRingLevel; });
     firstWith(list[kVeteran], [] { return hero().GetPlayerLevel() >= town::kVeteranLevel; });

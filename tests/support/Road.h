@@ -28,6 +28,8 @@ struct Sect {
     /// weapon with his first money and wields it once he has learnt the art from that master.
     int laterArt = -1;
     std::int64_t laterArtAfter = 0;  ///< the experience past which the guide sends him to it
+    /// The gates, by name, at which the guide tells him to train to a level before he goes on.
+    std::vector<std::pair<std::string, int>> trainTo = {};
 };
 
 /// The sects the table tries, one of each way of fighting.
