@@ -5,13 +5,13 @@ from kit import INK
 
 TUNIC = piece(Layer.BODY, 9, 19, """
     ..##=oooo=##..
-    .#xxx=oo=xxx#.
-    .#xxxx==xxxx#.
-    .#xxxx=xxxxx#.
-    .#xxx=xxxxxx#.
+    .#+++=oo=+++#.
+    .#++++==++++#.
+    .#++++=+++++#.
+    .#+++=++++++#.
     .#==========#.
-    .#xxxx==xxxx#.
-    #xxxxx=x=xxxx#
+    .#++++==++++#.
+    #+++++=+=++++#
     ##############
     .#oooo##oooo#.
     ..#oo#..#oo#..
@@ -20,39 +20,39 @@ TUNIC = piece(Layer.BODY, 9, 19, """
 """)
 ROBE = piece(Layer.BODY, 8, 19, """
     ...##=oooo=##...
-    ..#xxx=oo=xxx#..
-    ..#xxxx==xxxx#..
-    ..#xxxx=xxxxx#..
-    ..#xxx=xxxxxx#..
+    ..#+++=oo=+++#..
+    ..#++++==++++#..
+    ..#++++=+++++#..
+    ..#+++=++++++#..
     ..#==========#..
-    ..#xxx=x=xxxx#..
-    .#xxxx=x=xxxxx#.
-    .#xxxx=xxxxxxx#.
-    .#xxxx=xxxxxxx#.
-    #xxxxx=xxxxxxxx#
+    ..#+++=+=++++#..
+    .#++++=+=+++++#.
+    .#++++=+++++++#.
+    .#++++=+++++++#.
+    #+++++=++++++++#
     ################
     ...####..####...
 """)
 GOWN = twin(Layer.BODY, 19, """
     ......#=oo
-    .....#xx=o
-    .....#xxx=
+    .....#++=o
+    .....#+++=
     .....#====
-    .....#xx=x
-    ....#xxx=x
-    ....#xxx=x
-    ...#xx=x=x
-    ...#xx=xxx
-    ..#xx=xxxx
-    .#xxx=xxxx
+    .....#++=+
+    ....#+++=+
+    ....#+++=+
+    ...#++=+=+
+    ...#++=+++
+    ..#++=++++
+    .#+++=++++
     #=========
     .#########
 """)
 SKIRT = twin(Layer.BODY, 19, """
     ....#=oo
-    ...#xx=o
-    ...#xxx=
-    ...#xxxx
+    ...#++=o
+    ...#+++=
+    ...#++++
     ...#####
     ..#o#o#o
     ..#o#o#o
@@ -65,28 +65,28 @@ SKIRT = twin(Layer.BODY, 19, """
 """)
 STOUT = twin(Layer.BODY, 19, """
     ...###=ooo
-    ..#xxxx=oo
-    .#xxxxxx==
-    .#xxxxxxxx
-    #xxxxxxxxx
-    #xxxxxxxxx
-    #=xxxxxxxx
-    #x========
-    #xxxxxxxx=
-    .#xxxxxxx=
-    .#xxxxxxx=
+    ..#++++=oo
+    .#++++++==
+    .#++++++++
+    #+++++++++
+    #+++++++++
+    #=++++++++
+    #+========
+    #++++++++=
+    .#+++++++=
+    .#+++++++=
     ..########
     ...#####..
 """)
 BELLY = twin(Layer.BODY, 19, """
     ..####oooo
-    .#xx#ooooo
-    #xx#o#oooo
-    #xx#oo###o
-    #x#ooooooo
-    #x#ooooooo
-    #x#oooooo#
-    #xx#oooooo
+    .#++#ooooo
+    #++#o#oooo
+    #++#oo###o
+    #+#ooooooo
+    #+#ooooooo
+    #+#oooooo#
+    #++#oooooo
     .#########
     .#########
     .#######..
@@ -94,12 +94,12 @@ BELLY = twin(Layer.BODY, 19, """
     .#######..
 """)
 BARE = twin(Layer.BODY, 19, """
-    ..###xxx
-    .#xxxxxx
-    .#xxxxx=
-    .#x====x
-    ..#xxxxx
-    ..#xx=x=
+    ..###+++
+    .#++++++
+    .#+++++=
+    .#+====+
+    ..#+++++
+    ..#++=+=
     ..######
     ..#oooo#
     .#######
@@ -110,11 +110,11 @@ BARE = twin(Layer.BODY, 19, """
 """)
 VEST = twin(Layer.BODY, 19, """
     ..###oo
-    .#xx#oo
-    .#xx#oo
-    .#xx#o#
-    .#xx#oo
-    .#xx#oo
+    .#++#oo
+    .#++#oo
+    .#++#o#
+    .#++#oo
+    .#++#oo
     .######
     .#ooooo
     #ooooo#
@@ -125,14 +125,14 @@ VEST = twin(Layer.BODY, 19, """
 """)
 PELT = piece(Layer.BODY, 9, 19, """
     ..####oooo##..
-    .#x#xx#ooooo#.
-    .#xxx#x##ooo#.
-    .#x#xxxxx##o#.
-    .#xxx#xx#xx##.
+    .#+#++#ooooo#.
+    .#+++#+##ooo#.
+    .#+#+++++##o#.
+    .#+++#++#++##.
     .############.
-    .#x#xxx#xxx##.
-    #xxxx#xxx#xxx#
-    #x##x##xx##x##
+    .#+#+++#+++##.
+    #++++#+++#+++#
+    #+##+##++##+##
     .##o#o###o##..
     ..#oo#..#oo#..
     ..#oo#..#oo#..
@@ -140,29 +140,29 @@ PELT = piece(Layer.BODY, 9, 19, """
 """)
 ARMOUR = twin(Layer.BODY, 19, """
     ...##===
-    ..#xxxxx
-    ..#xxx==
-    ..#xx=xx
-    ..#xxx==
+    ..#+++++
+    ..#+++==
+    ..#++=++
+    ..#+++==
     ..#=====
-    .#x=x=x#
-    .#=x=x=#
-    #=x=x=x#
+    .#+=+=+#
+    .#=+=+=#
+    #=+=+=+#
     ########
-    ...#xx#.
+    ...#++#.
     ...#==#.
     ..#####.
 """)
 RAGS = piece(Layer.BODY, 9, 19, """
     ..##=oooo=##..
-    .#xxx=oo=xxx#.
-    .#xxxx==x==x#.
-    .#xxxx=xx==x#.
-    .#xxx=xxxxxx#.
-    .#=x=x=x=x=x#.
-    .#x==xxxxxxx#.
-    #xx==xxxx=xxx#
-    #x##x##x###x##
+    .#+++=oo=+++#.
+    .#++++==+==+#.
+    .#++++=++==+#.
+    .#+++=++++++#.
+    .#=+=+=+=+=+#.
+    .#+==+++++++#.
+    #++==++++=+++#
+    #+##+##+###+##
     .#.#o#.#.#o#..
     ...#o#...#o#..
     ...#o#...#o#..
@@ -170,9 +170,9 @@ RAGS = piece(Layer.BODY, 9, 19, """
 """)
 HAKAMA = piece(Layer.BODY, 8, 19, """
     ...##=oooo=##...
-    ..#xxx=oo=xxx#..
-    ..#xxxx==xxxx#..
-    ..#xxx==xxxxx#..
+    ..#+++=oo=+++#..
+    ..#++++==++++#..
+    ..#+++==+++++#..
     ..############..
     ..#oooo##oooo#..
     ..############..
@@ -184,78 +184,78 @@ HAKAMA = piece(Layer.BODY, 8, 19, """
     ..#oo#....#oo#..
 """)
 CROUCH = twin(Layer.BODY, 22, """
-    .......##=xx
-    ......#xxx=x
-    ......#xxxx=
+    .......##=++
+    ......#+++=+
+    ......#++++=
     ...####=====
-    ..#xxxxxxxxx
-    .#xxxxxxxx##
-    .#xxx#####..
+    ..#+++++++++
+    .#++++++++##
+    .#+++#####..
     .#===#......
-    ..#xx#......
+    ..#++#......
     ######......
 """)
 WISP = piece(Layer.BODY, 9, 19, """
-    ..##=xxxx=##.....
-    .#xxx=xx=xxx#....
-    .#xxxx==xxxx#....
-    .#xxxx=xxxxx#....
-    .#xxx=xxxxxx#....
-    .#xxxxxxxxxx#....
-    .#xxxxxxxxxx#....
-    ..#xxxxxxxxx#....
-    ..#xxxxxxxxx#...#
-    ...#xxxxxxxxx####
-    ....##xxxxxxxxx#.
-    ......###xxxx##..
+    ..##=++++=##.....
+    .#+++=++=+++#....
+    .#++++==++++#....
+    .#++++=+++++#....
+    .#+++=++++++#....
+    .#++++++++++#....
+    .#++++++++++#....
+    ..#+++++++++#....
+    ..#+++++++++#...#
+    ...#+++++++++####
+    ....##+++++++++#.
+    ......###++++##..
     .........####....
 """)
 SMALL = twin(Layer.BODY, 23, """
     .....##=oo
-    ...##xxx=o
-    ..#xx=xxx=
-    .#o#x=xxxx
+    ...##+++=o
+    ..#++=+++=
+    .#o#+=++++
     .####=====
-    ....#xxxxx
+    ....#+++++
     ....######
     .....#oo#.
     ....#####.
 """)
 SMALL_DRESS = twin(Layer.BODY, 23, """
     .....##=oo
-    ...##xxx=o
-    ..#xx=xxx=
-    .#o#x=====
-    .####xxxxx
-    ...#xxxxxx
+    ...##+++=o
+    ..#++=+++=
+    .#o#+=====
+    .####+++++
+    ...#++++++
     ..#=======
     ..########
     ......###.
 """)
 IMP = twin(Layer.BODY, 23, """
-    .##...#xxx
-    #xx####xxx
-    .#xxxxxxx=
-    ..####xxxx
+    .##...#+++
+    #++####+++
+    .#+++++++=
+    ..####++++
     .....#####
     .....#o#o#
     ....######
-    ....#xx#..
+    ....#++#..
     ..######..
 """)
 BENT = piece(Layer.BODY, 6, 18, """
     ............#####...
-    ..........##xxxxx#..
-    ......####xxxxxxxx#.
-    .....#xxxxxxxxxxxx#.
-    .####xxxx==xxxxxxx#.
-    #oo#xxxx=xxxxxxxxx#.
-    #oo#xx==xxxxxxxxx#..
+    ..........##+++++#..
+    ......####++++++++#.
+    .....#++++++++++++#.
+    .####++++==+++++++#.
+    #oo#++++=+++++++++#.
+    #oo#++==+++++++++#..
     .######==========#..
-    .....#xxxxxxxxxxx#..
-    .....#xxx=xxxxxxx#..
-    ....#xxxx=xxxxxxxx#.
-    ....#xxxx=xxxxxxxx#.
+    .....#+++++++++++#..
+    .....#+++=+++++++#..
+    ....#++++=++++++++#.
+    ....#++++=++++++++#.
     ....###############.
     ......####...####...
 """)
@@ -263,13 +263,13 @@ BENT = piece(Layer.BODY, 6, 18, """
 # Worn over a body.
 APRON = twin(Layer.OVER_BODY, 21, """
     ..###
-    ..#xx
-    .#xxx
+    ..#++
+    .#+++
     #####
-    #xxxx
-    #xxxx
-    #xxxx
-    #xxxx
+    #++++
+    #++++
+    #++++
+    #++++
     .####
 """)
 BADGE = twin(Layer.OVER_BODY, 21, """
@@ -281,10 +281,10 @@ BADGE = twin(Layer.OVER_BODY, 21, """
     oooo
 """)
 TRIGRAM = twin(Layer.OVER_BODY, 26, """
-    xxxx
-    x===
-    xxxx
-    x==x
+    ++++
+    +===
+    ++++
+    +==+
 """)
 BEADS = twin(Layer.OVER_BODY, 19, """
     ##...
@@ -295,12 +295,12 @@ BEADS = twin(Layer.OVER_BODY, 19, """
     ....#
 """)
 CROSS = twin(Layer.OVER_BODY, 20, """
-    xxx
-    xx=
+    +++
+    ++=
     ===
-    xx=
-    xx=
-    xx=
+    ++=
+    ++=
+    ++=
 """)
 FUR_COLLAR = twin(Layer.HAT, 16, """
     ..##......
@@ -313,32 +313,32 @@ FUR_COLLAR = twin(Layer.HAT, 16, """
 """)
 CAPE = twin(Layer.BEHIND, 18, """
     ......#####..
-    ....##xxxxxxx
-    ...#xxxxxxxxx
-    ...#xxxxxxxxx
-    ..#xxxxxxxxxx
-    ..#xxxxxxxxxx
-    ..#xxxxxxxxxx
-    .#xxxx=xxxxxx
-    .#xxxx=xxxxxx
-    .#xxx=xxxxxxx
-    #xxxx=xxxxxxx
-    #xx#xx#xxxxxx
+    ....##+++++++
+    ...#+++++++++
+    ...#+++++++++
+    ..#++++++++++
+    ..#++++++++++
+    ..#++++++++++
+    .#++++=++++++
+    .#++++=++++++
+    .#+++=+++++++
+    #++++=+++++++
+    #++#++#++++++
     ###.##.######
 """, INK)
 CLOAK = twin(Layer.BODY, 18, """
     .....#####.
-    ...##xxxxx=
-    ..#xxxxxxx=
-    ..#xxxxxx=o
-    .#xxx=xxx=o
-    .#xxx=xxx=o
-    .#xx=xxxx=#
-    .#xx=xxxx=o
-    #xxx=xxxx=o
-    #xxx=xxx=oo
-    #xxxxxxx=oo
-    #x#xx#xx###
+    ...##+++++=
+    ..#+++++++=
+    ..#++++++=o
+    .#+++=+++=o
+    .#+++=+++=o
+    .#++=++++=#
+    .#++=++++=o
+    #+++=++++=o
+    #+++=+++=oo
+    #+++++++=oo
+    #+#++#++###
     ##.##.###..
     .....####..
 """)
@@ -355,9 +355,9 @@ HIGH_COLLAR = piece(Layer.BEHIND, 3, 10, """
 """).both_sides()
 SHOULDER_PLATES = piece(Layer.HAND, 5, 18, """
     ..####
-    .#xxx#
+    .#+++#
     #====#
-    #xxx#.
+    #+++#.
     ####..
 """).both_sides()
 STREAMER = piece(Layer.BEHIND, 0, 8, """
@@ -377,31 +377,31 @@ STREAMER = piece(Layer.BEHIND, 0, 8, """
 # Arms.
 ARM_DOWN = piece(Layer.ARM, 6, 19, """
     ...##
-    ..#xx
-    .#xx=
-    .#xx=
-    #xxx=
+    ..#++
+    .#++=
+    .#++=
+    #+++=
     #===#
     .#oo#
     ..##.
 """)
 SLEEVE_DOWN = piece(Layer.ARM, 5, 19, """
     ....##
-    ...#xx
-    ..#xx=
-    ..#xx=
-    .#xxx=
-    .#xxx=
-    #xxxx=
-    #xxxx=
+    ...#++
+    ..#++=
+    ..#++=
+    .#+++=
+    .#+++=
+    #++++=
+    #++++=
     .#####
 """)
 ARM_AKIMBO = piece(Layer.ARM, 5, 19, """
     ...###.
-    .##xxx.
-    #xxx##.
-    #xx#.#.
-    .#xx##.
+    .##+++.
+    #+++##.
+    #++#.#.
+    .#++##.
     ..##oo#
     ....##.
 """)
@@ -413,21 +413,21 @@ HAND = piece(Layer.HAND, 2, 21, """
 """)
 ARM_OUT = piece(Layer.ARM, 5, 19, """
     ....##
-    ..##xx
-    ##xxx=
-    =xxxx=
-    =xxx##
+    ..##++
+    ##+++=
+    =++++=
+    =+++##
     ####..
 """) + HAND
 SLEEVE_OUT = piece(Layer.ARM, 5, 19, """
     ....##
-    ..##xx
-    ##xxx=
-    #xxxx=
-    #xxxx=
-    #xxxx=
-    #xxxx#
-    .#xx#.
+    ..##++
+    ##+++=
+    #++++=
+    #++++=
+    #++++=
+    #++++#
+    .#++#.
     ..##..
 """) + HAND
 ARM_RAISED = piece(Layer.ARM, 2, 13, """
@@ -435,20 +435,20 @@ ARM_RAISED = piece(Layer.ARM, 2, 13, """
     #oooo#...
     #oooo#...
     .####....
-    .#xx#....
-    .#xxx#...
-    .#xxxx###
-    ..#xxxxxx
-    ...###xx=
+    .#++#....
+    .#+++#...
+    .#++++###
+    ..#++++++
+    ...###++=
     ......###
 """)
 ARMS_FOLDED = twin(Layer.ARM, 19, """
     ...##.....
-    ..#xx.....
-    .#xxx=....
-    #xxxx=====
-    #xxxxxxxx=
-    #xxxxxxxx=
-    .#xxxxxxx=
+    ..#++.....
+    .#+++=....
+    #++++=====
+    #++++++++=
+    #++++++++=
+    .#+++++++=
     ..#=======
 """)

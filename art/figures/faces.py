@@ -5,18 +5,18 @@ from kit import INK
 
 HEAD = twin(Layer.HEAD, 5, """
     ....####
-    ..##xxxx
-    .#xxxxxx
-    .#xxxxxx
-    #xxxxxxx
-    #xxxxxxx
-    #xxxxxxx
-    #xxxxxxx
-    #xxxxxxx
-    #xxxxxxx
-    #xxxxxxx
-    .#xxxxxx
-    ..##xxxx
+    ..##++++
+    .#++++++
+    .#++++++
+    #+++++++
+    #+++++++
+    #+++++++
+    #+++++++
+    #+++++++
+    #+++++++
+    #+++++++
+    .#++++++
+    ..##++++
     ....####
 """)
 EARS = piece(Layer.HEAD, 6, 11, """
@@ -155,14 +155,14 @@ FULL_BEARD = twin(Layer.FACE, 14, """
 """)
 LONG_BEARD = twin(Layer.FACE, 15, """
     ...###
-    ..#xx=
-    .#xxxx
-    .#xxxx
-    .#x=xx
-    ..#=xx
-    ..#xxx
-    ...#xx
-    ....#x
+    ..#++=
+    .#++++
+    .#++++
+    .#+=++
+    ..#=++
+    ..#+++
+    ...#++
+    ....#+
     .....#
 """)
 STUBBLE = twin(Layer.FACE, 16, """
@@ -190,9 +190,9 @@ SCAR = piece(Layer.FACE, 19, 11, """
 """)
 VEIL = twin(Layer.FACE, 15, """
     ########
-    .#xx==xx
-    ..#xxx==
-    ...##xxx
+    .#++==++
+    ..#+++==
+    ...##+++
     .....###
 """, INK)
 LONG_TONGUE = twin(Layer.HAT, 15, """

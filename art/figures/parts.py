@@ -1,6 +1,6 @@
 """The pieces that the 32 x 32 figures are put together from.
 
-A piece is a text grid: '#' is ink, 'o' paper, 'x' the piece's own tone (its cloth, hair or fur),
+A piece is a text grid: '#' is ink, 'o' paper, '+' the piece's own tone (its cloth, hair or fur),
 '=' whichever of ink and paper stands out against that tone, '%' a half grey, and '.' nothing.
 """
 
@@ -57,7 +57,7 @@ class _Stamp:
 
     def draw(self, canvas):
         trim = "o" if _is_dark(self.tone) else "#"
-        tones = {"x": self.tone, "%": HALF}
+        tones = {"+": self.tone, "%": HALF}
         rows = ("".join("o#"[_is_inked(tones[mark], x, y)] if mark in tones else mark for x, mark in enumerate(row, self.x))
                 for y, row in enumerate(self.rows, self.y))
         canvas.stamp(" ".join(rows).replace("=", trim), self.x, self.y)
