@@ -14,9 +14,15 @@ int main(int argc, char** argv) {
     drive::Driver driver;
     driver.run("hero");
     std::vector<std::string> only(argv + 1, argv + argc);
-    if (!only.empty() && only.front() == "--scale") {
-        // Tries the named steps with the opponents' rows scaled, for tuning them.
-        road::opponentScale = std::stod(only.at(1));
+    int seeds = road::kSeeds;
+    while (only.size() >= 2 && (only.front() == "--seeds" || only.front() == "--scale")) {
+        if (only.front() == "--seeds") {
+            // More fights for each hero, to see how far the table's five stand for his odds.
+            seeds = std::stoi(only[1]);
+        } else {
+            // Tries the named steps with the opponents' rows scaled, for tuning them.
+            road::opponentScale = std::stod(only[1]);
+        }
         only.erase(only.begin(), only.begin() + 2);
     }
     if (!only.empty() && only.front() == "--heroes") {
@@ -45,7 +51,7 @@ int main(int argc, char** argv) {
     std::string header = "| step |";
     std::string rule = "|---|";
     for (const road::Sect& sect : road::sects()) {
-        table.push_back(road::walk(driver, sect, only));
+        table.push_back(road::walk(driver, sect, only, seeds));
         header += std::string(" ") + sect.name + " |";
         rule += "---|";
         std::fprintf(stderr, "%s done\n", sect.name);
@@ -59,8 +65,8 @@ int main(int argc, char** argv) {
                 std::printf(" not reached ✗ |");
                 continue;
             }
-            std::printf(" %d: %d/5", row.level, row.wins);
-            if (row.earlierReached) std::printf(" (%d: %d/5)", row.earlierLevel, row.earlierWins);
+            std::printf(" %d: %d/%d", row.level, row.wins, seeds);
+            if (row.earlierReached) std::printf(" (%d: %d/%d)", row.earlierLevel, row.earlierWins, seeds);
             std::printf("%s |", row.holds() ? "" : " ✗");
         }
         std::printf("\n");

@@ -579,7 +579,7 @@ int wins(drive::Driver&, const std::string& saved, const Step& step, int seeds) 
     return won;
 }
 
-std::vector<Row> walk(drive::Driver& driver, const Sect& sect, const std::vector<std::string>& only) {
+std::vector<Row> walk(drive::Driver& driver, const Sect& sect, const std::vector<std::string>& only, int seeds) {
     Magic::MAGIC_ENABLE.fill(true);
     const std::vector<Gate> gateList = gates(driver, sect);
     std::vector<std::string> heroes(gateList.size());
@@ -594,17 +594,17 @@ std::vector<Row> walk(drive::Driver& driver, const Sect& sect, const std::vector
     std::vector<Row> rows;
     for (const Step& step : steps()) {
         if (!only.empty() && std::ranges::find(only, step.name) == only.end()) continue;
-        Row row{step.name};
+        Row row{step.name, seeds};
         if (gateList[step.gate].exp == kUnreached) {
             rows.push_back(row);
             continue;
         }
         row.reached = true;
-        row.wins = wins(driver, heroAt(step.gate), step, kSeeds);
+        row.wins = wins(driver, heroAt(step.gate), step, seeds);
         row.level = levels[step.gate];
         if (step.earlier != kNoGate && gateList[step.earlier].exp != kUnreached) {
             row.earlierReached = true;
-            row.earlierWins = wins(driver, heroAt(step.earlier), step, kSeeds);
+            row.earlierWins = wins(driver, heroAt(step.earlier), step, seeds);
             row.earlierLevel = levels[step.earlier];
         }
         rows.push_back(row);

@@ -100,16 +100,22 @@ constexpr int kTooMany = 3;  ///< of five, for the hero of the gate before it
 /// One line of the table: the derived hero's level at the step's gate and the one before, and his wins there.
 struct Row {
     std::string step;
+    int seeds = kSeeds;    ///< the fights tried for each hero
     bool reached = false;  ///< whether study takes the hero to the step's gate at all
     int level = 0, wins = 0;
     bool earlierReached = false;
     int earlierLevel = 0, earlierWins = 0;
 
-    /// Won often enough, and seldom by the hero of the gate before.
-    bool holds() const { return reached && wins >= kEnough && (!earlierReached || earlierWins < kTooMany); }
+    /// Won often enough, and seldom by the hero of the gate before, in the same shares of `seeds` as of five.
+    bool holds() const {
+        return reached && wins * kSeeds >= kEnough * seeds &&
+               (!earlierReached || earlierWins * kSeeds < kTooMany * seeds);
+    }
 };
 
-/// Runs the road for a sect, step by step; `only`, when not empty, names the steps to run.
-std::vector<Row> walk(drive::Driver& driver, const Sect& sect, const std::vector<std::string>& only = {});
+/// Runs the road for a sect, step by step, with `seeds` fights for each hero; `only`, when not empty, names the steps
+/// to run.
+std::vector<Row> walk(drive::Driver& driver, const Sect& sect, const std::vector<std::string>& only = {},
+                      int seeds = kSeeds);
 
 }  // namespace road
