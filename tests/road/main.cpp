@@ -41,8 +41,10 @@ int main(int argc, char** argv) {
                 const road::Training& time = road::lastTraining();
                 std::printf(" | hours: meditation %.1f study %.1f practice %.1f", time.meditation / 3600,
                             time.study / 3600, time.practice / 3600);
-                std::printf(" | %s %s\n", Items::item_names[hero.equips[15].id].c_str(),
-                            Items::item_names[hero.equips[3].id].c_str());
+                std::printf(" |");
+                for (const EquipSlot& worn : hero.equips)
+                    if (worn.id != 0) std::printf(" %s", Items::item_names[worn.id].c_str());
+                std::printf("\n");
             }
         }
         return 0;
