@@ -217,6 +217,14 @@ TEST_F(Quests, TheEighthVillainIsMeasuredAgainstTheHero) {
     EXPECT_EQ(task::bad_man_skill[2], 48) << "the level of his first skill";
 }
 
+TEST_F(Quests, TheFirstVillainOfANewcomerKnowsEverythingAsWellAsHisBestArt) {
+    // Below a fighting level of twenty the first villain's skills all stand at the hero's highest, whichever it is.
+    run("set exp 3000\nteach BasicForce 5\nteach BasicBlade 5\nteach BaguaBlade 8\nteach BasicParry 11");
+    shownBy(task::KillWanted);
+    ASSERT_GE(task::bad_man_skill[0], 1);
+    for (int i = 0; i < task::bad_man_skill[0]; ++i) EXPECT_EQ(task::bad_man_skill[2 + 2 * i], 11) << i;
+}
+
 TEST_F(Quests, VillainsHideOnDifferentMapsWhileAnyIsFree) {
     std::vector<int> maps;
     for (int i = 0; i < 4; ++i) {
