@@ -35,6 +35,9 @@ BOOST = ["key cancel", "key left", "key confirm 2", "key down", "key confirm", "
 SAVE_AND_RETURN = ["key cancel", "key left", "key confirm", "key down 3", "key confirm", "expect 存档成功",
                    "relaunch 60", "tap 知道了", "is keys 1"]
 FIGHT = ["key confirm", "key down 3", "key confirm", "is battle 1", "wait 3", "key fly", "expect 取消自动"]
+# With the blade in hand the palm does not parry: the blade goes under 招架 too, as the guide says.
+PARRY_WITH_BLADE = ["key cancel", "key right 2", "key confirm", "key down 4", "key confirm", "key right",
+                    "key confirm 2", "expect ✓八卦刀", "leave"]
 
 # The masters of 八卦门 he studies with, and the rows of their lists that he studies: the basic force, the school's
 # force, the basic blade, (the school's blade,) the basic parry and the basic light skill. The school's blade and
@@ -129,6 +132,15 @@ class Player:
             self.do(*HEAL)
         self.meditate(meditation)
         self.do(*BREATHE)
+        self.fill_pool()
+
+    def fill_pool(self):
+        """Meditates, watching the bar, until the pool is nearly full, and stops before it would turn into one point
+        of limit and empty."""
+        self.do(*MEDITATE_OPEN)
+        while self.get("fp") < 2 * self.get("fp_level") * 85 // 100:
+            self.do("wait 1")
+        self.do(*CLOSE)
 
     def buy_guard_hook(self):
         """The guide's advice: a weapon that breaks armour, as soon as the money is there. 小铁匠's 护手钩 is a
@@ -317,7 +329,8 @@ HEADER = """# The long road of one hero of 八卦门, from an empty home to the 
 # each, which counts the villains anew), and study and practice every hour of play, until 村长 hands over the
 # first altar's map at 80,001 experience and he beats 青龙坛主; then, with the villains' leavings sold at the
 # pawnshop, 干匠's four bouts, taken again after each failure (a lost bout does not kill) with some more
-# errands and training between, until the forge valley opens.
+# errands and training between, until the forge valley opens. He parries with his blade, and before each of
+# those fights he fills his force, stopping before it runs over the top and empties.
 #
 # Keys, waits and the walking shortcuts `goto` and `meet` only; nothing is set, given or taught. The long hours of
 # meditation and study are waited out in the game. The journey is written by tests/road/first_altar.py, which
@@ -335,6 +348,8 @@ def main():
     player.process.stdin.write("get player_name\n")
     player.process.stdin.flush()
     player.name = player.process.stdout.readline().rstrip("\n")
+    player.comment("He parries with the blade as well.")
+    player.do(*PARRY_WITH_BLADE)
     killed = player.kill_quest(take=True)
 
     player.road(STONE_ERRANDS_END)
