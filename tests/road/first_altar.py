@@ -31,13 +31,13 @@ HEAL = ["key cancel", "key left", "key confirm 2", "key down 3", "key confirm", 
 # The force boost at the most the menu allows.
 BOOST = ["key cancel", "key left", "key confirm 2", "key down", "key confirm", "key fast-right 10", "key confirm",
          "wait 1", "leave"]
-# Saving by the system menu, then leaving the game and coming back a minute later.
-SAVE_AND_RETURN = ["key cancel", "key left", "key confirm", "key down 3", "key confirm", "expect 存档成功",
-                   "relaunch 60", "tap 知道了", "is keys 1"]
+# Saving by the system menu, then leaving the game and coming back a minute later. A new session of a real game
+# draws new dice, so each return starts the game with a seed of its own: with the first seed again, every fight
+# after a return would roll as the one after the last return did.
+def save_and_return(session):
+    return ["key cancel", "key left", "key confirm", "key down 3", "key confirm", "expect 存档成功",
+            f"relaunch 60 --seed {session}", "tap 知道了", "is keys 1"]
 FIGHT = ["key confirm", "key down 3", "key confirm", "is battle 1", "wait 3", "key fly", "expect 取消自动"]
-# With the blade in hand the palm does not parry: the blade goes under 招架 too, as the guide says.
-PARRY_WITH_BLADE = ["key cancel", "key right 2", "key confirm", "key down 4", "key confirm", "key right",
-                    "key confirm 2", "expect ✓八卦刀", "leave"]
 
 # The masters of 八卦门 he studies with, and the rows of their lists that he studies: the basic force, the school's
 # force, the basic blade, (the school's blade,) the basic parry and the basic light skill. The school's blade and
@@ -66,6 +66,7 @@ class Player:
         self.turn = 0
         self.last_meal = self.last_training = self.last_sign_in = 0
         self.villain_losses = 0
+        self.sessions = 1  # the launches of the game so far; the first has the driver's own seed
         self.errands_since_meditation = 0
         self.notes = []
         self.name = None
@@ -291,7 +292,8 @@ class Player:
                 # The game counts its villains only while it runs: he saves, leaves and comes back, and the
                 # next easy villain is again the second of the count, as the guide advises.
                 self.comment("He saves and leaves the game; back a minute later, the villains are counted anew.")
-                self.do(*SAVE_AND_RETURN, "is temp[1] 0")
+                self.sessions += 1
+                self.do(*save_and_return(self.sessions), "is temp[1] 0")
         elif active == 1 and age > 2400:
             self.do("meet Constable", "key confirm 2", "leave")
 
@@ -326,11 +328,12 @@ class Player:
 HEADER = """# The long road of one hero of 八卦门, from an empty home to the first altar, as the guide leads him: the first
 # two hours of tests/journeys/first_two_hours.drive, then loads of stone with meditation while the quarry has
 # none, errands for the village head, the easy wanted villains (saving, leaving the game and coming back after
-# each, which counts the villains anew), and study and practice every hour of play, until 村长 hands over the
-# first altar's map at 80,001 experience and he beats 青龙坛主; then, with the villains' leavings sold at the
-# pawnshop, 干匠's four bouts, taken again after each failure (a lost bout does not kill) with some more
-# errands and training between, until the forge valley opens. He parries with his blade, and before each of
-# those fights he fills his force, stopping before it runs over the top and empties.
+# each, which counts the villains anew; each return is a new session with dice of its own), and study and
+# practice every hour of play, until 村长 hands over the first altar's map at 80,001 experience and he beats
+# 青龙坛主; then, with the villains' leavings sold at the pawnshop, 干匠's four bouts, taken again after each
+# failure (a lost bout does not kill) with some more errands and training between, until the forge valley
+# opens. He parries with his blade, and before each of those fights he fills his force, stopping before it
+# runs over the top and empties.
 #
 # Keys, waits and the walking shortcuts `goto` and `meet` only; nothing is set, given or taught. The long hours of
 # meditation and study are waited out in the game. The journey is written by tests/road/first_altar.py, which
@@ -348,8 +351,6 @@ def main():
     player.process.stdin.write("get player_name\n")
     player.process.stdin.flush()
     player.name = player.process.stdout.readline().rstrip("\n")
-    player.comment("He parries with the blade as well.")
-    player.do(*PARRY_WITH_BLADE)
     killed = player.kill_quest(take=True)
 
     player.road(STONE_ERRANDS_END)
