@@ -270,6 +270,15 @@ class Player:
                 self.do("meet SiteForeman", "key confirm 2", "leave")
         self.meditate(max(5, 241 - self.get("temp[29]")))
 
+    def forge_bouts(self):
+        """The four bouts of 干匠's test, each by auto attack, as the guide says. A bout's closing line leads to the
+        next bout while the test goes on; a lost bout, or the last one won, ends it, and the battle with it."""
+        for _ in range(4):
+            self.do("until confirm 普通攻击", "key fly", "expect 取消自动", "wait 120", "key confirm")
+            if self.get("battle") == 0:
+                break
+        self.do("leave confirm")
+
     def villains(self):
         """A posted villain left standing twenty minutes is followed by an easy one, who is fought; after a win
         the game is left and started again, which counts the villains from the first. After two losses in a row
@@ -389,11 +398,12 @@ def main():
         if tries > 1:
             player.comment("Lost: back to the errands, study and meditation for a while before he tries again.")
             player.road(player.get("exp") + FORGE_RETRAINING)
-        player.comment(f"干匠's test, try {tries}: the blade, the sword, the staff and the whip, by the command menu.")
+        player.comment(f"干匠's test, try {tries}: the blade, the sword, the staff and the whip, by auto attack.")
         player.sell_loot()
         player.heal_and_breathe(150)
         print(f"forge, try {tries}:", player.state(), flush=True)
-        player.do("meet GanJiang", "key confirm 2", "until confirm 你也想进我的铸剑谷吗", "leave confirm")
+        player.do("meet GanJiang", "key confirm 2", "until confirm 你也想进我的铸剑谷吗")
+        player.forge_bouts()
     player.do("is lasting_tasks[2] 1", "is map forge_valley")
     print(f"forge valley passed at try {tries}:", player.state(), flush=True)
     print("\n".join(player.notes))
