@@ -553,6 +553,8 @@ std::vector<Step> steps() {
         fight("总瓢把子", kLastMap, kSixthMap, kGrandChief),
         {"铸剑谷四场", kForge, kStoneErrandsEnd, passesForgeTest},
         generated("劫镖的蒙面人", kVeteran, kForge, matched(40)),
+        // The robber stands before the stronghold's door again on every visit, and a loss to him kills.
+        fight("李鬼", kVeteran, kNoGate, kLiGui),
         generated("黑风寨的喽啰", kVeteran, kForge, matched(100)),
         {"本门掌门", kLeader, kLastMap, [] { return killed(leaderOf(hero().class_id)); }},
         fight("秦广王", kUnderworld, kLeader, kKingQinguang),
