@@ -293,6 +293,19 @@ Step fight(const std::string& name, int gate, int earlier, int npc) {
     return {name, gate, earlier, [npc] { return killed(npc); }};
 }
 
+/// The guards who stand before an altar's lord and stay where they fall: he beats them one by one, resting between.
+Step guards(const std::string& name, int gate, int first, int last) {
+    return {name, gate, kNoGate, [first, last] {
+                const int force = hero().fp;
+                for (int npc = first; npc <= last; ++npc) {
+                    hero().hp = hero().hp_max = hero().hp_full;
+                    hero().fp = force;
+                    if (!killed(npc)) return false;
+                }
+                return true;
+            }};
+}
+
 Step generated(const std::string& name, int gate, int earlier, const std::function<void(Wulin::FightEnd)>& make) {
     return {name, gate, earlier, [make] { return beatsGenerated(make); }};
 }
@@ -544,12 +557,19 @@ std::vector<Step> steps() {
         {"头一个恶人", kStoneErrandsEnd, kNoGate, villain(0)},
         {"好对付的恶人", kStoneErrandsEnd, kNoGate, villain(1, true)},
         fight("青龙坛主", kFirstMap, kStoneErrandsEnd, kAzureDragonLord),
+        guards("地罡坛的喽啰", kSecondMap, kEarthStarMinion, kEarthStarMinion),
         fight("地罡坛主", kSecondMap, kFirstMap, kEarthStarLord),
+        guards("朱雀坛的喽啰", kThirdMap, kVermilionBirdMinion1, kVermilionBirdMinion2),
         fight("朱雀坛主", kThirdMap, kSecondMap, kVermilionBirdLord),
+        guards("山岚坛的喽啰", kFourthMap, kMountainMistMinion1, kMountainMistMinion3),
         fight("山岚坛主", kFourthMap, kSecondMap, kMountainMistLord),
+        guards("玄武坛的喽啰", kFifthMap, kBlackTortoiseMinion1, kBlackTortoiseMinion3),
         fight("玄武坛主", kFifthMap, kSecondMap, kBlackTortoiseLord),
+        guards("紫煞坛的喽啰", kSixthMap, kPurpleFiendMinion1, kPurpleFiendMinion4),
         fight("紫煞坛主", kSixthMap, kThirdMap, kPurpleFiendLord),
+        guards("天微坛的喽啰", kSeventhMap, kFaintStarMinion1, kFaintStarMinion4),
         fight("天微坛主", kSeventhMap, kThirdMap, kFaintStarLord),
+        guards("总舵的喽啰", kLastMap, kDarkMinion1, kDarkMinion4),
         fight("总瓢把子", kLastMap, kSixthMap, kGrandChief),
         {"铸剑谷四场", kForge, kStoneErrandsEnd, passesForgeTest},
         generated("劫镖的蒙面人", kVeteran, kForge, matched(40)),
