@@ -96,6 +96,21 @@ protected:
         return won;
     }
 
+    /// One who has no master yet, as 五毒教's aspirants have none before they pass 唐傲侠: the scholar's base skills
+    /// to `level`, an iron sword and the town's leather vest, meditated to her limit.
+    void trainWithTheScholar(int level, std::int64_t exp) {
+        using namespace SkillId;
+        Player& hero = *Player::si();
+        hero.reset();
+        run(platform::format("hero\nwear %d\nwear %d", ItemId::kIronSword, ItemId::kLeatherVest));
+        for (const int skill : {kBasicSword, kBasicForce, kBasicFist, kBasicLight, kBasicParry})
+            run(platform::format("teach %d %d\nselect %d", skill, level, skill));
+        hero.exp = exp;
+        hero.fp_level = 10 * level;
+        hero.fp = 2 * hero.fp_level - 1;
+        hero.hp = hero.hp_max = hero.hp_full = hero.GetHPMax();
+    }
+
     void become(int level) {
         if (level <= 1) {
             school();
@@ -139,6 +154,17 @@ TEST_F(FirstHours, EachArmedManFallsToTheHeroOfHisStepAndNotToTheOneBefore) {
         const int wonBefore = winsOf(npc);
         EXPECT_TRUE(seldom(wonBefore)) << wonBefore << " at level " << kLadder[step - 1].level;
     }
+}
+
+// He bars the only way to 五毒教's first master, so a newcomer must be able to beat him without one.
+TEST_F(FirstHours, TheGuardOfTheMiaoVillageFallsToANewcomerWithTheScholarsBaseSkills) {
+    trainWithTheScholar(25, 10000);
+    const int won = winsOf(NpcId::kTangAoxia);
+    EXPECT_TRUE(mostly(won)) << won << " with base skills at 25";
+
+    trainWithTheScholar(10, 1000);
+    const int wonEarly = winsOf(NpcId::kTangAoxia);
+    EXPECT_TRUE(seldom(wonEarly)) << wonEarly << " with base skills at 10";
 }
 
 TEST_F(FirstHours, TheFirstKillQuestIsMostlyWonWhenTheGuideSendsTheHero) {
