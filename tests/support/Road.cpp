@@ -371,7 +371,7 @@ const std::vector<Sect>& sects() {
          {},
          kMapleBlade,
          300001,
-         {{"地罡坛的地图", 65}}},
+         {{"地罡坛的地图", 65}, {"七十级", 75}}},
         {"花间派",
          SectId::kFlower,
          kThreeFlowersForce,
@@ -529,11 +529,6 @@ std::vector<Gate> gates(drive::Driver& driver, const Sect& sect) {
         }
         tryAt(high);
     };
-    for (const auto& [name, level] : sect.trainTo) {
-        Gate& gate = *std::ranges::find(list, name, &Gate::name);
-        const std::int64_t given = gate.exp;
-        firstWith(gate, [=] { return hero().exp >= given && hero().GetPlayerLevel() >= level; });
-    }
     firstWith(list[kPort], [] { return hero().GetPlayerLevel() >= kPortLevel; });
     // The sign-up asks 300,000 experience; the guide sends him to the first ring at a level.
     constexpr std::int64_t kSignUp = 300000;
@@ -546,6 +541,12 @@ std::vector<Gate> gates(drive::Driver& driver, const Sect& sect) {
                hero().GetSkillLevel(sect.force) >= NPC::GetNPCSkillLevel(leader, sect.force) &&
                hero().GetSkillLevel(sect.art) >= NPC::GetNPCSkillLevel(leader, sect.art);
     });
+    // Where the guide tells his sect to train on before it goes, the gate waits for that level as well.
+    for (const auto& [name, level] : sect.trainTo) {
+        Gate& gate = *std::ranges::find(list, name, &Gate::name);
+        const std::int64_t given = gate.exp;
+        firstWith(gate, [=] { return hero().exp >= given && hero().GetPlayerLevel() >= level; });
+    }
     return list;
 }
 
