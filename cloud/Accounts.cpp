@@ -42,7 +42,7 @@ Json logIn(const Request& request) {
     require(matchesHash(password, account["password"].toText()) &&
                 request.db.exists("SELECT 1 FROM accounts WHERE id = ?", {account["id"]}),
             "用户名或密码错误");
-    forgiveFailures(request.db, folded);
+    forgiveFailures(request, folded);
 
     request.db.run("UPDATE accounts SET uid = NULL WHERE uid = ?", {request.visitor()});
     request.db.run("UPDATE accounts SET uid = ? WHERE id = ?", {request.visitor(), account["id"]});

@@ -75,6 +75,29 @@ TEST_F(AccountsTest, TwentyFailuresFromAnAddressShutItOutButAGameAtHomeIsNotCoun
     EXPECT_EQ(logIn(player("carl", kGuesser), "secret-carl"), "ok");
 }
 
+TEST_F(AccountsTest, AGuesserAtOneAddressShutsOutOnlyThatAddressUntilManyAddressesGuessOneName) {
+    constexpr const char* kGuesser = "203.0.113.7";
+    constexpr const char* kOwner = "198.51.100.1";
+    ASSERT_TRUE(player("carl").may("regist"));
+    for (int guess = 0; guess < 5; ++guess) ASSERT_EQ(logIn(player("carl", kGuesser), "x"), "用户名或密码错误");
+    EXPECT_EQ(logIn(player("carl", kGuesser), "secret-carl"), "密码错了太多次，10分钟后再试");
+    EXPECT_EQ(logIn(player("CARL", kGuesser), "secret-carl"), "密码错了太多次，10分钟后再试");
+    EXPECT_EQ(logIn(player("carl", kOwner), "secret-carl"), "ok");
+    // The owner's login forgives his own address, not the guesser's.
+    EXPECT_EQ(logIn(player("carl", kGuesser), "secret-carl"), "密码错了太多次，10分钟后再试");
+    EXPECT_EQ(logIn(player("carl"), "secret-carl"), "ok");
+
+    // Five guesses from each of twenty addresses: the hundredth failure of the name shuts out every address.
+    for (int address = 0; address < 20; ++address)
+        for (int guess = 0; guess < 5; ++guess)
+            ASSERT_EQ(logIn(player("ann", "192.0.2." + std::to_string(address)), "x"), "用户名或密码错误");
+    EXPECT_EQ(logIn(player("ann", kOwner), "x"), "这个用户名登录失败太多次，10分钟后再试");
+    EXPECT_EQ(logIn(player("ann"), "x"), "这个用户名登录失败太多次，10分钟后再试");
+    EXPECT_EQ(logIn(player("carl", kOwner), "secret-carl"), "ok");
+    platform::advanceClock(600);
+    EXPECT_EQ(logIn(player("ann", kOwner), "x"), "用户名或密码错误");
+}
+
 TEST_F(AccountsTest, ANameThatLooksLikeAnotherOrHidesCharactersIsRefusedWithItsReason) {
     for (const char* name : {"carl", "Straße", "雁岭奇谈", "Zoë"}) ASSERT_TRUE(player(name).may("regist")) << name;
     const std::pair<const char*, const char*> cases[] = {
