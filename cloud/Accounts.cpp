@@ -22,12 +22,15 @@ Json registerAccount(const Request& request) {
     require(fault.empty(), fault);
     const std::string name = nameOf(request);
     const std::string email = request.text("email", 0, 128, "邮箱");
-    const std::string hash = hashPassword(passwordOf(request));
     const std::string folded = foldName(name);
+    const std::string look = lookOfName(folded);
+    // Nobody else is to wait while the password is hashed: the transaction begins with the first statement after it.
+    const std::string hash = hashPassword(passwordOf(request));
     require(!request.db.exists("SELECT 1 FROM accounts WHERE name = ?", {name}), "这个用户名已经有人用了");
-    require(!request.db.exists("SELECT 1 FROM accounts WHERE folded = ?", {folded}), "这个用户名和别人的太像了");
-    return request.db.row("INSERT INTO accounts (name, folded, email, password) VALUES (?, ?, ?, ?) RETURNING id",
-                          {name, folded, email, hash});
+    require(!request.db.exists("SELECT 1 FROM accounts WHERE look = ?", {look}), "这个用户名和别人的太像了");
+    return request.db.row(
+        "INSERT INTO accounts (name, folded, look, email, password) VALUES (?, ?, ?, ?, ?) RETURNING id",
+        {name, folded, look, email, hash});
 }
 
 Json logIn(const Request& request) {

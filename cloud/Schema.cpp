@@ -7,7 +7,7 @@ namespace cloud {
 namespace {
 
 /// The `user_version` of the last script below.
-constexpr int kVersion = 2;
+constexpr int kVersion = 3;
 
 // A "uid" is a game's visitor id. Times are Unix seconds. Columns that go out as they are bear the protocol's names.
 constexpr const char* kSchema = R"sql(
@@ -119,9 +119,22 @@ CREATE INDEX login_failures_by_time ON login_failures (at);
 PRAGMA user_version = 2;
 )sql";
 
-void foldNames(Transaction& db) {
-    for (const Json& account : db.rows("SELECT id, name FROM accounts"))
-        db.run("UPDATE accounts SET folded = ? WHERE id = ?", {foldName(account["name"].toText()), account["id"]});
+// New names are compared by their look, which `lookOfName` makes of the folded name; failed logins are still counted
+// by the folded name. Like the folded name, the look is not unique. Both are made anew for every account, since
+// version 2 folded names with another library, which differs from this one in a few characters that are not yet
+// assigned.
+constexpr const char* kComparedLooks = R"sql(
+ALTER TABLE accounts ADD COLUMN look TEXT NOT NULL DEFAULT '';
+CREATE INDEX accounts_by_look ON accounts (look);
+
+PRAGMA user_version = 3;
+)sql";
+
+void compareNames(Transaction& db) {
+    for (const Json& account : db.rows("SELECT id, name FROM accounts")) {
+        const std::string folded = foldName(account["name"].toText());
+        db.run("UPDATE accounts SET folded = ?, look = ? WHERE id = ?", {folded, lookOfName(folded), account["id"]});
+    }
 }
 
 }  // namespace
@@ -131,9 +144,10 @@ void installSchema(Database& database) {
     const int version = db.row("PRAGMA user_version")["user_version"].toInt();
     if (version > kVersion) throw DatabaseError("a later version of the service has written it");
     if (version < 1) db.runScript(kSchema);
-    if (version < 2) {
-        db.runScript(kComparedNames);
-        foldNames(db);
+    if (version < 2) db.runScript(kComparedNames);
+    if (version < 3) {
+        db.runScript(kComparedLooks);
+        compareNames(db);
     }
     db.commit();
 }

@@ -99,7 +99,8 @@ TEST_F(AccountsTest, AGuesserAtOneAddressShutsOutOnlyThatAddressUntilManyAddress
 }
 
 TEST_F(AccountsTest, ANameThatLooksLikeAnotherOrHidesCharactersIsRefusedWithItsReason) {
-    for (const char* name : {"carl", "Straße", "雁岭奇谈", "Zoë"}) ASSERT_TRUE(player(name).may("regist")) << name;
+    for (const char* name : {"carl", "Straße", "雁岭奇谈", "Zoë", "Alice", "ace", "fish"})
+        ASSERT_TRUE(player(name).may("regist")) << name;
     const std::pair<const char*, const char*> cases[] = {
         {"carl", "这个用户名已经有人用了"},
         {"CARL", "这个用户名和别人的太像了"},
@@ -117,38 +118,75 @@ TEST_F(AccountsTest, ANameThatLooksLikeAnotherOrHidesCharactersIsRefusedWithItsR
         {"car\x7fl", "用户名不能含有控制字符"},
         {"car\u0085l", "用户名不能含有控制字符"},
         {"\u3164", "用户名须有看得见的字"},
+        {"\uFB01sh", "这个用户名和别人的太像了"},
+        // Letters of one script that look like those of another, or like other letters of their own.
+        {"\u0430\u0441\u0435", "这个用户名和别人的太像了"},
+        {"A1ice", "这个用户名和别人的太像了"},
+        // Latin beside the Cyrillic а or the Greek Α, which look like its own a and A.
+        {"c\u0430rl", "用户名不能混用这几种文字"},
+        {"\u0391lice", "用户名不能混用这几种文字"},
+        {"\u2800", "用户名须有看得见的字"},
+        {"ca\u2800rl", "用户名不能含有显示为空白的字符"},
+        {"carl\u3164", "用户名不能含有显示为空白的字符"},
+        {"\u115F\u1160carl", "用户名不能含有显示为空白的字符"},
+        {"ca\uFFA0rl", "用户名不能含有显示为空白的字符"},
+        {"x\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301", "用户名不能在一个字上叠加两个以上的符号"},
+        {"Nguye\u0302\u0303\u0301n", "用户名不能在一个字上叠加两个以上的符号"},
     };
     for (const auto& [name, reason] : cases) {
         const Json reply = player(name).send("regist");
         EXPECT_NE(reply["err"].toInt(), 0) << name;
         EXPECT_EQ(reply["desc"].toText(), reason) << name;
     }
-    EXPECT_TRUE(player("car l").may("regist"));
+    // Han, kana, Hangul and Bopomofo may stand beside Latin, and a Vietnamese letter carries two marks.
+    for (const char* name : {"car l", "小A", "張三", "アリスA", "한국a", "ㄅa", "Nguye\u0302\u0303n", "Ngô"})
+        EXPECT_TRUE(player(name).may("regist")) << name;
 }
 
-TEST_F(AccountsTest, AccountsOfNamesThatLookAlikeOutliveTheUpgradeThatComparesThem) {
-    ASSERT_TRUE(player("carl").may("regist"));
-    service.reset();
-    {
-        // As an older service left it: two look-alikes side by side, both of them with carl's password.
-        cloud::Database old(database);
-        cloud::Transaction db(old);
-        db.runScript(R"sql(
+TEST_F(AccountsTest, AccountsOfNamesThatLookAlikeOutliveTheUpgradesThatCompareThem) {
+    // As the older services left it: look-alikes side by side, all of them with carl's password. The first compared
+    // names by their letters only, the second by folded names too, which it made with another normaliser.
+    const char* const older[] = {R"sql(
             DROP TABLE login_failures;
             DROP INDEX accounts_by_folded;
             ALTER TABLE accounts DROP COLUMN folded;
             INSERT INTO accounts (name, email, password) SELECT 'CARL', email, password FROM accounts;
+            INSERT INTO accounts (name, email, password)
+                SELECT 'c' || char(0x430) || 'rl', email, password FROM accounts LIMIT 1;
             PRAGMA user_version = 1;
-        )sql");
-        db.commit();
+        )sql",
+                                 R"sql(
+            INSERT INTO accounts (name, folded, email, password) SELECT 'CARL', 'carl', email, password FROM accounts;
+            INSERT INTO accounts (name, folded, email, password)
+                SELECT 'c' || char(0x430) || 'rl', 'c' || char(0x430) || 'rl', email, password FROM accounts LIMIT 1;
+            PRAGMA user_version = 2;
+        )sql"};
+    for (const char* script : older) {
+        ASSERT_TRUE(player("carl").may("regist"));
+        service.reset();
+        {
+            cloud::Database old(database);
+            cloud::Transaction db(old);
+            db.runScript(R"sql(
+                DROP INDEX accounts_by_look;
+                ALTER TABLE accounts DROP COLUMN look;
+            )sql");
+            db.runScript(script);
+            db.commit();
+        }
+        service.emplace(database);
+        for (const char* name : {"carl", "CARL", "c\u0430rl"}) {
+            const Client client = player(name);
+            EXPECT_EQ(logIn(client, "secret-carl"), "ok") << name;
+            EXPECT_EQ(client.data("login", {{"passwd", "secret-carl"}})["name"].toText(), name);
+        }
+        EXPECT_EQ(player("Carl").send("regist")["desc"].toText(), "这个用户名和别人的太像了");
+        EXPECT_EQ(player("car1").send("regist")["desc"].toText(), "这个用户名和别人的太像了");
+
+        service.reset();
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(database.string() + suffix);
+        service.emplace(database);
     }
-    service.emplace(database);
-    for (const char* name : {"carl", "CARL"}) {
-        const Client client = player(name);
-        EXPECT_EQ(logIn(client, "secret-carl"), "ok") << name;
-        EXPECT_EQ(client.data("login", {{"passwd", "secret-carl"}})["name"].toText(), name);
-    }
-    EXPECT_EQ(player("Carl").send("regist")["desc"].toText(), "这个用户名和别人的太像了");
 }
 
 }  // namespace
