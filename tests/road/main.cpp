@@ -1,5 +1,7 @@
 // Prints the road table of docs/content.md: for each step, the level of the hero whom the road has made by then and
-// his wins in five fights, and the same for the hero of the gate before it.
+// his wins in five fights, and the same for the hero of the gate before it; and the guide's table, each of its claims
+// beside what the hero it describes does.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -8,12 +10,50 @@
 #include "Core/Res/Items.h"
 #include "Core/Res/Skill.h"
 #include "drive/Driver.h"
+#include "support/Guide.h"
 #include "support/Road.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: gooseridge-road [--seeds N] [--scale S] [STEP...]\n"
+    "       gooseridge-road --heroes\n"
+    "       gooseridge-road --guide [WORD...]\n"
+    "\n"
+    "With no mode, prints the road table: each step (or only the named ones) fought by the hero whom the road has\n"
+    "made at its gate, and by the hero of the gate before.\n"
+    "  --seeds N   fights for each hero (5)\n"
+    "  --scale S   the share of their hit points, hit and force that the opponents keep, for tuning\n"
+    "  --heroes    lists what the hero has at each gate, and the hours his training took\n"
+    "  --guide     measures each sentence of the guide that states odds, a level or a time, with the hero that it\n"
+    "              describes, and prints the guide's words beside the measure, with a mark where they disagree;\n"
+    "              words, when given, keep only the claims whose page, words or opponent contain one of them\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    std::vector<std::string> only(argv + 1, argv + argc);
+    if (!only.empty() && (only.front() == "--help" || only.front() == "-h")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    for (const std::string& word : only) {
+        if (word.rfind("--", 0) == 0 && word != "--seeds" && word != "--scale" && word != "--heroes" &&
+            word != "--guide") {
+            std::fprintf(stderr, "gooseridge-road: unknown option %s\n\n%s", word.c_str(), kUsage);
+            return 2;
+        }
+    }
     drive::Driver driver;
     driver.run("hero");
-    std::vector<std::string> only(argv + 1, argv + argc);
+    if (!only.empty() && only.front() == "--guide") {
+        only.erase(only.begin());
+        const std::vector<guide::Measured> rows = guide::measure(driver, only);
+        std::fputs(guide::table(rows).c_str(), stdout);
+        const auto off = std::ranges::count_if(rows, [](const guide::Measured& row) { return !row.holds(); });
+        std::fprintf(stderr, "%zu claims, %td off the guide's words\n", rows.size(), off);
+        return 0;
+    }
     int seeds = road::kSeeds;
     while (only.size() >= 2 && (only.front() == "--seeds" || only.front() == "--scale")) {
         if (only.front() == "--seeds") {

@@ -37,10 +37,13 @@ Player& hero() {
 
 Training training;  ///< what the hero being made has spent at the screens
 
-/// A step of an exercise screen, in seconds, at the rate that the screen shows.
+}  // namespace
+
 double stepAt(int speed) {
     return (160 - 2 * speed) / 1000.0;
 }
+
+namespace {
 
 // ---- The hero
 
@@ -152,7 +155,8 @@ bool practise(int skill) {
     }
 }
 
-/// Meditation to its limit. Filling the pool only takes time, so each step begins with a full one and raises the level.
+}  // namespace
+
 void meditate() {
     Player& me = hero();
     do {
@@ -165,6 +169,14 @@ void meditate() {
         }
     } while (me.Meditation() == MeditationResult::kProgress);
 }
+
+void boostToLimit() {
+    Player& me = hero();
+    const int boostBase = me.GetSkillLevel(kBasicForce);
+    me.fp_plus = boostBase == 0 ? 0 : (me.get_select_skill_level(Selected::kForce) + boostBase / 2) / 2;
+}
+
+namespace {
 
 /// Spends the money on the best weapon for his art and then on what to wear, slot by slot, as the shops sell them.
 /// A weapon for an art that he takes up later waits in his bag; answers its place there, or -1.
@@ -232,7 +244,8 @@ bool felled(int npc) {
     return KTLR::Map::si()->isNpcDead(npc);
 }
 
-/// The NPC as his rows make him, scaled while a row is tuned; answers whether he fell.
+}  // namespace
+
 bool killed(int npc) {
     NPC::ResetData(npc);
     if (opponentScale != 1) {
@@ -244,15 +257,17 @@ bool killed(int npc) {
     return felled(npc);
 }
 
+namespace {
+
 /// Whom the kill quest names for the hero as he stands, chosen as the quest chooses.
 bool killsQuestTarget() {
     const int candidates = VeskData::GetKillTaskTable((hero().GetSkillAverageLevel() + 5) / 5);
     return candidates > 0 && killed(VeskData::kill_task_temp_table[platform::randomBelow(candidates)]);
 }
 
-/// The constable's villain, when `earlier` have been issued before him in this run of the game; `leftStanding`, the
-/// last of them has been let be long enough to make this one easy.
-auto villain(int earlier, bool leftStanding = false) {
+}  // namespace
+
+std::function<bool()> villain(int earlier, bool leftStanding) {
     return [earlier, leftStanding] {
         auto& state = task::temp_tasks_data;
         state[TempTask::kVillainActive] = leftStanding ? 1 : 0;
@@ -268,6 +283,8 @@ auto villain(int earlier, bool leftStanding = false) {
         return felled(NpcId::kVillain);
     };
 }
+
+namespace {
 
 /// A generated opponent, made by `make`, which is handed the end of his fight.
 bool beatsGenerated(const std::function<void(Wulin::FightEnd)>& make) {
@@ -468,9 +485,7 @@ bool buildHero(drive::Driver& driver, const Sect& sect, const Gate& gate, bool l
     me.addSkillLv(gate.levelGain);
     me.fp_level += gate.forceGain;
     me.fp = 2 * me.fp_level;
-    // The force boost at its limit, as the menu offers it.
-    const int boostBase = me.GetSkillLevel(kBasicForce);
-    me.fp_plus = boostBase == 0 ? 0 : (me.get_select_skill_level(Selected::kForce) + boostBase / 2) / 2;
+    boostToLimit();
     me.hp = me.hp_max = me.hp_full = me.GetHPMax();
     return tookUp;
 }

@@ -80,6 +80,19 @@ struct Training {
 };
 const Training& lastTraining();
 
+/// A step of an exercise screen, in seconds, at the rate that the screen shows.
+double stepAt(int speed);
+/// Meditation to its limit. Filling the pool only takes time, so each step begins with a full one and raises the level.
+void meditate();
+/// The force boost at its limit, as the menu offers it.
+void boostToLimit();
+
+/// Fights an NPC as his rows make him (scaled while a row is tuned) to the end; answers whether he fell.
+bool killed(int npc);
+/// The constable's villain, when `earlier` have been issued before him in this run of the game; `leftStanding`, the
+/// last of them has been let be long enough to make this one easy.
+std::function<bool()> villain(int earlier, bool leftStanding = false);
+
 /// Auto attack from the first command menu to the end of the fight and of whatever follows it, until the stack of
 /// responders is back to `depth`.
 void fightOut(int depth = 1);

@@ -1,0 +1,392 @@
+#include "support/Guide.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <ranges>
+
+#include "Core/Npc/Task.h"
+#include "Core/Player/Player.h"
+#include "Core/Res/Ids.h"
+#include "Core/Res/NPC.h"
+#include "Core/Res/Skill.h"
+#include "Core/Toolkit/UI.h"
+#include "Platform/Device/Random.h"
+#include "Platform/Strings.h"
+#include "drive/Driver.h"
+#include "support/Road.h"
+
+namespace guide {
+
+namespace {
+
+using namespace SkillId;
+using Measure = std::function<double(drive::Driver&)>;
+
+constexpr const char* kWins = "胜";
+
+Player& hero() {
+    return *Player::si();
+}
+
+/// Wins of the hero as he stands in `kSeeds` fights.
+double winsOf(drive::Driver& driver, const std::function<bool()>& attempt) {
+    return road::wins(driver, hero().toSaveString(), {"", 0, road::kNoGate, attempt}, kSeeds);
+}
+
+std::function<bool()> npc(int id) {
+    return [id] { return road::killed(id); };
+}
+
+std::function<bool()> step(const std::string& name) {
+    for (const road::Step& each : road::steps())
+        if (each.name == name) return each.attempt;
+    throw drive::Failure("no step " + name);
+}
+
+Measure even(const Even& recipe, const std::function<bool()>& attempt) {
+    return [=](drive::Driver& driver) {
+        makeEven(driver, recipe);
+        return winsOf(driver, attempt);
+    };
+}
+
+/// One who has no master yet, as 五毒教's aspirants have none before they pass 唐傲侠: 石书翁's 基本剑术, 基本招架,
+/// 基本内功 and 基本轻功 to `level`, an iron sword and the town's leather vest. Base skills cannot be chosen in the
+/// skill list, so he has no force to meditate or to boost his blows with.
+Measure scholar(int level, const std::function<bool()>& attempt) {
+    return [=](drive::Driver& driver) {
+        hero().reset();
+        driver.run(platform::format("hero\nwear %d\nwear %d", ItemId::kIronSword, ItemId::kLeatherVest));
+        for (const int skill : {kBasicSword, kBasicParry, kBasicForce, kBasicLight})
+            driver.run(platform::format("teach %d %d", skill, level));
+        hero().exp = 4 * level * level;
+        road::meditate();
+        hero().hp = hero().hp_max = hero().hp_full = hero().GetHPMax();
+        return winsOf(driver, attempt);
+    };
+}
+
+const road::Sect& sectNamed(const std::string& name) {
+    return *std::ranges::find(road::sects(), name, &road::Sect::name);
+}
+
+/// The road's gate for a sect, found once.
+road::Gate gateNamed(drive::Driver& driver, const std::string& sect, const std::string& name) {
+    static std::map<std::string, std::vector<road::Gate>> found;
+    auto [at, fresh] = found.try_emplace(sect);
+    if (fresh) at->second = road::gates(driver, sectNamed(sect));
+    return *std::ranges::find(at->second, name, &road::Gate::name);
+}
+
+/// The road's hero of a gate, as the guide's later pages make him; `exp`, when given, stands for the gate's own.
+void makeAtGate(drive::Driver& driver, const std::string& sect, const std::string& gateName, std::int64_t exp = 0) {
+    road::Gate gate = gateNamed(driver, sect, gateName);
+    if (exp > 0) gate.exp = exp;
+    road::makeHero(driver, sectNamed(sect), gate);
+}
+
+Measure atGate(const std::string& sect, const std::string& gate, const std::function<bool()>& attempt,
+               std::int64_t exp = 0, const std::function<void()>& change = nullptr) {
+    return [=](drive::Driver& driver) {
+        makeAtGate(driver, sect, gate, exp);
+        if (change) change();
+        return winsOf(driver, attempt);
+    };
+}
+
+Measure levelAt(const std::string& sect, const std::string& gate) {
+    return [=](drive::Driver& driver) {
+        makeAtGate(driver, sect, gate);
+        return static_cast<double>(hero().GetPlayerLevel());
+    };
+}
+
+Measure meditationHours(const std::string& sect, const std::string& gate) {
+    return [=](drive::Driver& driver) {
+        makeAtGate(driver, sect, gate);
+        return road::lastTraining().meditation / 3600;
+    };
+}
+
+/// Meditation at the screen's pace from a new hero's force to the limit that even arts at `level` give, in minutes.
+Measure growingMinutes(int level) {
+    return [=](drive::Driver& driver) {
+        makeEven(driver, {level});
+        hero().fp = 0;
+        hero().fp_level = 0;
+        double seconds = 0;
+        while (true) {
+            seconds += road::stepAt(hero().GetFPSpeed());
+            if (hero().Meditation() != MeditationResult::kProgress) break;
+        }
+        return seconds / 60;
+    };
+}
+
+/// The seconds that one filling of the pool takes at the limit that even arts at `level` give, from empty until the
+/// bar is full.
+Measure fillingSeconds(int level) {
+    return [=](drive::Driver& driver) {
+        makeEven(driver, {level});
+        hero().fp = 0;
+        double seconds = 0;
+        while (hero().fp < 2 * hero().fp_level) {
+            seconds += road::stepAt(hero().GetFPSpeed());
+            hero().Meditation();
+        }
+        return seconds;
+    };
+}
+
+/// The experience that 石书翁 pays for the village head's first ten errands of a game, on average over those paid in
+/// experience (a quarter come as potential), in ten games.
+Measure errandExperience(std::int64_t exp) {
+    return [=](drive::Driver& driver) {
+        constexpr int kGames = 10;
+        constexpr int kErrands = 10;
+        makeEven(driver, {1});
+        double paid = 0;
+        int inExperience = 0;
+        for (int errand = 0; errand < kGames * kErrands; ++errand) {
+            if (errand % kErrands == 0) {
+                task::t_gywReWardsTimes = 0;
+                platform::seedRandom(errand / kErrands + 1);
+            }
+            hero().exp = exp;
+            task::FindPeople();
+            driver.run("leave confirm");
+            task::temp_tasks_data[TempTask::kFindPeopleDone] = 1;
+            task::temp_tasks_data[TempTask::kFindPeopleFinished] = 1;
+            task::GetAward();
+            driver.run("leave confirm");
+            if (hero().exp > exp) {
+                paid += static_cast<double>(hero().exp - exp);
+                ++inExperience;
+            }
+        }
+        return paid / std::max(inExperience, 1);
+    };
+}
+
+Claim fight(std::string page, std::string words, std::string heroText, std::string opponent, Measure measure,
+            double low, double high) {
+    return {std::move(page),
+            std::move(words),
+            std::move(heroText),
+            std::move(opponent),
+            std::move(measure),
+            low,
+            high,
+            kWins};
+}
+
+std::string evenText(int level) {
+    return platform::format("八卦门, 七门 %d 级, 钢刀", level);
+}
+
+}  // namespace
+
+void makeEven(drive::Driver& driver, const Even& even) {
+    Player& me = hero();
+    me.reset();
+    driver.run(platform::format("hero\nset class_id %d\nset teacher_id %d\nwear %d", SectId::kBagua,
+                                NpcId::kShangBaozhen, ItemId::kLeatherVest));
+    if (even.blade) driver.run(platform::format("wear %d", ItemId::kSteelBlade));
+    const int base = even.blade ? kBasicBlade : kBasicFist;
+    const int art = even.blade ? kBaguaBlade : kBaguaPalm;
+    for (const int skill : {kBasicForce, base, kBasicLight})
+        driver.run(platform::format("teach %d %d", skill, even.level));
+    driver.run(platform::format("teach %d %d", kBasicParry, even.parry > 0 ? even.parry : even.level));
+    for (const int skill : {art, kPrimalForce, kRoamingDragonStep})
+        driver.run(platform::format("teach %d %d\nselect %d", skill, even.level, skill));
+    me.SelectSkill(art, Selected::kParry);
+    me.exp = 4LL * even.level * even.level;
+    road::meditate();
+    if (even.boost) road::boostToLimit();
+    me.hp = me.hp_max = me.hp_full = me.GetHPMax();
+    if (even.wounded) me.hp = me.hp_full / 2;
+}
+
+const std::vector<Claim>& claims() {
+    using namespace NpcId;
+    static const std::vector<Claim> kClaims = [] {
+        std::vector<Claim> list;
+        const auto villainClaim = [&](const std::string& words, const Even& recipe, const std::string& text,
+                                      const std::function<bool()>& attempt, double low, double high) {
+            list.push_back(fight("start.html", words, text, "头一个恶人", even(recipe, attempt), low, high));
+        };
+        // ---- start.html
+        list.push_back({"start.html", "蓄满只要十几秒", "八卦门, 七门 3 级 (上限四十)", "蓄满一回的秒数",
+                        fillingSeconds(3), 10, 19, "秒"});
+        list.push_back(
+            {"start.html", "多半是一百上下的经验", "经验一百", "村长差事的赏", errandExperience(100), 80, 120, "经验"});
+        /// The town's people, fought by the even hero of a level.
+        struct Rung {
+            const char* words;
+            int level;
+            int npc;
+            double low, high = kTwenty;
+        };
+        const Rung town[] = {
+            {"拜师学完头一课、打坐到上限以后：裁缝铺的老裁缝", 2, kOldTailor, 12},
+            {"三到五级：酒楼的厨师", 3, kCook, 12},
+            {"三到五级：……再是商家堡院里的庄丁", 5, kRetainer, 12},
+            {"七级上下：商家堡柴房的阎基（鬼头刀），四场能赢三场", 7, kYanJi, 13, 17},
+            {"张屠夫……五级到九级都只有一半上下的胜算", 5, kButcher, 7, 13},
+            {"张屠夫……五级到九级都只有一半上下的胜算", 9, kButcher, 7, 13},
+            {"张屠夫……十级以后才稳些", 10, kButcher, 13},
+            {"十级：后街南头官道上的车夫", 10, kCoachman, 12},
+            {"十五级：街上的寻捕", 15, kPatrolman, 12},
+            {"十五级：……杂货铺的杂货贩", 15, kGrocer, 12},
+            {"十五级：……后街的流氓头", 15, kHooliganBoss, 12},
+            {"七八级的人碰上阿庆嫂必死", 8, kAuntAqing, 0, 1},
+            {"碰上土匪……或民团团丁，十场也只赢两到七场", 8, kBrigand, 4, 14},
+            {"碰上土匪……或民团团丁，十场也只赢两到七场", 8, kMilitiaman, 4, 14},
+            {"各门武功学到二十五上下……土匪和团丁就十拿九稳", 25, kBrigand, 17},
+            {"各门武功学到二十五上下……土匪和团丁就十拿九稳", 25, kMilitiaman, 17},
+            {"阿庆嫂也多半打得过了", 25, kAuntAqing, 11},
+        };
+        for (const Rung& rung : town)
+            list.push_back(fight("start.html", rung.words, evenText(rung.level), NPC::NPC_names[rung.npc],
+                                 even({rung.level}, npc(rung.npc)), rung.low, rung.high));
+        villainClaim("基本招架学到十一级、刀法只有八级的人……二十场只赢八场", {8, true, true, 11},
+                     "八卦门, 招架 11 级, 余下六门 8 级", road::villain(0), 6, 10);
+        villainClaim("七门学得一样高……头一个恶人二十场能赢十一到十五场", {11}, evenText(11), road::villain(0), 11, 15);
+        villainClaim("各门到了三十级上下能赢十八场", {30}, evenText(30), road::villain(0), 16, 20);
+        villainClaim("空着手不加力去只赢九场上下", {11, false, false}, "七门 11 级, 掌法, 不加力", road::villain(0), 7,
+                     11);
+        villainClaim("再带着伤只赢三场", {11, false, false, 0, true}, "同上, 气血一半", road::villain(0), 1, 5);
+        list.push_back(fight("start.html", "他并不比头一个好打，二十场也只赢十一到十五场", evenText(11), "好对付的恶人",
+                             even({11}, road::villain(1, true)), 11, 15));
+        // ---- training.html
+        list.push_back({"training.html", "两门内功都是六级时练到上限（九十）要十分钟", "八卦门, 七门 6 级",
+                        "打坐从零到上限的分钟", growingMinutes(6), 7, 13, "分"});
+        list.push_back({"training.html", "都是十级时（一百五十）要半个钟头", "八卦门, 七门 10 级",
+                        "打坐从零到上限的分钟", growingMinutes(10), 22, 38, "分"});
+        list.push_back(fight("training.html", "八卦门的人战斗等级五十七八、内力上限九百多，十回里能过六回上下",
+                             "八卦门, 铸剑谷之路", "铸剑谷四场", atGate("八卦门", "铸剑谷", step("铸剑谷四场")), 10,
+                             14));
+        // ---- regions.html
+        const auto regions = [&](const std::string& words, const std::string& sect, const std::string& gate,
+                                 const std::string& opponent, const std::function<bool()>& attempt, double low,
+                                 double high, std::int64_t exp = 0) {
+            list.push_back(fight("regions.html", words, sect + ", " + gate, opponent, atGate(sect, gate, attempt, exp),
+                                 low, high));
+        };
+        regions("拿兵器的人刚拿到头一张地图时有六到九成把握", "八卦门", "青龙坛的地图", "李鬼", npc(kLiGui), 12, 18);
+        regions("（红莲教弟子六成上下）", "红莲教", "青龙坛的地图", "李鬼", npc(kLiGui), 10, 14);
+        regions("七十级上下九成上下", "八卦门", "七十级", "李鬼", npc(kLiGui), 16, 20);
+        regions("空着手的尹贺谷弟子……刚拿到头一张地图时不到两成", "尹贺谷", "青龙坛的地图", "李鬼", npc(kLiGui), 0, 4);
+        regions("改练了川枫一刀流，到七十级上下就有九成以上", "尹贺谷", "七十级", "李鬼", npc(kLiGui), 18, 20);
+        regions("刚过铸剑谷的人也多半打不过", "八卦门", "铸剑谷", "劫镖的蒙面人", step("劫镖的蒙面人"), 0, 9);
+        regions("过了七十级，劫匪照你的本事来，学足练足的人十有八九打得赢", "八卦门", "七十级", "劫镖的蒙面人",
+                step("劫镖的蒙面人"), 16, 20);
+        regions("过了七十级，他们照你的本事来，头一个多半打得过", "八卦门", "七十级", "黑风寨的喽啰",
+                step("黑风寨的喽啰"), 11, 20);
+        list.push_back({"regions.html", "这样头一座坛时你在五十到六十级", "八卦门, 青龙坛的地图", "战斗等级",
+                        levelAt("八卦门", "青龙坛的地图"), 50, 60, "级"});
+        list.push_back({"regions.html", "最后一座时在七十五到九十六级", "八卦门, 总舵的地图", "战斗等级",
+                        levelAt("八卦门", "总舵的地图"), 75, 96, "级"});
+        regions("每座坛五场大多能赢三场以上", "八卦门", "青龙坛的地图", "青龙坛主", npc(kAzureDragonLord), 12, 20);
+        list.push_back(fight("regions.html", "招架若还是掌法……十场从赢八场掉到赢四场", "八卦门, 青龙坛的地图, 招架掌法",
+                             "青龙坛主",
+                             atGate("八卦门", "青龙坛的地图", npc(kAzureDragonLord), 0,
+                                    [] {
+                                        const int level = hero().GetSkillLevel(kBaguaBlade);
+                                        hero().skills[hero().SetNewSkill(kBaguaPalm)].level = level;
+                                        hero().SelectSkill(kBaguaPalm, Selected::kParry);
+                                    }),
+                             6, 10));
+        regions("尹贺谷弟子刚拿到地罡坛地图时，五场只赢两场", "尹贺谷", "地罡坛的地图", "地罡坛主", npc(kEarthStarLord),
+                6, 10, 130001);
+        regions("练到六十五级上下再去，五场能赢三四场", "尹贺谷", "地罡坛的地图", "地罡坛主", npc(kEarthStarLord), 12,
+                16);
+        list.push_back({"regions.html", "从头打坐到上限，到头一座坛时要五六个钟头", "八卦门, 青龙坛的地图",
+                        "打坐的钟头", meditationHours("八卦门", "青龙坛的地图"), 4.5, 6.5, "时"});
+        list.push_back({"regions.html", "到最后一座时要十到十五个钟头", "八卦门, 总舵的地图", "打坐的钟头",
+                        meditationHours("八卦门", "总舵的地图"), 9.5, 15.5, "时"});
+        regions("刚拿到头一张地图的人五场只赢一两场", "八卦门", "青龙坛的地图", "山大王", npc(kMountainKing), 4, 8);
+        regions("拿到第二张地图（六七十级）时五场能赢三场上下", "八卦门", "地罡坛的地图", "山大王", npc(kMountainKing),
+                10, 14);
+        regions("七十五级以后十拿九稳", "八卦门", "七十五级", "山大王", npc(kMountainKing), 17, 20);
+        regions("刚满三十万经验的人，五场里只赢两场上下", "八卦门", "总舵的地图", "擂台第一级", step("擂台第一级"), 6,
+                10, 300000);
+        regions("练到一百一十级上下再报名，五场能赢三场以上", "八卦门", "武林大会", "擂台第一级", step("擂台第一级"),
+                12, 20);
+        list.push_back(fight("regions.html", "跟石书翁把基本剑术、招架、内功、轻功学到二三十级……十场能赢六七场",
+                             "没有师父, 四门 25 级, 铁剑, 皮背心", "唐傲侠", scholar(25, npc(kTangAoxia)), 11, 15));
+        list.push_back(fight("regions.html", "只学到十级上下就去，十场多半只赢两三场", "没有师父, 四门 10 级", "唐傲侠",
+                             scholar(10, npc(kTangAoxia)), 3, 7));
+        regions("刚学尽掌门武功的人（一百零四到一百三十七级）五场至多赢两场", "八卦门", "学尽掌门", "秦广王",
+                npc(kKingQinguang), 0, 8);
+        regions("一百七十级上下的人，五场能赢三场以上", "八卦门", "地府", "秦广王", npc(kKingQinguang), 12, 20);
+        // ---- sects.html
+        const auto leader = [&](const std::string& words, const std::string& sect, double low, double high) {
+            list.push_back(fight("sects.html", words, sect + ", 学尽掌门", "本门掌门",
+                                 atGate(sect, "学尽掌门", step("本门掌门")), low, high));
+        };
+        leader("这时红莲教的弟子十拿九稳", "红莲教", 17, 20);
+        leader("尹贺谷的十场赢八场上下", "尹贺谷", 14, 18);
+        leader("花间派五场能赢三四场", "花间派", 12, 16);
+        leader("太极门只比一半多一点", "太极门", 10, 14);
+        leader("只有王维扬打不过", "八卦门", 0, 2);
+        list.push_back(fight("sects.html", "天微坛主……拿刀赢九场", "尹贺谷, 天微坛的地图", "天微坛主",
+                             atGate("尹贺谷", "天微坛的地图", npc(kFaintStarLord)), 16, 20));
+        list.push_back(fight("sects.html", "总瓢把子……拿刀能赢九场上下", "尹贺谷, 总舵的地图", "总瓢把子",
+                             atGate("尹贺谷", "总舵的地图", npc(kGrandChief)), 16, 20));
+        // ---- daily.html
+        const auto port = [&](const std::string& words, const std::string& sect, const std::string& gate, int guard,
+                              double low, double high) {
+            list.push_back(fight("daily.html", words, sect + ", " + gate, NPC::NPC_names[guard],
+                                 atGate(sect, gate, npc(guard)), low, high));
+        };
+        port("头一个喽啰要到七十五级上下才打得过，五场能赢四场", "八卦门", "七十五级", kDockMinion1, 14, 18);
+        port("尹贺谷弟子也一样", "尹贺谷", "七十五级", kDockMinion1, 14, 18);
+        port("刚打下头一座坛就去，五场至多赢两场", "八卦门", "地罡坛的地图", kDockMinion1, 0, 8);
+        port("一百三十五级上下十场能赢六到八场", "红莲教", "学尽掌门", kDockMinion2, 12, 16);
+        port("第三个……那时十场能赢八九场", "八卦门", "地府", kDockMinion3, 16, 18);
+        return list;
+    }();
+    return kClaims;
+}
+
+bool Measured::holds() const {
+    const double scale = claim->unit == kWins ? static_cast<double>(kSeeds) / kTwenty : 1;
+    return value >= claim->low * scale && value <= claim->high * scale;
+}
+
+std::vector<Measured> measure(drive::Driver& driver, const std::vector<std::string>& only) {
+    std::vector<Measured> rows;
+    for (const Claim& claim : claims()) {
+        const auto named = [&](const std::string& word) {
+            return claim.page.find(word) != std::string::npos || claim.words.find(word) != std::string::npos ||
+                   claim.opponent.find(word) != std::string::npos;
+        };
+        if (!only.empty() && std::ranges::none_of(only, named)) continue;
+        rows.push_back({&claim, claim.measure(driver)});
+    }
+    return rows;
+}
+
+std::string table(const std::vector<Measured>& rows) {
+    std::string text = "| page | the guide's words | hero | opponent or figure | within | measured |\n";
+    text += "|---|---|---|---|---|---|\n";
+    for (const Measured& row : rows) {
+        const Claim& claim = *row.claim;
+        const bool wins = claim.unit == kWins;
+        const double scale = wins ? static_cast<double>(kSeeds) / kTwenty : 1;
+        const std::string unit = wins ? platform::format("/%d", kSeeds) : " " + claim.unit;
+        const std::string within =
+            claim.low == claim.high ? platform::format("%g%s", claim.low * scale, unit.c_str())
+                                    : platform::format("%g-%g%s", claim.low * scale, claim.high * scale, unit.c_str());
+        const std::string value = wins ? platform::format("%g/%d", row.value, kSeeds)
+                                       : platform::format("%.1f %s", row.value, claim.unit.c_str());
+        text += platform::format("| %s | %s | %s | %s | %s | %s%s |\n", claim.page.c_str(), claim.words.c_str(),
+                                 claim.hero.c_str(), claim.opponent.c_str(), within.c_str(), value.c_str(),
+                                 row.holds() ? "" : " ✗");
+    }
+    return text;
+}
+
+}  // namespace guide

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace drive {
+class Driver;
+}
+
+/// The guide's sentences that state odds, a level or a time, each with the hero that the sentence describes and the
+/// measure that tells whether its words hold. docs/content.md gives the table that `gooseridge-road --guide` prints.
+namespace guide {
+
+/// The fights tried for each claim of odds; a claim gives its odds in wins of `kTwenty`, as the guide counts them.
+constexpr int kSeeds = 40;
+constexpr int kTwenty = 20;
+
+/// A 八卦门 disciple of 商宝震 as the guide's first pages make him: the seven arts that it names studied evenly to
+/// `level` (with the blade, 基本刀法 and 八卦刀 in place of 基本拳脚 and 八卦游身掌), the experience that this takes,
+/// the town's 皮背心 and, with the blade, 何铁手's 钢刀, force meditated to its limit and the boost at its limit.
+struct Even {
+    int level;
+    bool blade = true;
+    bool boost = true;
+    int parry = 0;  ///< 基本招架's own level, when the sentence names one apart
+    bool wounded = false;
+};
+void makeEven(drive::Driver& driver, const Even& even);
+
+/// One sentence of the guide and how it is measured.
+struct Claim {
+    std::string page;      ///< the help page, without its folder
+    std::string words;     ///< the guide's words, as they stand there
+    std::string hero;      ///< the recipe of the hero, in a few words
+    std::string opponent;  ///< whom he fights, or what is timed
+    /// Makes the hero and measures: wins in `kSeeds` fights, or the figure (seconds, hours, points) that the words
+    /// give.
+    std::function<double(drive::Driver&)> measure;
+    double low, high;  ///< the measure within the words, both ends included; odds in wins of `kTwenty`
+    std::string unit;  ///< how the measure reads: "胜" for wins, else its unit
+};
+
+/// Every claim, in the order of the guide's pages.
+const std::vector<Claim>& claims();
+
+struct Measured {
+    const Claim* claim;
+    double value;
+    bool holds() const;
+};
+
+/// Measures the claims whose page or words contain one of `only` (all when it is empty).
+std::vector<Measured> measure(drive::Driver& driver, const std::vector<std::string>& only = {});
+
+/// The table of docs/content.md: the words, the recipe, the measure and a mark where they disagree.
+std::string table(const std::vector<Measured>& rows);
+
+}  // namespace guide
