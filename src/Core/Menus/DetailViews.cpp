@@ -112,15 +112,20 @@ void UIExt::showItemView(int item, int enrichLevel, int maxEnrichLevel, int qual
     show(Items::item_names[item], std::move(facts), SuitExt::get_suit_attr_desc(item, enrichLevel, false, true));
 }
 
+std::string UIExt::skillIntroduction(int skill) {
+    const std::vector<std::string> page = Res::readSkillView(skill);
+    std::string introduction;
+    for (std::size_t i = 1; i < page.size(); ++i) introduction += (i == 1 ? "介绍：" : "\n") + page[i];
+    return introduction;
+}
+
 void UIExt::showSkillView(int skill, int level, int progress) {
     constexpr std::array kDifficulties{"未知", "容易", "中等", "困难"};
     const std::vector<std::string> page = Res::readSkillView(skill);
     const int difficulty =
         page.empty() ? 0 : std::clamp<int>(platform::leadingInteger(page[0]), 0, kDifficulties.size() - 1);
-    std::string introduction;
-    for (std::size_t i = 1; i < page.size(); ++i) introduction += (i == 1 ? "介绍：" : "\n") + page[i];
     show(Skill::skill_name.at(skill),
          {{platform::format("门派：%s[%s]", Skill::GetSkillClass(skill), kDifficulties[difficulty])},
           {platform::format("等级：%s (%d/%d)", VeskData::GetSkillLvDesc(level), progress, level)}},
-         introduction);
+         skillIntroduction(skill));
 }

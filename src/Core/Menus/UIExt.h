@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 /// The detail views and the intensifying of equipment. Each screen ends with a refresh of those below.
 class UIExt {
 public:
@@ -7,6 +9,8 @@ public:
     static void showItemView(int item, int enrichLevel, int maxEnrichLevel, int quality);
     /// A skill's school, difficulty, level and introduction.
     static void showSkillView(int skill, int level, int progress);
+    /// The text that the skill view scrolls: the introduction and the special moves.
+    static std::string skillIntroduction(int skill);
 
     /// The old tailor's list of what can be intensified or decomposed.
     static void show_item_operation();
