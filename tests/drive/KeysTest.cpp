@@ -4,6 +4,7 @@
 
 #include "Core/Map/MapIds.h"
 #include "Core/Res/Ids.h"
+#include "Core/Res/Skill.h"
 #include "drive/Keys.h"
 #include "support/GameTest.h"
 
@@ -17,6 +18,7 @@ TEST(KeysTest, AKeyNamesTheRowOfTheGeneratedIdAndANumberStillNamesItself) {
         const char* word;
         int id;
     };
+    const std::string lastMap = std::to_string(MapId::kCount - 1);
     const Case kCases[] = {
         {drive::kMaps, "peace_town", MapId::kPeaceTown},
         {drive::kMaps, "tofu_shop", MapId::kTofuShop},
@@ -25,7 +27,7 @@ TEST(KeysTest, AKeyNamesTheRowOfTheGeneratedIdAndANumberStillNamesItself) {
         {drive::kItems, "ClothRobe", ItemId::kClothRobe},
         {drive::kSkills, "BasicForce", SkillId::kBasicForce},
         {drive::kMapEvents, "Broom", MapEvent::kBroom},
-        {drive::kMaps, "174", 174},
+        {drive::kMaps, lastMap.c_str(), MapId::kCount - 1},
         {drive::kCharacters, "0", 0},
     };
     for (const auto& [table, word, id] : kCases) {
@@ -42,15 +44,17 @@ TEST(KeysTest, AKeyNamesTheRowOfTheGeneratedIdAndANumberStillNamesItself) {
 TEST(KeysTest, AnUnknownWordSaysWhatKindOfKeyItIsNotAndOffersTheClosest) {
     struct Case {
         const KeyedTable& table;
-        const char* word;
-        const char* message;
+        std::string word;
+        std::string message;
     };
+    const std::string skills = std::to_string(Skill::ct_skill);
+    const std::string lastMap = std::to_string(MapId::kCount - 1);
     const Case kCases[] = {
         {drive::kMaps, "PeaceTown", "PeaceTown is not a known map key; the closest is peace_town"},
         {drive::kCharacters, "Urchn", "Urchn is not a known character key; the closest is Urchin"},
         {drive::kItems, "clothrobe", "clothrobe is not a known item key; the closest is ClothRobe"},
-        {drive::kSkills, "76", "76 is not from 0 to 75"},
-        {drive::kMaps, "-1", "-1 is not from 0 to 174"},
+        {drive::kSkills, skills, skills + " is not from 0 to " + std::to_string(Skill::ct_skill - 1)},
+        {drive::kMaps, "-1", "-1 is not from 0 to " + lastMap},
     };
     for (const auto& [table, word, message] : kCases) {
         try {

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <span>
 
 #include "Content/TextSources.h"
 #include "Core/Combat/Battle.h"
@@ -57,19 +58,28 @@ std::set<int> obtainableItems() {
 }
 
 TEST_F(ContentTest, TheCatalogueHasItsKindsAndQualities) {
+    // The items that the catalogue began with. Saves hold their ids, so their rows keep their kinds; an item added
+    // after them may be of any kind and quality the game knows.
+    constexpr int kFirstCatalogue = 330;
+    ASSERT_GE(Items::kCount, kFirstCatalogue);
     std::vector<int> kinds(7);
     std::vector<int> qualities(5);
     std::map<int, int> weapons;
-    for (const ITEMATTRIB& row : Items::item_attribs) {
-        ++kinds.at(row.kind);
-        ++qualities.at(row.quality);
+    for (int item = 0; item < Items::kCount; ++item) {
+        const ITEMATTRIB& row = Items::item_attribs[item];
+        ASSERT_TRUE(row.kind >= 0 && row.kind < std::ssize(kinds)) << Items::item_names[item];
+        ASSERT_TRUE(row.quality >= 0 && row.quality < std::ssize(qualities)) << Items::item_names[item];
+        if (item >= kFirstCatalogue) continue;
+        ++kinds[row.kind];
+        ++qualities[row.quality];
         if (row.kind == ItemKind::kWeapon) ++weapons[row.subtype];
     }
     EXPECT_EQ(kinds, (std::vector{22, 8, 49, 127, 15, 10, 99}));
     EXPECT_EQ(weapons, (std::map<int, int>{{1, 11}, {6, 16}, {7, 8}, {9, 6}, {10, 8}}));
     EXPECT_EQ(qualities, (std::vector{247, 13, 66, 2, 2}));
-    EXPECT_EQ(std::ranges::count_if(Items::item_attribs, &ITEMATTRIB::isGemPriced), 28);
-    EXPECT_EQ(std::ranges::count(Items::item_repeat, 1), 128);
+    const auto first = std::span(Items::item_attribs).first(kFirstCatalogue);
+    EXPECT_EQ(std::ranges::count_if(first, &ITEMATTRIB::isGemPriced), 28);
+    EXPECT_EQ(std::ranges::count(std::span(Items::item_repeat).first(kFirstCatalogue), 1), 128);
     EXPECT_EQ(Items::GetWeaponLvprecent(100, WeaponType::kHidden, ItemKind::kWeapon), ItemId::kTangLotus);
     EXPECT_EQ(VeskData::GetKillTaskTable(0), 16);
 }
