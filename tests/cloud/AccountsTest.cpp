@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #include "Platform/Device/Clock.h"
+#include "Platform/Strings.h"
 #include "cloud/Client.h"
 #include "cloud/Database.h"
+#include "cloud/Passwords.h"
 #include "cloud/Service.h"
 #include "drive/TemporaryFolder.h"
 
@@ -96,6 +102,35 @@ TEST_F(AccountsTest, AGuesserAtOneAddressShutsOutOnlyThatAddressUntilManyAddress
     EXPECT_EQ(logIn(player("carl", kOwner), "secret-carl"), "ok");
     platform::advanceClock(600);
     EXPECT_EQ(logIn(player("ann", kOwner), "x"), "用户名或密码错误");
+}
+
+TEST_F(AccountsTest, NobodyWaitsWhileARegistrationHashesItsPassword) {
+    using Clock = std::chrono::steady_clock;
+    const auto timed = [](const auto& work) {
+        const Clock::time_point start = Clock::now();
+        work();
+        return Clock::now() - start;
+    };
+    Clock::duration hash = Clock::duration::max();
+    for (int time = 0; time < 3; ++time) hash = std::min(hash, timed([] { cloud::hashPassword("secret"); }));
+
+    // A reader of the guilds asks all along, and only ever waits for the short transactions of the registrations. A
+    // wait as long as a disk's sync can be, once, so the longest wait of the best of three rounds counts.
+    const Client reader = player("reader");
+    Clock::duration shortestLongestWait = Clock::duration::max();
+    for (int round = 0; round < 3; ++round) {
+        std::atomic<bool> registering = true;
+        const std::jthread registrations([&] {
+            for (int account = 0; account < 3; ++account)
+                EXPECT_TRUE(player(platform::format("ann%d-%d", round, account)).may("regist"));
+            registering = false;
+        });
+        Clock::duration longestWait{};
+        while (registering)
+            longestWait = std::max(longestWait, timed([&] { EXPECT_TRUE(reader.may("gonghui_list")); }));
+        shortestLongestWait = std::min(shortestLongestWait, longestWait);
+    }
+    EXPECT_LT(shortestLongestWait, hash / 2);
 }
 
 TEST_F(AccountsTest, ANameThatLooksLikeAnotherOrHidesCharactersIsRefusedWithItsReason) {
