@@ -2,11 +2,18 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include "Platform/Strings.h"
+
 namespace cloud {
 namespace {
 
 /// How long a statement waits for another process, such as the operator's, to finish writing.
 constexpr int kBusyMilliseconds = 5000;
+/// The bits of an extended result code that give its primary code.
+constexpr int kPrimaryCode = 0xff;
 
 int bind(sqlite3_stmt* statement, int place, const Json& value) {
     if (value.isNull()) return sqlite3_bind_null(statement, place);
@@ -40,13 +47,10 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-Database::Database(const std::filesystem::path& file) : m_file(file) {
-    open();
-}
-
 void Database::open() {
     // The statements belong to the connection they were prepared on.
     m_statements.clear();
+    m_open = false;
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(m_file.c_str(), &connection);
     m_connection.reset(connection);
@@ -54,11 +58,12 @@ void Database::open() {
     check(sqlite3_busy_timeout(connection, kBusyMilliseconds));
     // A full sync at every commit: what was acknowledged outlives a power cut.
     runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    m_open = true;
 }
 
-void Database::reopenIfReadOnly() {
+void Database::reopenIfFailed() {
     // A file that cannot be opened for writing is opened for reading only, and would stay so.
-    if (sqlite3_db_readonly(m_connection.get(), "main") != 0) open();
+    if (!m_open || sqlite3_db_readonly(m_connection.get(), "main") != 0) open();
 }
 
 void Database::runScript(const char* sql) {
@@ -73,8 +78,20 @@ sqlite3_stmt* Database::prepared(const char* sql) {
     return statement;
 }
 
-void Database::check(int status) const {
-    if (status != SQLITE_OK && status != SQLITE_DONE) throw DatabaseError(sqlite3_errmsg(m_connection.get()));
+void Database::check(int status) {
+    if (status == SQLITE_OK || status == SQLITE_DONE) return;
+    sqlite3* connection = m_connection.get();
+    const int cause = (connection != nullptr ? sqlite3_extended_errcode(connection) : status) & kPrimaryCode;
+    // The cause of the last failure of the system, which its extended code alone does not tell.
+    const int systemError = sqlite3_system_errno(connection);
+    if (cause == SQLITE_IOERR || cause == SQLITE_CANTOPEN || cause == SQLITE_FULL || cause == SQLITE_READONLY)
+        m_open = false;
+    if (cause == SQLITE_FULL || (cause == SQLITE_IOERR && systemError == ENOSPC))
+        throw DatabaseError("the disk is full");
+    std::string words = connection != nullptr ? sqlite3_errmsg(connection) : sqlite3_errstr(status);
+    if ((cause == SQLITE_IOERR || cause == SQLITE_CANTOPEN) && systemError != 0)
+        words += platform::format(" (%s)", std::strerror(systemError));
+    throw DatabaseError(words);
 }
 
 Transaction::~Transaction() {
@@ -84,7 +101,7 @@ Transaction::~Transaction() {
 void Transaction::begin() {
     if (m_turn.owns_lock()) return;
     m_turn.lock();
-    m_database.reopenIfReadOnly();
+    m_database.reopenIfFailed();
     m_database.runScript("BEGIN IMMEDIATE");
 }
 

@@ -29,15 +29,20 @@ public:
 /// One SQLite connection, which threads take in turn through a `Transaction`.
 class Database {
 public:
-    /// Opens the file, creating it if need be; ":memory:" gives a database that lasts as long as this object.
-    explicit Database(const std::filesystem::path& file);
+    /// Opens the file, creating it if need be, when the first transaction begins; ":memory:" gives a database that
+    /// lasts as long as this object.
+    explicit Database(const std::filesystem::path& file) : m_file(file) {}
+
+    /// Whether the file is open, and the disk has not failed since.
+    bool isOpen() const { return m_open; }
 
 private:
     friend class Transaction;
 
     void open();
-    /// Opens the file again when the last open left it read-only or closed, so that one failure lasts one request.
-    void reopenIfReadOnly();
+    /// Opens the file again when the last open failed, left it read-only, or the disk has failed since, so that one
+    /// failure lasts one request.
+    void reopenIfFailed();
 
     struct Closer {
         void operator()(sqlite3* connection) const;
@@ -46,9 +51,11 @@ private:
 
     void runScript(const char* sql);
     sqlite3_stmt* prepared(const char* sql);
-    void check(int status) const;
+    /// Throws a `DatabaseError` for a status other than success, in words that name the cause.
+    void check(int status);
 
     std::filesystem::path m_file;
+    bool m_open = false;
     std::mutex m_turn;
     std::unique_ptr<sqlite3, Closer> m_connection;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>, std::less<>> m_statements;

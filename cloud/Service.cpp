@@ -44,7 +44,20 @@ std::string guarded(const std::function<std::string()>& work) {
 
 Service::Service(const std::filesystem::path& database, platform::EnvelopeKeys keys)
     : m_database(database), m_keys(std::move(keys)) {
+    try {
+        prepare();
+    } catch (const DatabaseError& fault) {
+        // A disk that failed once may not fail again; but a database of a later version stays what it is.
+        if (m_database.isOpen()) throw;
+        platform::logError("community service: %s: %s; trying again at the next request", database.string(),
+                           fault.what());
+    }
+}
+
+void Service::prepare() {
+    if (m_prepared) return;
     installSchema(m_database);
+    m_prepared = true;
 }
 
 std::string Service::refusal(const std::string& desc) {
@@ -60,6 +73,7 @@ std::string Service::answerCommand(std::string_view form, const std::string& add
         const auto command = kCommands.find(fields["c"].toText());
         require(command != kCommands.end(), "未知的请求");
 
+        prepare();
         Transaction db(m_database);
         Json data = command->second({db, fields, platform::unixTime(), address});
         db.commit();
@@ -69,6 +83,7 @@ std::string Service::answerCommand(std::string_view form, const std::string& add
 
 std::string Service::answerUpdateCheck() {
     return guarded([&] {
+        prepare();
         Json::TextMap parameters = kDefaultParameters;
         for (const Json& row : Transaction(m_database).rows("SELECT name, value FROM parameters"))
             parameters[row["name"].toText()] = row["value"].toText();
@@ -79,6 +94,7 @@ std::string Service::answerUpdateCheck() {
 }
 
 void Service::setParameter(const std::string& name, const std::string& value) {
+    prepare();
     Transaction db(m_database);
     db.run("DELETE FROM parameters WHERE name = ?", {name});
     if (!value.empty()) db.run("INSERT INTO parameters VALUES (?, ?)", {name, value});
@@ -94,6 +110,7 @@ void Service::sendMail(const Mail& mail) {
     for (const auto& [id, count] : mail.attachments) attachments.emplace_back(Json::Object{{"id", id}, {"num", count}});
     const bool toVisitor = mail.to.size() > kLongestAccountId;
     const Json account = toVisitor || mail.to.empty() ? Json() : Json(platform::leadingInteger(mail.to));
+    prepare();
     Transaction db(m_database);
     if (!account.isNull() && !db.exists("SELECT 1 FROM accounts WHERE id = ?", {account}))
         throw std::runtime_error("no account has the id " + mail.to);

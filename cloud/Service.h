@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <string>
 #include <string_view>
@@ -24,7 +25,8 @@ class Service {
 public:
     static constexpr std::size_t kLargestRequest = 512 << 10;
 
-    /// Opens or creates the database; throws a `DatabaseError` when it cannot.
+    /// Opens or creates the database. When the disk fails it tries again at every request, which it refuses until it
+    /// succeeds; a database that a later version has written throws a `DatabaseError`.
     explicit Service(const std::filesystem::path& database, platform::EnvelopeKeys keys = {});
 
     /// Answers a form that carries one enciphered command. Failed logins from `address` are counted unless it is empty.
@@ -40,8 +42,12 @@ public:
     void sendMail(const Mail& mail);
 
 private:
+    /// Brings the database up to date the first time that it can be opened.
+    void prepare();
+
     Database m_database;
     platform::EnvelopeKeys m_keys;
+    std::atomic<bool> m_prepared = false;
 };
 
 }  // namespace cloud

@@ -65,6 +65,16 @@ TEST_F(KeyValueStoreTest, AFailureOrADeathAtAnyStepLeavesOneWholeEdition) {
     }
 }
 
+TEST_F(KeyValueStoreTest, AFolderThatCannotBeOpenedForItsSyncIsLoggedWithTheReason) {
+    failing::inject(failing::Call::kOpen, folder.path(), EACCES);
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(KeyValueStore(file).put(edition("new")));
+    failing::heal();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("not synced: Permission denied"), std::string::npos) << log;
+    EXPECT_EQ(reload(), "new");
+}
+
 TEST_F(KeyValueStoreTest, AWriteThatIsCutShortIsReported) {
     save("old");
     const auto saveOnAFullDisk = [this] {

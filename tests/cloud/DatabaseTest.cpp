@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <optional>
 
 #include "Platform/Device/Clock.h"
 #include "cloud/Client.h"
@@ -25,6 +26,51 @@ TEST(DatabaseTest, AFileThatCouldNotBeOpenedForWritingIsOpenedAgainOnTheNextRequ
     failing::heal();
     EXPECT_TRUE(ann.enter());
     EXPECT_NE(service.answerUpdateCheck().find("probe"), std::string::npos);
+}
+
+TEST(DatabaseTest, AFaultOfTheDiskAtTheStartLastsUntilTheFirstRequestAfterItAndIsNamed) {
+    platform::useSteppedClock(1767240000);
+    struct Fault {
+        const char* file;
+        std::optional<failing::Call> call;  ///< None: a folder stands in the file's way.
+        int error;
+        const char* logged;
+    };
+    const Fault faults[] = {
+        {"cloud.db-wal", std::nullopt, 0, "(Is a directory)"},
+        {"cloud.db-shm", failing::Call::kOpen, EIO, "Input/output error"},
+        {"cloud.db-wal", failing::Call::kWrite, EIO, "disk I/O error"},
+        {"cloud.db-wal", failing::Call::kWrite, ENOSPC, "the disk is full"},
+    };
+    for (const auto& [name, call, error, logged] : faults) {
+        SCOPED_TRACE(logged);
+        const drive::TemporaryFolder folder;
+        const std::filesystem::path faulty = folder.path() / name;
+        call ? failing::inject(*call, faulty, error) : void(std::filesystem::create_directory(faulty));
+        ::testing::internal::CaptureStderr();
+        cloud::Service service(folder.path() / "cloud.db");
+        Client ann{[&service](const std::string& form) { return service.answerCommand(form); }, "ann"};
+        EXPECT_EQ(ann.send("regist")["desc"].toText(), "服务器繁忙，请稍后再试");
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find(logged), std::string::npos) << log;
+        call ? failing::heal() : void(std::filesystem::remove(faulty));
+        EXPECT_TRUE(ann.enter());
+    }
+}
+
+TEST(DatabaseTest, AFullDiskIsSaidToBeFullAndTheServiceGoesOnOnceThereIsRoom) {
+    platform::useSteppedClock(1767240000);
+    const drive::TemporaryFolder folder;
+    cloud::Service service(folder.path() / "cloud.db");
+    Client ann{[&service](const std::string& form) { return service.answerCommand(form); }, "ann"};
+    ASSERT_TRUE(ann.enter());
+    failing::inject(failing::Call::kWrite, folder.path() / "cloud.db-wal", ENOSPC);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(ann.send("setsave", {{"cun", "a save"}})["desc"].toText(), "服务器繁忙，请稍后再试");
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("the disk is full"), std::string::npos) << log;
+    failing::heal();
+    EXPECT_TRUE(ann.may("setsave", {{"cun", "a save"}}));
 }
 
 }  // namespace

@@ -90,4 +90,17 @@ ssize_t read(int number, void* bytes, size_t count) {
     if (failing::g_armed && failing::strikes(failing::Call::kRead, failing::pathOf(number))) return -1;
     return failing::real<ssize_t(int, void*, size_t)>("read")(number, bytes, count);
 }
+
+ssize_t write(int number, const void* bytes, size_t count) {
+    if (failing::g_armed && failing::strikes(failing::Call::kWrite, failing::pathOf(number))) return -1;
+    return failing::real<ssize_t(int, const void*, size_t)>("write")(number, bytes, count);
+}
+
+ssize_t pwrite64(int number, const void* bytes, size_t count, off64_t offset) {
+    if (failing::g_armed && failing::strikes(failing::Call::kWrite, failing::pathOf(number))) return -1;
+    return failing::real<ssize_t(int, const void*, size_t, off64_t)>("pwrite64")(number, bytes, count, offset);
+}
+
+// The same on a 64-bit system.
+ssize_t pwrite(int number, const void* bytes, size_t count, off_t offset) __attribute__((alias("pwrite64")));
 }

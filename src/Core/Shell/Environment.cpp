@@ -1,7 +1,9 @@
 #include "Core/Shell/Environment.h"
 
 #include <fcntl.h>
+
 #include <cstdlib>
+#include <cstring>
 
 #include "Core/Player/SafeStore.h"
 #include "Core/Shell/AppConfig.h"
@@ -91,8 +93,10 @@ std::unique_ptr<Environment> Environment::open(const LaunchOptions& options, std
     fs::create_directories(home, ignored);
     std::unique_ptr<Environment> environment(new Environment);
     Holdings& held = *environment->m_holdings;
-    if (!held.lock.emplace(home / "lock", O_RDWR | O_CREAT).isOpen()) {
-        error = "The home folder " + home.string() + " cannot be written.";
+    const fs::path lockFile = home / "lock";
+    if (!held.lock.emplace(lockFile, O_RDWR | O_CREAT).isOpen()) {
+        error = "The lock file " + lockFile.string() + " cannot be opened: " + std::strerror(held.lock->openError()) +
+                ". The game needs to write in its home folder.";
     } else if (!held.lock->lock()) {
         error =
             "Another game is already running on " + home.string() + ". Close it, or choose another folder with --home.";

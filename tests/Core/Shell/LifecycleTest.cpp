@@ -142,6 +142,44 @@ TEST(StoreOpeningTest, AStoreThatCannotBeReadOrDecipheredEndsTheGameAndIsLeftAsI
     drive::Driver({.home = home.path()}).run("is player_name 令狐雁");
 }
 
+TEST(HomeFolderTest, ALockFileThatCannotBeOpenedIsNamedWithTheReason) {
+    const drive::TemporaryFolder home;
+    failing::inject(failing::Call::kOpenForWriting, home.path() / "lock", EACCES);
+    std::string error;
+    EXPECT_EQ(Environment::open({home.path()}, error), nullptr);
+    failing::heal();
+    EXPECT_NE(error.find("lock file " + (home.path() / "lock").string() + " cannot be opened: Permission denied"),
+              std::string::npos)
+        << error;
+}
+
+TEST(BuiltInServiceTest, TheGameStartsThoughItsDatabaseCannotBeOpenedAndTheServiceTriesAgainAtEachRequest) {
+    const drive::TemporaryFolder home;
+    const std::filesystem::path inTheWay = home.path() / "cloud.db-wal";
+    std::filesystem::create_directory(inTheWay);
+    drive::Driver driver({.home = home.path()});
+    driver.run(R"(hero
+set played_time 6000
+set money 15000
+visit CommunityBoard
+key confirm
+key down
+key confirm
+type 令狐
+touch 360 506
+type Secret
+tap 确认密码
+type Secret
+tap 邮箱
+type linghu@example.cn
+tap 注册
+expect 服务器繁忙，请稍后再试
+is money 15000
+tap 返回)");
+    std::filesystem::remove(inTheWay);
+    driver.run("tap 注册\nexpect 注册成功\nis money 5000");
+}
+
 TEST(DamagedStoreTest, ThePlayerIsToldAndTheGameStarts) {
     const drive::TemporaryFolder home;
     std::ofstream(home.path() / "store") << "rubbish";
