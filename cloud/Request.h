@@ -32,7 +32,7 @@ struct Request {
     Transaction& db;
     const Json& fields;
     std::int64_t now;
-    /// Where the request came from, for counting failed logins; empty when it is not to be counted.
+    /// Where the request came from, for counting failed logins; empty where addresses are not told apart.
     std::string address = {};
 };
 

@@ -29,7 +29,8 @@ public:
     /// succeeds; a database that a later version has written throws a `DatabaseError`.
     explicit Service(const std::filesystem::path& database, platform::EnvelopeKeys keys = {});
 
-    /// Answers a form that carries one enciphered command. Failed logins from `address` are counted unless it is empty.
+    /// Answers a form that carries one enciphered command. Failed logins are counted by `address` too; all those with
+    /// an empty one count as from one address.
     std::string answerCommand(std::string_view form, const std::string& address = {});
     /// Answers an update check with the time, the lowest version and the parameters.
     std::string answerUpdateCheck();

@@ -39,6 +39,7 @@ TEST(DatabaseTest, AFaultOfTheDiskAtTheStartLastsUntilTheFirstRequestAfterItAndI
     const Fault faults[] = {
         {"cloud.db-wal", std::nullopt, 0, "(Is a directory)"},
         {"cloud.db-shm", failing::Call::kOpen, EIO, "Input/output error"},
+        {"cloud.db", failing::Call::kWrite, EIO, "cloud.db: disk I/O error"},
         {"cloud.db-wal", failing::Call::kWrite, EIO, "disk I/O error"},
         {"cloud.db-wal", failing::Call::kWrite, ENOSPC, "the disk is full"},
     };
