@@ -10,12 +10,10 @@
 namespace cloud {
 namespace {
 
-/// Whether the socket gets ready for `events` before the deadline.
-bool readyBy(int socket, short events, Deadline deadline) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return false;
+/// Whether the socket gets ready for `events` within the time.
+bool readyWithin(int socket, short events, std::chrono::milliseconds time) {
     pollfd watched{socket, events, 0};
-    return poll(&watched, 1, static_cast<int>(left.count())) > 0;
+    return poll(&watched, 1, static_cast<int>(time.count())) > 0;
 }
 
 using NameOf = int (*)(int, sockaddr*, socklen_t*);
@@ -40,22 +38,19 @@ ArrivalStream::~ArrivalStream() {
 }
 
 bool ArrivalStream::is_readable() const {
-    return m_consumed < m_arrival.received.size() || readyBy(m_arrival.socket, POLLIN, m_arrival.deadline);
+    return m_consumed < m_arrival.received.size();
 }
 
 bool ArrivalStream::is_writable() const {
-    return readyBy(m_arrival.socket, POLLOUT, std::chrono::steady_clock::now() + kWriteTime);
+    return readyWithin(m_arrival.socket, POLLOUT, kWriteTime);
 }
 
 ssize_t ArrivalStream::read(char* into, size_t size) {
-    if (m_consumed < m_arrival.received.size()) {
-        const std::size_t count = std::min(size, m_arrival.received.size() - m_consumed);
-        std::memcpy(into, m_arrival.received.data() + m_consumed, count);
-        m_consumed += count;
-        return static_cast<ssize_t>(count);
-    }
-    if (!is_readable()) return -1;
-    return recv(m_arrival.socket, into, size, MSG_DONTWAIT);
+    // The gate has passed on the whole request; whoever wants more than it has reached the end.
+    const std::size_t count = std::min(size, m_arrival.received.size() - m_consumed);
+    std::memcpy(into, m_arrival.received.data() + m_consumed, count);
+    m_consumed += count;
+    return static_cast<ssize_t>(count);
 }
 
 ssize_t ArrivalStream::write(const char* bytes, size_t size) {
@@ -65,6 +60,7 @@ ssize_t ArrivalStream::write(const char* bytes, size_t size) {
 
 void ArrivalStream::get_remote_ip_and_port(std::string& ip, int& port) const {
     describe(m_arrival.socket, getpeername, ip, port);
+    ip = m_arrival.address;
 }
 
 void ArrivalStream::get_local_ip_and_port(std::string& ip, int& port) const {

@@ -6,7 +6,7 @@
 
 namespace cloud {
 
-/// A connection that the gate has passed on: what it has sent so far, then its socket, read until its deadline.
+/// A connection that the gate has passed on: its whole request to read, and its socket to answer on.
 class ArrivalStream : public httplib::Stream {
 public:
     /// How long the client has to take each piece of the reply.

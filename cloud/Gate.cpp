@@ -1,88 +1,206 @@
 #include "cloud/Gate.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <limits>
-#include <optional>
 
 #include "Platform/Strings.h"
+#include "cloud/Service.h"
 
 namespace cloud {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// Past this a head is handed on as it is, for the HTTP layer to refuse.
-constexpr std::size_t kLongestHead = 16 << 10;
 constexpr std::size_t kReadSize = 16 << 10;
 /// In milliseconds; the gate looks again after it in any case.
 constexpr std::int64_t kLongestWait = 60000;
+/// In milliseconds, while an address keeps more connections waiting than it may.
+constexpr std::int64_t kCrowdedWait = 100;
+/// Connections admitted that the gate has not yet taken up; the listener waits beyond them.
+constexpr std::size_t kMostUntaken = 16;
+/// How long a refused client has to take its answer, while what it still sends is dropped.
+constexpr std::chrono::seconds kLingering{2};
 
-bool startsWithName(std::string_view line, std::string_view name) {
-    return line.size() > name.size() && line[name.size()] == ':' &&
-           std::ranges::equal(line.substr(0, name.size()), name, [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-           });
+constexpr int kBadRequest = 400;
+constexpr int kLengthRequired = 411;
+constexpr int kTooLarge = 413;
+constexpr int kHeadTooLarge = 431;
+constexpr int kUnavailable = 503;
+
+bool isName(std::string_view name, std::string_view wanted) {
+    return std::ranges::equal(name, wanted, [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
 }
 
-/// The length that the head's lines announce for the body; nothing when it comes in chunks or is not announced.
-std::optional<std::size_t> announcedLength(std::string_view head) {
-    constexpr std::string_view kLength = "content-length";
-    constexpr std::string_view kChunks = "transfer-encoding";
-    std::optional<std::size_t> length = 0;
-    for (const std::string& line : platform::split(head, "\n")) {
-        if (startsWithName(line, kChunks)) return std::nullopt;
-        if (!startsWithName(line, kLength)) continue;
-        const auto value = platform::parseInteger(platform::trim(std::string_view(line).substr(kLength.size() + 1)));
-        if (!value || *value < 0) return std::nullopt;
-        length = static_cast<std::size_t>(*value);
+/// A length of plain decimal digits; nothing for anything else, or for one too large to hold.
+std::optional<std::size_t> lengthOf(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    std::size_t length = 0;
+    for (const char digit : text) {
+        const auto value = static_cast<std::size_t>(digit - '0');
+        if (digit < '0' || digit > '9' || length > (std::numeric_limits<std::size_t>::max() - value) / 10)
+            return std::nullopt;
+        length = length * 10 + value;
     }
     return length;
+}
+
+/// Where the head ends, just past its blank line; npos while it has not come.
+std::size_t headEnd(std::string_view received) {
+    constexpr std::size_t kNone = std::string_view::npos;
+    const std::size_t blankLine = received.find("\r\n\r\n");
+    const std::size_t bareBlankLine = received.find("\n\n");
+    return std::min(blankLine == kNone ? kNone : blankLine + 4, bareBlankLine == kNone ? kNone : bareBlankLine + 2);
+}
+
+std::string answerFor(int status) {
+    struct Answer {
+        int status;
+        const char* reason;
+        const char* desc;
+    };
+    static constexpr std::array kAnswers{
+        Answer{kBadRequest, "Bad Request", "请求格式有误"},
+        Answer{kLengthRequired, "Length Required", "请求格式有误"},
+        Answer{kTooLarge, "Payload Too Large", "请求过大"},
+        Answer{kHeadTooLarge, "Request Header Fields Too Large", "请求过大"},
+        Answer{kUnavailable, "Service Unavailable", "服务器繁忙，请稍后再试"},
+    };
+    const Answer& answer = *std::ranges::find(kAnswers, status, &Answer::status);
+    const std::string body = Service::refusal(answer.desc);
+    return platform::format(
+        "HTTP/1.1 %d %s\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: %d\r\n"
+        "Connection: close\r\n\r\n%s",
+        status, answer.reason, body.size(), body);
+}
+
+/// Sends a refusal that fits in the socket's buffer, and says no more.
+void sendRefusal(int socket, int status) {
+    const std::string answer = answerFor(status);
+    [[maybe_unused]] const ssize_t sent = send(socket, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    shutdown(socket, SHUT_WR);
+}
+
+/// Drops what has come; false once the client has gone.
+bool drop(int socket) {
+    std::array<char, kReadSize> bytes{};
+    const ssize_t count = recv(socket, bytes.data(), bytes.size(), MSG_DONTWAIT);
+    return count > 0 || (count < 0 && (errno == EAGAIN || errno == EINTR));
+}
+
+std::string peerAddress(int socket) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) return {};
+    if (address.ss_family == AF_INET) {
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(address).sin_addr, text.data(), text.size());
+    } else if (address.ss_family == AF_INET6) {
+        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(address).sin6_addr, text.data(), text.size());
+    }
+    return numericAddress(text.data()).value_or("");
+}
+
+/// Of an open-file limit, the connections that may be open at once; the rest is kept for answering them.
+std::size_t placesWithin(std::size_t openFiles) {
+    constexpr std::size_t kMostKept = 256;
+    return std::min(Gate::kMostOpen, openFiles - std::min(kMostKept, openFiles / 4));
 }
 
 }  // namespace
 
 void hangUp(int socket) {
     shutdown(socket, SHUT_RDWR);
-    close(socket);
+    ::close(socket);
 }
 
-std::size_t wholeRequestLength(std::string_view received, std::size_t longestBody) {
-    constexpr std::size_t kNone = std::string_view::npos;
-    const std::size_t blankLine = received.find("\r\n\r\n");
-    const std::size_t bareBlankLine = received.find("\n\n");
-    const std::size_t headEnd =
-        std::min(blankLine == kNone ? kNone : blankLine + 4, bareBlankLine == kNone ? kNone : bareBlankLine + 2);
-    if (headEnd == kNone) return received.size() > kLongestHead ? received.size() : 0;
-    const std::optional<std::size_t> body = announcedLength(received.substr(0, headEnd));
-    return headEnd + (body && *body <= longestBody ? *body : 0);
+std::optional<std::string> numericAddress(std::string_view text) {
+    const std::string address(text.substr(0, text.find('%')));
+    std::array<unsigned char, sizeof(in6_addr)> bytes{};
+    std::array<char, INET6_ADDRSTRLEN> written{};
+    if (inet_pton(AF_INET, address.c_str(), bytes.data()) == 1)
+        return inet_ntop(AF_INET, bytes.data(), written.data(), written.size());
+    if (inet_pton(AF_INET6, address.c_str(), bytes.data()) != 1) return std::nullopt;
+    constexpr std::size_t kMappedPrefix = 12;
+    const auto* mapped = reinterpret_cast<const in6_addr*>(bytes.data());
+    if (IN6_IS_ADDR_V4MAPPED(mapped))
+        return inet_ntop(AF_INET, bytes.data() + kMappedPrefix, written.data(), written.size());
+    return inet_ntop(AF_INET6, bytes.data(), written.data(), written.size());
 }
 
-Gate::Gate(std::chrono::milliseconds patience, std::size_t longestBody, Pass pass)
-    : m_patience(patience),
-      m_longestBody(longestBody),
+Verdict judgeRequest(std::string_view received, std::size_t longestBody) {
+    const std::size_t end = headEnd(received);
+    if (end == std::string_view::npos) return {.refusal = received.size() > Gate::kLongestHead ? kHeadTooLarge : 0};
+    if (end > Gate::kLongestHead) return {.refusal = kHeadTooLarge};
+    std::optional<std::size_t> length;
+    const std::vector<std::string> lines = platform::split(received.substr(0, end), "\n");
+    for (auto line = std::next(lines.begin()); line != lines.end(); ++line) {
+        const std::string_view field = std::string_view(*line).substr(0, line->find_last_not_of('\r') + 1);
+        if (field.empty()) continue;
+        const std::size_t colon = field.find(':');
+        const std::string_view name = field.substr(0, colon);
+        // A name that ends in a blank, or a line that goes on the one before, would be read otherwise further on.
+        if (colon == std::string_view::npos || name.empty() || std::isspace(static_cast<unsigned char>(name.front())) ||
+            std::isspace(static_cast<unsigned char>(name.back())))
+            return {.refusal = kBadRequest};
+        if (isName(name, "transfer-encoding")) return {.refusal = kLengthRequired};
+        if (!isName(name, "content-length")) continue;
+        const std::optional<std::size_t> given = lengthOf(platform::trim(field.substr(colon + 1)));
+        if (!given || (length && *length != *given)) return {.refusal = kBadRequest};
+        length = given;
+    }
+    if (length.value_or(0) > longestBody) return {.refusal = kTooLarge};
+    return {.length = end + length.value_or(0)};
+}
+
+std::size_t raiseOpenFileLimit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    if (limit.rlim_cur < limit.rlim_max) {
+        const rlimit raised{limit.rlim_max, limit.rlim_max};
+        if (setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
+    }
+    return limit.rlim_cur == RLIM_INFINITY ? std::numeric_limits<std::size_t>::max() : limit.rlim_cur;
+}
+
+Gate::Gate(Rules rules, Pass pass)
+    : m_rules(std::move(rules)),
       m_pass(std::move(pass)),
+      m_mostOpen(placesWithin(m_rules.openFiles)),
       m_bell(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
       m_thread([this](const std::stop_token& stopping) { run(stopping); }) {}
 
 Gate::~Gate() {
+    {
+        const std::scoped_lock locked(m_lock);
+        m_stopping = true;
+    }
+    m_taken.notify_all();
     m_thread.request_stop();
     wake();
     m_thread.join();
-    for (const Arrival& arrival : m_waiting) hangUp(arrival.socket);
-    for (const int socket : m_admitted) hangUp(socket);
-    close(m_bell);
+    for (const Waiting& waiting : m_waiting)
+        if (waiting.arrival.socket >= 0) hangUp(waiting.arrival.socket);
+    for (const Arrival& arrival : m_admitted) hangUp(arrival.socket);
+    ::close(m_bell);
 }
 
 void Gate::admit(int socket) {
     {
-        const std::scoped_lock locked(m_lock);
-        m_admitted.push_back(socket);
+        std::unique_lock locked(m_lock);
+        m_taken.wait(locked, [this] { return m_stopping || m_admitted.size() < kMostUntaken; });
+        m_admitted.push_back({.socket = socket, .place = Place(m_open)});
     }
     wake();
 }
@@ -95,52 +213,127 @@ void Gate::wake() const {
 void Gate::takeAdmitted() {
     std::uint64_t rung = 0;
     [[maybe_unused]] const ssize_t read = ::read(m_bell, &rung, sizeof rung);
-    const std::scoped_lock locked(m_lock);
-    for (const int socket : m_admitted) m_waiting.push_back({socket, {}, Clock::now() + m_patience});
-    m_admitted.clear();
+    std::vector<Arrival> admitted;
+    {
+        const std::scoped_lock locked(m_lock);
+        admitted.swap(m_admitted);
+    }
+    m_taken.notify_all();
+    const auto now = Clock::now();
+    for (Arrival& arrival : admitted) {
+        arrival.address = peerAddress(arrival.socket);
+        if (!makeRoom()) {
+            // Every place is taken by a connection being answered: this one hears so at once.
+            sendRefusal(arrival.socket, kUnavailable);
+            drop(arrival.socket);
+            hangUp(arrival.socket);
+            arrival = {};
+            continue;
+        }
+        ++m_waitingFrom[arrival.address];
+        const auto headDeadline = now + std::min<std::chrono::milliseconds>(kHeadPatience, m_rules.patience);
+        m_waiting.push_back({.arrival = std::move(arrival), .admitted = now, .deadline = headDeadline});
+    }
 }
 
-bool Gate::receive(Arrival& arrival) const {
+bool Gate::makeRoom() {
+    while (*m_open > m_mostOpen) {
+        if (m_waitingFrom.empty()) return false;
+        const std::string& busiest =
+            std::ranges::max_element(m_waitingFrom, {}, [](const auto& from) { return from.second; })->first;
+        close(*std::ranges::find_if(m_waiting, [&busiest](const Waiting& waiting) {
+            return waiting.arrival.socket >= 0 && waiting.arrival.address == busiest;
+        }));
+    }
+    return true;
+}
+
+bool Gate::thinOut(std::chrono::steady_clock::time_point now) {
+    bool crowded = false;
+    for (const auto& [address, count] : m_waitingFrom) {
+        if (count <= kWaitingPerAddress || std::ranges::find(m_rules.proxies, address) != m_rules.proxies.end())
+            continue;
+        std::size_t left = count;
+        for (Waiting& waiting : m_waiting) {
+            if (left <= kWaitingPerAddress || waiting.admitted + kGrace > now) break;
+            if (waiting.arrival.socket < 0 || waiting.arrival.address != address) continue;
+            close(waiting);
+            --left;
+        }
+        crowded = crowded || left > kWaitingPerAddress;
+    }
+    return crowded;
+}
+
+void Gate::close(Waiting& waiting) {
+    hangUp(waiting.arrival.socket);
+    const auto from = m_waitingFrom.find(waiting.arrival.address);
+    if (--from->second == 0) m_waitingFrom.erase(from);
+    waiting.arrival = {};
+}
+
+void Gate::refuse(Waiting& waiting, int status) {
+    sendRefusal(waiting.arrival.socket, status);
+    waiting.refused = true;
+    waiting.deadline = Clock::now() + kLingering;
+    std::string().swap(waiting.arrival.received);
+}
+
+void Gate::hear(Waiting& waiting) {
+    Arrival& arrival = waiting.arrival;
+    if (waiting.refused) {
+        if (!drop(arrival.socket)) close(waiting);
+        return;
+    }
     const std::size_t had = arrival.received.size();
     arrival.received.resize(had + kReadSize);
     const ssize_t count = recv(arrival.socket, arrival.received.data() + had, kReadSize, MSG_DONTWAIT);
     arrival.received.resize(had + std::max<ssize_t>(count, 0));
-    return count > 0 || (count < 0 && (errno == EAGAIN || errno == EINTR));
+    const bool open = count > 0 || (count < 0 && (errno == EAGAIN || errno == EINTR));
+
+    if (waiting.length == 0) {
+        const Verdict verdict = judgeRequest(arrival.received, m_rules.longestBody);
+        if (verdict.refusal != 0) return refuse(waiting, verdict.refusal);
+        if (verdict.length != 0) waiting.deadline = waiting.admitted + m_rules.patience;
+        waiting.length = verdict.length;
+    }
+    // A client may well stop sending once its request is whole.
+    if (waiting.length != 0 && arrival.received.size() >= waiting.length) {
+        const auto from = m_waitingFrom.find(arrival.address);
+        if (--from->second == 0) m_waitingFrom.erase(from);
+        m_pass(std::exchange(arrival, {}));
+    } else if (!open) {
+        close(waiting);
+    }
 }
 
 void Gate::run(const std::stop_token& stopping) {
     std::vector<pollfd> watched;
+    bool crowded = false;
     while (!stopping.stop_requested()) {
         watched.assign(1, {m_bell, POLLIN, 0});
-        Deadline soonest = Deadline::max();
-        for (const Arrival& arrival : m_waiting) {
-            watched.push_back({arrival.socket, POLLIN, 0});
-            soonest = std::min(soonest, arrival.deadline);
+        auto soonest = Clock::time_point::max();
+        for (const Waiting& waiting : m_waiting) {
+            watched.push_back({waiting.arrival.socket, POLLIN, 0});
+            soonest = std::min(soonest, waiting.deadline);
         }
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(soonest - Clock::now()).count();
         const int timeout =
-            soonest == Deadline::max() ? -1 : static_cast<int>(std::clamp<std::int64_t>(wait, 0, kLongestWait));
+            soonest == Clock::time_point::max()
+                ? -1
+                : static_cast<int>(std::clamp<std::int64_t>(wait, 0, crowded ? kCrowdedWait : kLongestWait));
         if (poll(watched.data(), watched.size(), timeout) < 0 && errno != EINTR) continue;
 
         // Sockets admitted meanwhile are watched from the next round on, so the indices below stay those of m_waiting.
-        std::vector<Arrival> staying;
-        const Deadline now = Clock::now();
+        const auto now = Clock::now();
         for (std::size_t at = 0; at < m_waiting.size(); ++at) {
-            Arrival& arrival = m_waiting[at];
-            const bool heard = watched[at + 1].revents != 0;
-            const bool open = !heard || receive(arrival);
-            const std::size_t whole = heard ? wholeRequestLength(arrival.received, m_longestBody) : 0;
-            // A client may well stop sending once its request is whole.
-            if (whole != 0 && arrival.received.size() >= whole) {
-                m_pass(std::move(arrival));
-            } else if (!open || now >= arrival.deadline) {
-                hangUp(arrival.socket);
-            } else {
-                staying.push_back(std::move(arrival));
-            }
+            Waiting& waiting = m_waiting[at];
+            if (watched[at + 1].revents != 0) hear(waiting);
+            if (waiting.arrival.socket >= 0 && now >= waiting.deadline) close(waiting);
         }
-        m_waiting = std::move(staying);
         if (watched[0].revents != 0) takeAdmitted();
+        crowded = thinOut(now);
+        std::erase_if(m_waiting, [](const Waiting& waiting) { return waiting.arrival.socket < 0; });
     }
 }
 

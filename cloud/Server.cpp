@@ -15,8 +15,8 @@ constexpr const char* kJson = "application/json; charset=utf-8";
 constexpr int kOk = 200;
 constexpr int kNotFound = 404;
 
-/// The body, or just enough of an oversized one to show that it is; the library's own limit overlooks chunked and
-/// compressed bodies. The rest is read and dropped, since a client that is cut off never sees the refusal.
+/// The body, or just enough of an oversized one to show that it is: the gate has seen only its length, and a
+/// compressed body may grow to any size. The rest is read and dropped.
 std::string readBody(const httplib::Request& request, const httplib::ContentReader& read) {
     constexpr std::size_t kMostDropped = 64 * Service::kLargestRequest;
     std::string body;
@@ -30,19 +30,26 @@ std::string readBody(const httplib::Request& request, const httplib::ContentRead
     return body;
 }
 
-/// The address whose failed logins are counted. A game's own service, or one behind a proxy on its machine, hears
-/// every player from loopback: there the proxy's word counts, and without one the player is at home and not counted.
-std::string guessingAddress(const httplib::Request& request) {
+/// The address whose failed logins are counted: the peer's own, or the one that a named proxy adds last to
+/// `X-Forwarded-For`. A game's own service hears its player from loopback, who is at home and not counted.
+std::string guessingAddress(const httplib::Request& request, const std::vector<std::string>& proxies) {
     const std::string& peer = request.remote_addr;
-    if (!peer.starts_with("127.") && !peer.starts_with("::ffff:127.") && peer != "::1") return peer;
-    const std::vector<std::string> hops = platform::split(request.get_header_value("X-Forwarded-For"), ",");
-    return std::string(platform::trim(hops.back()));
+    if (std::ranges::find(proxies, peer) != proxies.end()) {
+        // The proxy adds to the last of the headers; the client may have sent others.
+        const std::size_t headers = request.get_header_value_count("X-Forwarded-For");
+        const std::vector<std::string> hops =
+            platform::split(request.get_header_value("X-Forwarded-For", std::max<std::size_t>(headers, 1) - 1), ",");
+        if (const auto client = numericAddress(platform::trim(hops.back()))) return *client;
+    }
+    const bool loopback = peer.starts_with("127.") || peer == "::1";
+    return proxies.empty() && loopback ? std::string() : peer;
 }
 
-std::string answerPost(Service& service, const httplib::Request& request, const std::string& body) {
+std::string answerPost(Service& service, const httplib::Request& request, const std::string& body,
+                       const std::vector<std::string>& proxies) {
     const std::string& path = request.path;
     if (body.size() > Service::kLargestRequest) return Service::refusal("请求过大");
-    if (path == "/saveback.php") return service.answerCommand(body, guessingAddress(request));
+    if (path == "/saveback.php") return service.answerCommand(body, guessingAddress(request, proxies));
     return path == "/veskupck.php" ? service.answerUpdateCheck() : Service::refusal("未知的请求");
 }
 
@@ -75,10 +82,15 @@ public:
 /// an idle connection would hold the thread.
 class GatedHttp : public httplib::Server {
 public:
-    explicit GatedHttp(const ServerOptions& options)
-        : m_workers(options.threads), m_gate(options.patience, Service::kLargestRequest, [this](Arrival arrival) {
-              m_workers.enqueue([this, arrival = std::move(arrival)]() mutable { serve(std::move(arrival)); });
-          }) {
+    GatedHttp(const ServerOptions& options, std::vector<std::string> proxies)
+        : m_workers(options.threads),
+          m_gate({options.patience, Service::kLargestRequest, raiseOpenFileLimit(), std::move(proxies)},
+                 [this](Arrival arrival) {
+                     // A task is copied, and a connection is not.
+                     m_workers.enqueue([this, arrival = std::make_shared<Arrival>(std::move(arrival))] {
+                         serve(std::move(*arrival));
+                     });
+                 }) {
         new_task_queue = [] { return new AtOnce; };
     }
 
@@ -99,10 +111,18 @@ private:
     Gate m_gate;
 };
 
+std::vector<std::string> proxiesOf(const ServerOptions& options) {
+    std::vector<std::string> proxies;
+    for (const std::string& proxy : options.proxies) proxies.push_back(numericAddress(proxy).value_or(proxy));
+    return proxies;
+}
+
 }  // namespace
 
 Server::Server(const ServerOptions& options)
-    : m_service(options.database, options.keys), m_http(std::make_unique<GatedHttp>(options)) {
+    : m_service(options.database, options.keys),
+      m_proxies(proxiesOf(options)),
+      m_http(std::make_unique<GatedHttp>(options, m_proxies)) {
     m_http->set_tcp_nodelay(true);
     addRoutes();
 }
@@ -112,6 +132,11 @@ Server::~Server() {
 }
 
 std::unique_ptr<Server> Server::start(const ServerOptions& options, std::string& error) {
+    for (const std::string& proxy : options.proxies) {
+        if (numericAddress(proxy)) continue;
+        error = platform::format("The proxy %s is no IP address.", proxy);
+        return nullptr;
+    }
     try {
         auto server = std::make_unique<Server>(options);
         if (server->listen(options)) return server;
@@ -133,7 +158,7 @@ void Server::addRoutes() {
         return Outcome::Handled;
     });
     m_http->Post("[^]*", [this](const Request& request, Response& response, const httplib::ContentReader& read) {
-        response.set_content(answerPost(m_service, request, readBody(request, read)), kJson);
+        response.set_content(answerPost(m_service, request, readBody(request, read), m_proxies), kJson);
         // A game reads a refusal's words only from a reply that HTTP calls a success.
         response.status = kOk;
     });

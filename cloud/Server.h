@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "cloud/Service.h"
 
@@ -19,14 +20,17 @@ struct ServerOptions {
     std::string host = "127.0.0.1";
     int port = 0;  ///< 0 takes a free one.
     int threads = 16;
-    /// How long a client has to send the whole of its request after connecting.
+    /// How long a client has to send the whole of its request after connecting; its head has at most 10 s of it.
     std::chrono::milliseconds patience = std::chrono::seconds(30);
+    /// The addresses of proxies whose `X-Forwarded-For` names the client. Without any, loopback is not counted by
+    /// address: there a game talks to its own service.
+    std::vector<std::string> proxies;
 };
 
 /// The service behind HTTP, on threads of its own for as long as this object lives.
 class Server {
 public:
-    /// Null, with a sentence in `error`, when the database or the port cannot be had.
+    /// Null, with a sentence in `error`, when the database or the port cannot be had, or a proxy is no IP address.
     static std::unique_ptr<Server> start(const ServerOptions& options, std::string& error);
 
     explicit Server(const ServerOptions& options);
@@ -43,6 +47,7 @@ private:
     bool listen(const ServerOptions& options);
 
     Service m_service;
+    std::vector<std::string> m_proxies;
     std::unique_ptr<httplib::Server> m_http;
     std::string m_address;
     std::jthread m_listener;

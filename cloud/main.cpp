@@ -53,6 +53,11 @@ int main(int argc, char** argv) try {
     CLI::App* serving = addCommand("serve", "Runs the service and prints its address");
     serving->add_option("--listen", listen, "Where to listen; a free port on loopback by default")
         ->type_name("HOST:PORT");
+    serving
+        ->add_option("--proxy", options.proxies,
+                     "A proxy whose X-Forwarded-For names the client; again, or with commas, for more")
+        ->type_name("ADDRESS")
+        ->delimiter(',');
     serving->add_option("--request-key", options.keys.request, "The players' \"requestKey\" setting")
         ->envname("GOOSERIDGE_REQUEST_KEY");
     serving->add_option("--reply-key", options.keys.reply, "The players' \"replyKey\" setting")

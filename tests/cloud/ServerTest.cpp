@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include "Platform/Storage/Files.h"
 #include "Platform/Strings.h"
 #include "cloud/Client.h"
+#include "cloud/Gate.h"
 #include "drive/TemporaryFolder.h"
 
 namespace {
@@ -23,11 +25,12 @@ using platform::Json;
 /// A service in a process of its own, killed without warning when this object goes.
 class ServiceProcess {
 public:
-    explicit ServiceProcess(const std::filesystem::path& database) {
+    /// With `openFiles`, the service cannot raise its limit of open files above it.
+    explicit ServiceProcess(const std::filesystem::path& database, rlim_t openFiles = 0) {
         std::array<int, 2> ends{};
         EXPECT_EQ(pipe(ends.data()), 0);
         m_process = fork();
-        if (m_process == 0) serve(database, ends[1]);
+        if (m_process == 0) serve(database, openFiles, ends[1]);
         close(ends[1]);
         std::array<char, 64> address{};
         EXPECT_GT(read(ends[0], address.data(), address.size() - 1), 0);
@@ -41,6 +44,8 @@ public:
         kill(m_process, SIGKILL);
         waitpid(m_process, nullptr, 0);
     }
+
+    const std::string& origin() const { return m_origin; }
 
     httplib::Client connect() const {
         httplib::Client http(m_origin);
@@ -57,8 +62,10 @@ public:
     }
 
 private:
-    [[noreturn]] static void serve(const std::filesystem::path& database, int report) {
+    [[noreturn]] static void serve(const std::filesystem::path& database, rlim_t openFiles, int report) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const rlimit limit{openFiles, openFiles};
+        if (openFiles != 0) setrlimit(RLIMIT_NOFILE, &limit);
         std::string error;
         const auto server = cloud::Server::start({.database = database}, error);
         if (server && write(report, server->address().data(), server->address().size() - 1) > 0) pause();
@@ -69,32 +76,59 @@ private:
     std::string m_origin;
 };
 
-/// A connection on loopback that sends the first half of a request and no more, and hangs up when it goes.
-class HalfSentRequest {
+/// A connection from a loopback address that sends what it is given and no more, and hangs up when it goes.
+class RawRequest {
 public:
-    HalfSentRequest(int port, const std::string& half) : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    RawRequest(int port, const std::string& sent, const char* from = "127.0.0.1")
+        : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        sockaddr_in own{.sin_family = AF_INET};
         inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        inet_pton(AF_INET, from, &own.sin_addr);
         // Nothing here waits for more than a few seconds.
         const timeval patience{.tv_sec = 5, .tv_usec = 0};
         setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        EXPECT_EQ(bind(m_socket, reinterpret_cast<const sockaddr*>(&own), sizeof own), 0);
         EXPECT_EQ(connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-        EXPECT_EQ(send(m_socket, half.data(), half.size(), MSG_NOSIGNAL), std::ssize(half));
+        EXPECT_EQ(send(m_socket, sent.data(), sent.size(), MSG_NOSIGNAL), std::ssize(sent));
     }
-    HalfSentRequest(const HalfSentRequest&) = delete;
-    HalfSentRequest& operator=(const HalfSentRequest&) = delete;
-    ~HalfSentRequest() { close(m_socket); }
+    RawRequest(const RawRequest&) = delete;
+    RawRequest& operator=(const RawRequest&) = delete;
+    ~RawRequest() { close(m_socket); }
 
-    /// Whether the service hangs up on it before this side's patience is over; it never answers.
+    /// Whether the service hangs up on it before this side's patience is over, without an answer.
     bool isCutOff() const {
         char answer = 0;
         const ssize_t count = recv(m_socket, &answer, 1, 0);
         return count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
     }
+    /// Whether the service still holds it, as far as has been heard.
+    bool isOpen() const {
+        char answer = 0;
+        return recv(m_socket, &answer, 1, MSG_PEEK | MSG_DONTWAIT) < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }
+    /// All that the service answers before it hangs up, or before this side's patience is over.
+    std::string answer() const {
+        std::string answer;
+        std::array<char, 4096> bytes{};
+        for (ssize_t count = 0; (count = recv(m_socket, bytes.data(), bytes.size(), 0)) > 0;)
+            answer.append(bytes.data(), count);
+        return answer;
+    }
 
 private:
     int m_socket;
 };
+
+/// The refusal's words in an answer to a raw request.
+std::string wordsOf(const std::string& answer) {
+    const std::size_t body = answer.find("\r\n\r\n");
+    return Json::parse(body == std::string::npos ? "" : answer.substr(body + 4)).value_or(Json())["desc"].toText();
+}
+
+int portOf(const std::string& origin) {
+    return platform::leadingInteger(origin.substr(origin.rfind(':') + 1));
+}
 
 /// The address of a service in this process, as a client takes it.
 std::string originOf(const cloud::Server& server) {
@@ -102,28 +136,77 @@ std::string originOf(const cloud::Server& server) {
     return address.substr(0, address.size() - 1);
 }
 
-TEST(ServerTest, BehindAProxyOnItsMachineFailedLoginsCountForTheAddressThatItGives) {
+TEST(ServerTest, OnlyANamedProxySaysWhoseFailedLoginsTheyAreAndWithoutOneLoopbackIsNotCounted) {
+    constexpr int kGuesses = 20;
+    const auto check = [](const std::vector<std::string>& proxies) {
+        std::string error;
+        const auto server = cloud::Server::start({.database = ":memory:", .proxies = proxies}, error);
+        EXPECT_TRUE(server) << error;
+        const auto player = [port = portOf(originOf(*server))](const std::string& name, const char* from,
+                                                               const std::string& hops = {}) {
+            const auto post = [port, from, hops](const std::string& form) {
+                const std::string forwarded = hops.empty() ? "" : "X-Forwarded-For: " + hops + "\r\n";
+                const std::string answer =
+                    RawRequest(port,
+                               "POST /saveback.php HTTP/1.1\r\nHost: loopback\r\n" + forwarded +
+                                   platform::format("Content-Length: %d\r\n\r\n", form.size()) + form,
+                               from)
+                        .answer();
+                return answer.substr(std::min(answer.size(), answer.find("\r\n\r\n") + 4));
+            };
+            return Client{post, name};
+        };
+        EXPECT_TRUE(player("carl", "127.0.0.1").may("regist"));
+        for (int guess = 0; guess < kGuesses; ++guess) {
+            const std::string name = "guess" + std::to_string(guess);
+            EXPECT_FALSE(player(name, "127.0.0.2", "198.51.100." + std::to_string(guess)).may("login"));
+            EXPECT_FALSE(player(name, "127.0.0.3", "10.0.0.9, 203.0.113.7").may("login"));
+        }
+        return std::array{player("carl", "127.0.0.2", "198.51.100.99").send("login")["desc"].toText(),
+                          player("carl", "127.0.0.3", "203.0.113.7").send("login")["desc"].toText(),
+                          player("carl", "127.0.0.3", "10.0.0.9").send("login")["desc"].toText(),
+                          player("carl", "127.0.0.4").send("login")["desc"].toText()};
+    };
+    const std::string shutOut = "这个网络登录失败太多次，10分钟后再试";
+    // Behind the named proxy its word counts; any other peer counts as itself, whatever it says.
+    EXPECT_EQ(check({"127.0.0.3"}), (std::array<std::string, 4>{shutOut, shutOut, "ok", "ok"}));
+    // A game's own service hears its player from loopback, and counts nothing by address.
+    EXPECT_EQ(check({}), (std::array<std::string, 4>{"ok", "ok", "ok", "ok"}));
+}
+
+TEST(ServerTest, UnfinishedRequestsOfEveryKindAreRefusedAtOnceAndHoldNobodyUp) {
+    constexpr int kEachKind = 48;
     std::string error;
     const auto server = cloud::Server::start({.database = ":memory:"}, error);
     ASSERT_TRUE(server) << error;
-    const auto forwardedFor = [origin = originOf(*server)](const std::string& name, const std::string& hops) {
-        const auto post = [origin, hops](const std::string& form) {
-            httplib::Headers headers;
-            if (!hops.empty()) headers.emplace("X-Forwarded-For", hops);
-            const httplib::Result reply = httplib::Client(origin).Post("/saveback.php", headers, form, "text/plain");
-            return reply ? reply->body : "";
-        };
-        return Client{post, name};
+    const std::string post = "POST /saveback.php HTTP/1.1\r\nHost: loopback\r\n";
+    const struct {
+        std::string sent;
+        std::string status;
+        std::string words;
+    } kinds[] = {
+        {post + "Transfer-Encoding: chunked\r\n\r\n10\r\nv=", "411", "请求格式有误"},
+        {post + "Content-Length: 600000\r\n\r\nv=AAAA", "413", "请求过大"},
+        {post + "Content-Length: -5\r\n\r\nv=", "400", "请求格式有误"},
+        {post + "Content-Length: 18446744073709551617\r\n\r\nv=", "400", "请求格式有误"},
+        {"GET /time HTTP/1.1\r\nCookie: " + std::string(cloud::Gate::kLongestHead + 100, 'c'), "431", "请求过大"},
     };
-    ASSERT_TRUE(forwardedFor("carl", "").may("regist"));
-    for (int name = 0; name < 20; ++name) {
-        EXPECT_FALSE(forwardedFor("guess" + std::to_string(name), "10.0.0.9, 203.0.113.7").may("login"));
-        EXPECT_FALSE(forwardedFor("guess" + std::to_string(name), "").may("login"));
+    std::deque<RawRequest> unfinished;
+    for (const auto& kind : kinds)
+        for (int client = 0; client < kEachKind; ++client)
+            unfinished.emplace_back(portOf(originOf(*server)), kind.sent, "127.0.0.2");
+
+    const auto asked = std::chrono::steady_clock::now();
+    const httplib::Result time = httplib::Client(originOf(*server)).Get("/time");
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
+    ASSERT_TRUE(time) << httplib::to_string(time.error());
+    EXPECT_TRUE(time->body.ends_with(" UTC\n")) << time->body;
+    for (std::size_t client = 0; client < unfinished.size(); ++client) {
+        const auto& kind = kinds[client / kEachKind];
+        const std::string answer = unfinished[client].answer();
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 " + kind.status + " ")) << client << ": " << answer.substr(0, 40);
+        EXPECT_EQ(wordsOf(answer), kind.words) << client;
     }
-    EXPECT_EQ(forwardedFor("carl", "203.0.113.7").send("login")["desc"].toText(),
-              "这个网络登录失败太多次，10分钟后再试");
-    EXPECT_TRUE(forwardedFor("carl", "10.0.0.9").may("login"));
-    EXPECT_TRUE(forwardedFor("carl", "").may("login"));
 }
 
 TEST(ServerTest, HalfSentRequestsHoldNobodyUpAndAreCutOffInTime) {
@@ -132,11 +215,10 @@ TEST(ServerTest, HalfSentRequestsHoldNobodyUpAndAreCutOffInTime) {
     const auto server = cloud::Server::start({.database = ":memory:", .patience = std::chrono::seconds(1)}, error);
     ASSERT_TRUE(server) << error;
     const std::string origin = originOf(*server);
-    const int port = platform::leadingInteger(origin.substr(origin.rfind(':') + 1));
     const std::string halves[] = {"GET /time HTTP/1.1\r\nHost: loopback\r\n",
                                   "POST /saveback.php HTTP/1.1\r\nContent-Length: 400\r\n\r\nv="};
-    std::deque<HalfSentRequest> slow;
-    for (int client = 0; client < kSlowClients; ++client) slow.emplace_back(port, halves[client % 2]);
+    std::deque<RawRequest> slow;
+    for (int client = 0; client < kSlowClients; ++client) slow.emplace_back(portOf(origin), halves[client % 2]);
 
     const auto asked = std::chrono::steady_clock::now();
     httplib::Client http(origin);
@@ -144,8 +226,54 @@ TEST(ServerTest, HalfSentRequestsHoldNobodyUpAndAreCutOffInTime) {
     EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
     ASSERT_TRUE(time) << httplib::to_string(time.error());
     EXPECT_TRUE(time->body.ends_with(" UTC\n")) << time->body;
-    for (const HalfSentRequest& client : slow) EXPECT_TRUE(client.isCutOff());
+    for (const RawRequest& client : slow) EXPECT_TRUE(client.isCutOff());
     EXPECT_EQ(http.Get("/time")->status, 200);
+}
+
+TEST(ServerTest, AnAddressThatKeepsTooManyWaitingLosesItsLongestWaitingAndOthersAreAnsweredAtOnce) {
+    constexpr std::size_t kBurst = 3 * cloud::Gate::kWaitingPerAddress;
+    std::string error;
+    const auto server = cloud::Server::start({.database = ":memory:"}, error);
+    ASSERT_TRUE(server) << error;
+    const int port = portOf(originOf(*server));
+    std::deque<RawRequest> burst;
+    for (std::size_t client = 0; client < kBurst; ++client)
+        burst.emplace_back(port, "GET /time HTTP/1.1\r\nHost: loopback\r\n", "127.0.0.2");
+
+    const auto asked = std::chrono::steady_clock::now();
+    const std::string time = RawRequest(port, "GET /time HTTP/1.1\r\nHost: loopback\r\n\r\n", "127.0.0.3").answer();
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(500));
+    EXPECT_TRUE(time.starts_with("HTTP/1.1 200 ") && time.ends_with(" UTC\n")) << time;
+    for (std::size_t client = 0; client < kBurst; ++client) {
+        if (client + cloud::Gate::kWaitingPerAddress < kBurst) {
+            EXPECT_TRUE(burst[client].isCutOff()) << client;
+        } else {
+            EXPECT_TRUE(burst[client].isOpen()) << client;
+        }
+    }
+}
+
+TEST(ServerTest, WithFewOpenFilesHalfSentRequestsFromManyAddressesLeaveRoomToAnswer) {
+    constexpr rlim_t kOpenFiles = 256;
+    constexpr int kAddresses = 16;
+    constexpr int kEach = 25;
+    const ServiceProcess service(":memory:", kOpenFiles);
+    const int port = portOf(service.origin());
+    std::deque<RawRequest> slow;
+    std::vector<std::string> addresses;
+    for (int address = 0; address < kAddresses; ++address)
+        addresses.push_back(platform::format("127.0.1.%d", address + 1));
+    for (int client = 0; client < kAddresses * kEach; ++client)
+        slow.emplace_back(port, "GET /time HTTP/1.1\r\nHost: loopback\r\n", addresses[client % kAddresses].c_str());
+
+    const auto asked = std::chrono::steady_clock::now();
+    const httplib::Result time = service.connect().Get("/time");
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
+    ASSERT_TRUE(time) << httplib::to_string(time.error());
+    EXPECT_EQ(time->status, 200);
+    // A quarter of the files is kept for answering.
+    EXPECT_LE(std::ranges::count_if(slow, &RawRequest::isOpen), std::ptrdiff_t{kOpenFiles * 3 / 4});
+    EXPECT_TRUE(slow.back().isOpen());
 }
 
 TEST(ServerTest, ACrowdIsServedAndWhatWasAcknowledgedOutlivesAKill) {
@@ -184,14 +312,18 @@ TEST(ServerTest, ACrowdIsServedAndWhatWasAcknowledgedOutlivesAKill) {
         EXPECT_EQ(platform::readFile(file.path().string()).value_or("").find("secret-"), std::string::npos);
 }
 
-TEST(ServerTest, WhatIsTooLargeOrUnknownGetsARefusalThatAGameCanRead) {
+TEST(ServerTest, WhatIsTooLargeOrUnknownGetsARefusalThatSaysWhy) {
     const ServiceProcess service(":memory:");
     httplib::Client http = service.connect();
     const auto words = [](const httplib::Result& reply) {
         return reply && reply->status == 200 ? Json::parse(reply->body).value_or(Json())["desc"].toText() : "";
     };
     const std::string flood(4 * cloud::Service::kLargestRequest, 'v');
-    EXPECT_EQ(words(http.Post("/saveback.php", flood, "application/json")), "请求过大");
+    // The length alone is refused, before the body has come.
+    const httplib::Result flooded = http.Post("/saveback.php", flood, "application/json");
+    ASSERT_TRUE(flooded) << httplib::to_string(flooded.error());
+    EXPECT_EQ(flooded->status, 413);
+    EXPECT_EQ(Json::parse(flooded->body).value_or(Json())["desc"].toText(), "请求过大");
     EXPECT_EQ(words(http.Post("/saveback.php", "v=AAAA", "application/json")), "请求格式有误");
     EXPECT_EQ(words(http.Post("/" + std::string(4000, 'x'), "", "application/json")), "未知的请求");
     http.set_compress(true);
