@@ -81,8 +81,11 @@ bool has(char32_t character, UProperty property) {
     return u_hasBinaryProperty(static_cast<UChar32>(character), property) != 0;
 }
 
+/// The variation selectors show nothing themselves, but only choose how the character before them is drawn, as the
+/// keyboards of phones do for emoji.
 bool showsNothing(char32_t character) {
-    return character == kBlankBraille || has(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+    return character == kBlankBraille ||
+           (has(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) && !has(character, UCHAR_VARIATION_SELECTOR));
 }
 
 /// Whether a letter carries more marks than one can read, counted with every mark taken apart from its letter.

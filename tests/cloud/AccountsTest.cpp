@@ -173,8 +173,10 @@ TEST_F(AccountsTest, ANameThatLooksLikeAnotherOrHidesCharactersIsRefusedWithItsR
         EXPECT_NE(reply["err"].toInt(), 0) << name;
         EXPECT_EQ(reply["desc"].toText(), reason) << name;
     }
-    // Han, kana, Hangul and Bopomofo may stand beside Latin, and a Vietnamese letter carries two marks.
-    for (const char* name : {"car l", "小A", "張三", "アリスA", "한국a", "ㄅa", "Nguye\u0302\u0303n", "Ngô"})
+    // Han, kana, Hangul and Bopomofo may stand beside Latin, a Vietnamese letter carries two marks, and an emoji may
+    // be chosen to be drawn in colour.
+    for (const char* name :
+         {"car l", "小A", "張三", "アリスA", "한국a", "ㄅa", "Nguye\u0302\u0303n", "Ngô", "\u2764\uFE0F雁"})
         EXPECT_TRUE(player(name).may("regist")) << name;
 }
 
