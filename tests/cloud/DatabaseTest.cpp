@@ -42,6 +42,7 @@ TEST(DatabaseTest, AFaultOfTheDiskAtTheStartLastsUntilTheFirstRequestAfterItAndI
         {"cloud.db", failing::Call::kWrite, EIO, "cloud.db: disk I/O error"},
         {"cloud.db-wal", failing::Call::kWrite, EIO, "disk I/O error"},
         {"cloud.db-wal", failing::Call::kWrite, ENOSPC, "the disk is full"},
+        {"cloud.db-shm", failing::Call::kWrite, ENOSPC, "the disk is full"},
     };
     for (const auto& [name, call, error, logged] : faults) {
         SCOPED_TRACE(logged);
