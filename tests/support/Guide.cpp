@@ -51,18 +51,9 @@ Measure even(const Even& recipe, const std::function<bool()>& attempt) {
     };
 }
 
-/// One who has no master yet, as 五毒教's aspirants have none before they pass 唐傲侠: 石书翁's 基本剑术, 基本招架,
-/// 基本内功 and 基本轻功 to `level`, an iron sword and the town's leather vest. Base skills cannot be chosen in the
-/// skill list, so he has no force to meditate or to boost his blows with.
-Measure scholar(int level, const std::function<bool()>& attempt) {
+Measure scholar(int level, int sword, const std::function<bool()>& attempt) {
     return [=](drive::Driver& driver) {
-        hero().reset();
-        driver.run(platform::format("hero\nwear %d\nwear %d", ItemId::kIronSword, ItemId::kLeatherVest));
-        for (const int skill : {kBasicSword, kBasicParry, kBasicForce, kBasicLight})
-            driver.run(platform::format("teach %d %d", skill, level));
-        hero().exp = 4 * level * level;
-        road::meditate();
-        hero().hp = hero().hp_max = hero().hp_full = hero().GetHPMax();
+        makeScholar(driver, level, sword);
         return winsOf(driver, attempt);
     };
 }
@@ -102,6 +93,16 @@ Measure levelAt(const std::string& sect, const std::string& gate) {
     };
 }
 
+/// The fighting levels that the road's 八卦门 hero of the first altar loses when his palm, learnt as far as his blade,
+/// stands as his parry.
+double palmParryLevels(drive::Driver& driver) {
+    makeAtGate(driver, "八卦门", "青龙坛的地图");
+    const int withBlade = hero().GetPlayerLevel();
+    hero().skills[hero().SetNewSkill(kBaguaPalm)].level = hero().GetSkillLevel(kBaguaBlade);
+    hero().SelectSkill(kBaguaPalm, Selected::kParry);
+    return withBlade - hero().GetPlayerLevel();
+}
+
 Measure meditationHours(const std::string& sect, const std::string& gate) {
     return [=](drive::Driver& driver) {
         makeAtGate(driver, sect, gate);
@@ -137,6 +138,28 @@ Measure fillingSeconds(int level) {
         }
         return seconds;
     };
+}
+
+/// The least force limit at which 「吸气」 turns force into hit points, with the pool full and the hero hurt.
+double breathingLimit(drive::Driver& driver) {
+    makeEven(driver, {3});
+    for (int limit = 1;; ++limit) {
+        hero().fp_level = limit;
+        hero().fp = 2 * limit;
+        hero().hp = hero().hp_max / 2;
+        if (const int before = hero().hp; (hero().Breathing(), hero().hp > before)) return limit;
+    }
+}
+
+/// The least force limit at which 「疗伤」 heals a wound, with the pool full and arts deep enough.
+double healingLimit(drive::Driver& driver) {
+    makeEven(driver, {30});
+    for (int limit = 1;; ++limit) {
+        hero().fp_level = limit;
+        hero().fp = 2 * limit;
+        hero().hp_max = hero().hp_full * 2 / 3;
+        if (const int before = hero().hp_max; (hero().Recovery(), hero().hp_max > before)) return limit;
+    }
 }
 
 /// The experience that 石书翁 pays for the village head's first ten errands of a game, on average over those paid in
@@ -208,6 +231,16 @@ void makeEven(drive::Driver& driver, const Even& even) {
     if (even.wounded) me.hp = me.hp_full / 2;
 }
 
+void makeScholar(drive::Driver& driver, int level, int sword) {
+    hero().reset();
+    driver.run(platform::format("hero\nwear %d\nwear %d", sword, ItemId::kLeatherVest));
+    for (const int skill : {kBasicSword, kBasicParry, kBasicForce, kBasicLight})
+        driver.run(platform::format("teach %d %d", skill, level));
+    hero().exp = 4LL * level * level;
+    road::meditate();
+    hero().hp = hero().hp_max = hero().hp_full = hero().GetHPMax();
+}
+
 const std::vector<Claim>& claims() {
     using namespace NpcId;
     static const std::vector<Claim> kClaims = [] {
@@ -217,10 +250,16 @@ const std::vector<Claim>& claims() {
             list.push_back(fight("start.html", words, text, "头一个恶人", even(recipe, attempt), low, high));
         };
         // ---- start.html
-        list.push_back({"start.html", "蓄满只要十几秒", "八卦门, 七门 3 级 (上限四十)", "蓄满一回的秒数",
-                        fillingSeconds(3), 10, 19, "秒"});
-        list.push_back(
-            {"start.html", "多半是一百上下的经验", "经验一百", "村长差事的赏", errandExperience(100), 80, 120, "经验"});
+        list.push_back({"start.html", "头一回打坐，上限从零涨到四十上下要两分钟上下", "八卦门, 七门 3 级",
+                        "打坐从零到上限的分钟", growingMinutes(3), 1.5, 3, "分"});
+        list.push_back({"start.html", "再蓄满一回只要几秒（上限四十时六秒上下，上限越高越久）",
+                        "八卦门, 七门 3 级 (上限四十)", "蓄满一回的秒数", fillingSeconds(3), 4, 8, "秒"});
+        list.push_back({"start.html", "内力上限不到五十时，「吸气」只会说「你的内力不够。」", "八卦门, 七门 3 级",
+                        "吸气见效的最低内力上限", breathingLimit, 50, 50, "点"});
+        list.push_back({"start.html", "「疗伤」要上限一百五十以上", "八卦门, 七门 30 级", "疗伤见效的最低内力上限",
+                        healingLimit, 150, 150, "点"});
+        list.push_back({"start.html", "头几回多半是七八十到一百的经验", "经验一百", "村长差事的赏",
+                        errandExperience(100), 70, 100, "经验"});
         /// The town's people, fought by the even hero of a level.
         struct Rung {
             const char* words;
@@ -230,19 +269,20 @@ const std::vector<Claim>& claims() {
         };
         const Rung town[] = {
             {"拜师学完头一课、打坐到上限以后：裁缝铺的老裁缝", 2, kOldTailor, 12},
-            {"三到五级：酒楼的厨师", 3, kCook, 12},
-            {"三到五级：……再是商家堡院里的庄丁", 5, kRetainer, 12},
-            {"七级上下：商家堡柴房的阎基（鬼头刀），四场能赢三场", 7, kYanJi, 13, 17},
-            {"张屠夫……五级到九级都只有一半上下的胜算", 5, kButcher, 7, 13},
-            {"张屠夫……五级到九级都只有一半上下的胜算", 9, kButcher, 7, 13},
-            {"张屠夫……十级以后才稳些", 10, kButcher, 13},
-            {"十级：后街南头官道上的车夫", 10, kCoachman, 12},
+            {"三级：酒楼的厨师", 3, kCook, 12},
+            {"六级：商家堡院里的庄丁", 6, kRetainer, 12},
+            {"九级上下：商家堡柴房的阎基（鬼头刀），五场能赢三场", 9, kYanJi, 10, 14},
+            {"十级以后四场能赢三场", 10, kYanJi, 13, 17},
+            {"张屠夫……四五级时只有一半上下的胜算", 4, kButcher, 8, 12},
+            {"六级以后七成上下", 6, kButcher, 12, 16},
+            {"十级以后才稳些", 10, kButcher, 14},
+            {"十一级：后街南头官道上的车夫", 11, kCoachman, 12},
             {"十五级：街上的寻捕", 15, kPatrolman, 12},
             {"十五级：……杂货铺的杂货贩", 15, kGrocer, 12},
             {"十五级：……后街的流氓头", 15, kHooliganBoss, 12},
             {"七八级的人碰上阿庆嫂必死", 8, kAuntAqing, 0, 1},
-            {"碰上土匪……或民团团丁，十场也只赢两到七场", 8, kBrigand, 4, 14},
-            {"碰上土匪……或民团团丁，十场也只赢两到七场", 8, kMilitiaman, 4, 14},
+            {"碰上土匪……或民团团丁，十场也只赢四到八场", 8, kBrigand, 8, 16},
+            {"碰上土匪……或民团团丁，十场也只赢四到八场", 8, kMilitiaman, 8, 16},
             {"各门武功学到二十五上下……土匪和团丁就十拿九稳", 25, kBrigand, 17},
             {"各门武功学到二十五上下……土匪和团丁就十拿九稳", 25, kMilitiaman, 17},
             {"阿庆嫂也多半打得过了", 25, kAuntAqing, 11},
@@ -250,13 +290,14 @@ const std::vector<Claim>& claims() {
         for (const Rung& rung : town)
             list.push_back(fight("start.html", rung.words, evenText(rung.level), NPC::NPC_names[rung.npc],
                                  even({rung.level}, npc(rung.npc)), rung.low, rung.high));
-        villainClaim("基本招架学到十一级、刀法只有八级的人……二十场只赢八场", {8, true, true, 11},
-                     "八卦门, 招架 11 级, 余下六门 8 级", road::villain(0), 6, 10);
+        villainClaim("基本招架学到十一级、刀法只有八级的人……二十场也能赢十五六场", {8, true, true, 11},
+                     "八卦门, 招架 11 级, 余下六门 8 级", road::villain(0), 14, 17);
         villainClaim("七门学得一样高……头一个恶人二十场能赢十一到十五场", {11}, evenText(11), road::villain(0), 11, 15);
-        villainClaim("各门到了三十级上下能赢十八场", {30}, evenText(30), road::villain(0), 16, 20);
-        villainClaim("空着手不加力去只赢九场上下", {11, false, false}, "七门 11 级, 掌法, 不加力", road::villain(0), 7,
-                     11);
-        villainClaim("再带着伤只赢三场", {11, false, false, 0, true}, "同上, 气血一半", road::villain(0), 1, 5);
+        villainClaim("各门到了三十级上下能赢十六场以上", {30}, evenText(30), road::villain(0), 16, 20);
+        villainClaim("空着手不加力去，也能赢十三场上下", {11, false, false}, "七门 11 级, 掌法, 不加力",
+                     road::villain(0), 11, 15);
+        villainClaim("气血只剩一半就去，只赢十场上下", {11, false, false, 0, true}, "同上, 气血一半", road::villain(0),
+                     8, 12);
         list.push_back(fight("start.html", "他并不比头一个好打，二十场也只赢十一到十五场", evenText(11), "好对付的恶人",
                              even({11}, road::villain(1, true)), 11, 15));
         // ---- training.html
@@ -289,19 +330,11 @@ const std::vector<Claim>& claims() {
         list.push_back({"regions.html", "最后一座时在七十五到九十六级", "八卦门, 总舵的地图", "战斗等级",
                         levelAt("八卦门", "总舵的地图"), 75, 96, "级"});
         regions("每座坛五场大多能赢三场以上", "八卦门", "青龙坛的地图", "青龙坛主", npc(kAzureDragonLord), 12, 20);
-        list.push_back(fight("regions.html", "招架若还是掌法……十场从赢八场掉到赢四场", "八卦门, 青龙坛的地图, 招架掌法",
-                             "青龙坛主",
-                             atGate("八卦门", "青龙坛的地图", npc(kAzureDragonLord), 0,
-                                    [] {
-                                        const int level = hero().GetSkillLevel(kBaguaBlade);
-                                        hero().skills[hero().SetNewSkill(kBaguaPalm)].level = level;
-                                        hero().SelectSkill(kBaguaPalm, Selected::kParry);
-                                    }),
-                             6, 10));
-        regions("尹贺谷弟子刚拿到地罡坛地图时，五场只赢两场", "尹贺谷", "地罡坛的地图", "地罡坛主", npc(kEarthStarLord),
-                6, 10, 130001);
-        regions("练到六十五级上下再去，五场能赢三四场", "尹贺谷", "地罡坛的地图", "地罡坛主", npc(kEarthStarLord), 12,
-                16);
+        list.push_back({"regions.html", "招架若还是掌法，拿着兵器就不算数，「查看」里的战斗等级也要低好几级",
+                        "八卦门, 青龙坛的地图, 招架掌法", "比招架选刀低的战斗等级", palmParryLevels, 3, 15, "级"});
+        regions("空着手打的尹贺谷弟子刚拿到地罡坛地图（六十一级上下）就去，五场也能赢三四场", "尹贺谷", "地罡坛的地图",
+                "地罡坛主", npc(kEarthStarLord), 12, 16, 130001);
+        regions("练到六十五级上下再去，胜算差不多", "尹贺谷", "地罡坛的地图", "地罡坛主", npc(kEarthStarLord), 12, 16);
         list.push_back({"regions.html", "从头打坐到上限，到头一座坛时要五六个钟头", "八卦门, 青龙坛的地图",
                         "打坐的钟头", meditationHours("八卦门", "青龙坛的地图"), 4.5, 6.5, "时"});
         list.push_back({"regions.html", "到最后一座时要十到十五个钟头", "八卦门, 总舵的地图", "打坐的钟头",
@@ -309,18 +342,24 @@ const std::vector<Claim>& claims() {
         regions("刚拿到头一张地图的人五场只赢一两场", "八卦门", "青龙坛的地图", "山大王", npc(kMountainKing), 4, 8);
         regions("拿到第二张地图（六七十级）时五场能赢三场上下", "八卦门", "地罡坛的地图", "山大王", npc(kMountainKing),
                 10, 14);
-        regions("七十五级以后十拿九稳", "八卦门", "七十五级", "山大王", npc(kMountainKing), 17, 20);
+        regions("七十五级时四场能赢三场", "八卦门", "七十五级", "山大王", npc(kMountainKing), 13, 17);
+        regions("拿到紫煞坛的地图以后（七十八级上下）才十拿九稳", "八卦门", "紫煞坛的地图", "山大王",
+                npc(kMountainKing), 17, 20);
         regions("刚满三十万经验的人，五场里只赢两场上下", "八卦门", "总舵的地图", "擂台第一级", step("擂台第一级"), 6,
                 10, 300000);
         regions("练到一百一十级上下再报名，五场能赢三场以上", "八卦门", "武林大会", "擂台第一级", step("擂台第一级"),
                 12, 20);
-        list.push_back(fight("regions.html", "跟石书翁把基本剑术、招架、内功、轻功学到二三十级……十场能赢六七场",
-                             "没有师父, 四门 25 级, 铁剑, 皮背心", "唐傲侠", scholar(25, npc(kTangAoxia)), 11, 15));
-        list.push_back(fight("regions.html", "只学到十级上下就去，十场多半只赢两三场", "没有师父, 四门 10 级", "唐傲侠",
-                             scholar(10, npc(kTangAoxia)), 3, 7));
+        list.push_back(fight(
+            "regions.html",
+            "跟石书翁把基本剑术、招架、内功、轻功学到二三十级，买一把铁剑、穿上皮背心，十场也只赢三场上下",
+            "没有师父, 四门 25 级, 铁剑, 皮背心", "唐傲侠", scholar(25, ItemId::kIronSword, npc(kTangAoxia)), 4, 8));
+        list.push_back(fight("regions.html", "换一把细剑……学到十级上下就去，十场能赢七场上下",
+                             "没有师父, 四门 10 级, 细剑, 皮背心", "唐傲侠",
+                             scholar(10, ItemId::kRapier, npc(kTangAoxia)), 12, 16));
         regions("刚学尽掌门武功的人（一百零四到一百三十七级）五场至多赢两场", "八卦门", "学尽掌门", "秦广王",
                 npc(kKingQinguang), 0, 8);
-        regions("一百七十级上下的人，五场能赢三场以上", "八卦门", "地府", "秦广王", npc(kKingQinguang), 12, 20);
+        regions("又跟掌门把基本功学到一百八十级上下的人（一百七十级上下），五场能赢三场以上", "八卦门", "地府",
+                "秦广王", npc(kKingQinguang), 12, 20);
         // ---- sects.html
         const auto leader = [&](const std::string& words, const std::string& sect, double low, double high) {
             list.push_back(fight("sects.html", words, sect + ", 学尽掌门", "本门掌门",
@@ -328,7 +367,7 @@ const std::vector<Claim>& claims() {
         };
         leader("这时红莲教的弟子十拿九稳", "红莲教", 17, 20);
         leader("尹贺谷的十场赢八场上下", "尹贺谷", 14, 18);
-        leader("花间派五场能赢三四场", "花间派", 12, 16);
+        leader("花间派五场能赢四场上下", "花间派", 14, 18);
         leader("太极门只比一半多一点", "太极门", 10, 14);
         leader("只有王维扬打不过", "八卦门", 0, 2);
         list.push_back(fight("sects.html", "天微坛主……拿刀赢九场", "尹贺谷, 天微坛的地图", "天微坛主",
@@ -343,8 +382,9 @@ const std::vector<Claim>& claims() {
         };
         port("头一个喽啰要到七十五级上下才打得过，五场能赢四场", "八卦门", "七十五级", kDockMinion1, 14, 18);
         port("尹贺谷弟子也一样", "尹贺谷", "七十五级", kDockMinion1, 14, 18);
-        port("刚打下头一座坛就去，五场至多赢两场", "八卦门", "地罡坛的地图", kDockMinion1, 0, 8);
-        port("一百三十五级上下十场能赢六到八场", "红莲教", "学尽掌门", kDockMinion2, 12, 16);
+        port("刚打下头一座坛就去，十场只赢四五场", "八卦门", "地罡坛的地图", kDockMinion1, 8, 10);
+        port("一百三十五级上下十场能赢六到九场", "红莲教", "学尽掌门", kDockMinion2, 12, 18);
+        port("一百三十五级上下十场能赢六到九场", "花间派", "学尽掌门", kDockMinion2, 12, 18);
         port("第三个……那时十场能赢八九场", "八卦门", "地府", kDockMinion3, 16, 18);
         return list;
     }();

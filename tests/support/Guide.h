@@ -28,6 +28,11 @@ struct Even {
 };
 void makeEven(drive::Driver& driver, const Even& even);
 
+/// One who has no master yet, as 五毒教's aspirants have none before they pass 唐傲侠: 石书翁's 基本剑术, 基本招架,
+/// 基本内功 and 基本轻功 to `level`, the `sword` that he has bought and the town's leather vest. Base skills cannot be
+/// chosen in the skill list, so he has no force to meditate or to boost his blows with.
+void makeScholar(drive::Driver& driver, int level, int sword);
+
 /// One sentence of the guide and how it is measured.
 struct Claim {
     std::string page;      ///< the help page, without its folder

@@ -19,11 +19,12 @@
 #include "Platform/Device/Random.h"
 #include "Platform/Strings.h"
 #include "support/GameTest.h"
+#include "support/Guide.h"
 #include "support/Road.h"
 
 namespace {
 
-constexpr int kSeeds = 20;
+constexpr int kSeeds = guide::kSeeds;
 
 class FirstHours : public GameTest {
 protected:
@@ -44,24 +45,9 @@ protected:
         schooled = hero.toSaveString();
     }
 
-    /// A disciple of 八卦门 who has studied his seven arts to `level`, which takes 4 level² experience, meditated to
-    /// his limit and bought a better robe. He fights with his palm, as his first master teaches him.
-    void train(int level) {
-        using namespace SkillId;
-        Player& hero = *Player::si();
-        hero.reset();
-        run(platform::format("hero\nset class_id 1\nset teacher_id %d\nwear %d", NpcId::kShangBaozhen,
-                             ItemId::kFineClothRobe));
-        for (const int skill : {kBasicForce, kBasicFist, kBasicLight, kBasicParry})
-            run(platform::format("teach %d %d", skill, level));
-        for (const int skill : {kBaguaPalm, kPrimalForce, kRoamingDragonStep})
-            run(platform::format("teach %d %d\nselect %d", skill, level, skill));
-        hero.SelectSkill(kBaguaPalm, Selected::kParry);
-        hero.exp = 4 * level * level;
-        hero.fp_level = 15 * level;
-        hero.fp = 2 * hero.fp_level - 1;
-        hero.hp = hero.hp_max = hero.hp_full = hero.GetHPMax();
-    }
+    /// The guide's disciple of 八卦门 who has studied his seven arts to `level`: the blade and the town's vest bought,
+    /// force meditated to his limit and the boost at its limit.
+    void train(int level) { guide::makeEven(driver, {level}); }
 
     /// Fights a fresh opponent to the end with auto attack; true when the hero won.
     bool wins(int npc, unsigned seed) {
@@ -96,20 +82,8 @@ protected:
         return won;
     }
 
-    /// One who has no master yet, as 五毒教's aspirants have none before they pass 唐傲侠: the scholar's base skills
-    /// to `level`, an iron sword and the town's leather vest, meditated to her limit.
-    void trainWithTheScholar(int level, std::int64_t exp) {
-        using namespace SkillId;
-        Player& hero = *Player::si();
-        hero.reset();
-        run(platform::format("hero\nwear %d\nwear %d", ItemId::kIronSword, ItemId::kLeatherVest));
-        for (const int skill : {kBasicSword, kBasicForce, kBasicFist, kBasicLight, kBasicParry})
-            run(platform::format("teach %d %d\nselect %d", skill, level, skill));
-        hero.exp = exp;
-        hero.fp_level = 10 * level;
-        hero.fp = 2 * hero.fp_level - 1;
-        hero.hp = hero.hp_max = hero.hp_full = hero.GetHPMax();
-    }
+    /// The guide's newcomer without a master, who has studied with the scholar to `level` and bought `sword`.
+    void trainWithTheScholar(int level, int sword) { guide::makeScholar(driver, level, sword); }
 
     void become(int level) {
         if (level <= 1) {
@@ -130,8 +104,8 @@ struct Rung {
 
 /// The armed people of the town and its roads, one step after another; between them stand others.
 constexpr Rung kLadder[] = {
-    {1, NpcId::kOldTailor}, {2, NpcId::kCook},      {4, NpcId::kRetainer},
-    {7, NpcId::kButcher},   {10, NpcId::kCoachman}, {15, NpcId::kPatrolman},
+    {1, NpcId::kOldTailor}, {3, NpcId::kCook},      {6, NpcId::kRetainer},
+    {9, NpcId::kYanJi},     {11, NpcId::kCoachman}, {15, NpcId::kPatrolman},
 };
 
 /// Three fights in five, and two.
@@ -156,15 +130,16 @@ TEST_F(FirstHours, EachArmedManFallsToTheHeroOfHisStepAndNotToTheOneBefore) {
     }
 }
 
-// He bars the only way to 五毒教's first master, so a newcomer must be able to beat him without one.
-TEST_F(FirstHours, TheGuardOfTheMiaoVillageFallsToANewcomerWithTheScholarsBaseSkills) {
-    trainWithTheScholar(25, 10000);
+// He bars the only way to 五毒教's first master, so a newcomer must be able to beat him without one. He wears 布衣, so
+// the blow of a sword that does not break armour keeps three tenths of itself.
+TEST_F(FirstHours, TheGuardOfTheMiaoVillageFallsToANewcomerWithTheScholarsBaseSkillsAndARapier) {
+    trainWithTheScholar(10, ItemId::kRapier);
     const int won = winsOf(NpcId::kTangAoxia);
-    EXPECT_TRUE(mostly(won)) << won << " with base skills at 25";
+    EXPECT_TRUE(mostly(won)) << won << " with base skills at 10 and a rapier";
 
-    trainWithTheScholar(10, 1000);
-    const int wonEarly = winsOf(NpcId::kTangAoxia);
-    EXPECT_TRUE(seldom(wonEarly)) << wonEarly << " with base skills at 10";
+    trainWithTheScholar(25, ItemId::kIronSword);
+    const int wonWithIron = winsOf(NpcId::kTangAoxia);
+    EXPECT_TRUE(seldom(wonWithIron)) << wonWithIron << " with base skills at 25 and an iron sword";
 }
 
 TEST_F(FirstHours, TheFirstKillQuestIsMostlyWonWhenTheGuideSendsTheHero) {
