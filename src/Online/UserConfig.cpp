@@ -37,6 +37,12 @@ void forEachPlainField(UserConfig& user, auto visit) {
          user._lastJoinGroupTime, user._reserved19);
 }
 
+/// The stored configuration as a JSON object; anything else when it does not decipher.
+Json decipher(const std::string& stored) {
+    const std::string cipher = platform::decodeBase64(stored).value_or("");
+    return Json::parse(platform::DES_ECB_Decrypt(cipher, AppConfig::current().configKey)).value_or(Json());
+}
+
 void read(const Json& value, int& field) {
     field = value.toInt();
 }
@@ -67,9 +73,13 @@ int UserConfig::unixtime(const std::string& date) {
     return found == 6 ? saturate(platform::fromUtcCalendar(time) - platform::standardZoneOffset()) : 0;
 }
 
+bool UserConfig::canDecipher() {
+    const std::string stored = SafeStore::storedString(entryName());
+    return stored.empty() || decipher(stored).isObject();
+}
+
 void UserConfig::load() {
-    const std::string cipher = platform::decodeBase64(Setting::getSafe(entryName())).value_or("");
-    const Json blob = Json::parse(platform::DES_ECB_Decrypt(cipher, AppConfig::current().configKey)).value_or(Json());
+    const Json blob = decipher(Setting::getSafe(entryName()));
     if (!blob.isObject()) return;
     forEachPlainField(*this, [&](const std::string& key, auto& field) { read(blob[key], field); });
     for (const Json& mail : blob[kMailsKey].elements()) _mails.push_back(mail.textMembers());

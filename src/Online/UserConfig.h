@@ -18,6 +18,9 @@ public:
     /// The Unix time of a local "year-month-day hour:minute:second" without daylight saving; 0 for any other text.
     static int unixtime(const std::string& date);
 
+    /// Whether the configuration stored on the disk, if there is one, deciphers with the configuration key.
+    static bool canDecipher();
+
     /// Reads the enciphered store's entry; a missing or damaged one leaves every field as it is.
     void load();
     /// Drops expired mails and writes the configuration into the enciphered store, which is not itself saved.

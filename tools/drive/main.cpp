@@ -84,7 +84,7 @@ int launch(const drive::Options& options, int script, Baton& baton) {
 void addLaunchFlags(CLI::App& flags, drive::Options& options) {
     const auto setWindow = [&options](const std::string& text) {
         const std::optional<platform::Size> size = platform::parseWindowSize(text);
-        if (!size) throw CLI::ValidationError("--window", "wants a size such as 1136x640");
+        if (!size) throw CLI::ValidationError("--window", "wants " + platform::windowSizeRule());
         options.window = *size;
     };
     flags.add_option("--seed", options.seed, "The seed of all chance")->type_name("N");

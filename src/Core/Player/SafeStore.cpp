@@ -42,6 +42,10 @@ bool SafeStore::canDecipher() {
     return Setting::getStr(entryName()).empty() || storedEntries().isObject();
 }
 
+std::string SafeStore::storedString(const std::string& key) {
+    return storedEntries()[key].toText();
+}
+
 bool SafeStore::saveToFile(std::map<std::string, std::string> plainEntries) {
     plainEntries[entryName()] =
         platform::DES_CBC_Encrypt(Json::fromTexts(storeCache).write(), AppConfig::current().storeKey);

@@ -14,6 +14,9 @@ public:
     static void loadFromFile();
     /// Whether the stored entries, if there are any, decipher with the store's key.
     static bool canDecipher();
+    /// The text stored on the disk under that key, read afresh without changing the entries in memory; empty when
+    /// there is none or the store does not decipher.
+    static std::string storedString(const std::string& key);
     /// Writes every entry to the disk, in one step with the given entries of the plain store; false when that failed.
     static bool saveToFile(std::map<std::string, std::string> plainEntries = {});
 

@@ -8,6 +8,7 @@
 #include "Core/Player/SafeStore.h"
 #include "Core/Shell/AppConfig.h"
 #include "Online/Online.h"
+#include "Online/UserConfig.h"
 #include "Online/VskCloud.h"
 #include "Platform/Net/Http.h"
 #include "Platform/Storage/FileDescriptor.h"
@@ -71,10 +72,15 @@ std::string openStore(const fs::path& home, std::optional<KeyValueStore>& store)
     if (!store.emplace(home / "store").unreadable().empty())
         return "Cannot read the store " + store->unreadable() + ". Mend that and start again." + leftAlone;
     KeyValueStore::current = &*store;
-    if (SafeStore::canDecipher()) return {};
-    KeyValueStore::current = nullptr;
-    return "The saves in " + (home / "store").string() + " do not decipher with the \"storeKey\" of " +
-           (home / "settings.json").string() + ". Set back the key that they were written with." + leftAlone;
+    const auto undecipherable = [&](const std::string& what, const std::string& key) {
+        KeyValueStore::current = nullptr;
+        return what + " in " + (home / "store").string() + " do not decipher with the \"" + key + "\" of " +
+               (home / "settings.json").string() + ". Set back the key that they were written with." + leftAlone;
+    };
+    if (!SafeStore::canDecipher()) return undecipherable("The saves", "storeKey");
+    // Else the account settings and the mails kept with them would be lost at the next save.
+    if (!UserConfig::canDecipher()) return undecipherable("The account settings", "configKey");
+    return {};
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <utility>
 
@@ -61,39 +62,49 @@ void quitOnHangUp() {
 }
 
 /// The part of the display that windows may take.
-Size usableRoom() {
+Rect usableRoom() {
     SDL_Rect room{0, 0, kLargestSide, kLargestSide};
     SDL_GetDisplayUsableBounds(0, &room);
-    return {static_cast<float>(room.w), static_cast<float>(room.h)};
+    return {static_cast<float>(room.x), static_cast<float>(room.y), static_cast<float>(room.w),
+            static_cast<float>(room.h)};
 }
 
-/// The largest factor, at most 1, by which `size` fits the display with a little to spare.
-float fittingShare(Size size) {
-    constexpr float kShareOfDisplay = 0.92F;
-    const Size room = usableRoom();
-    return std::min({1.0F, kShareOfDisplay * room.width / size.width, kShareOfDisplay * room.height / size.height});
+/// The largest factor, at most 1, by which `size` fits the room with a little to spare.
+float fittingShare(Size size, Size room) {
+    constexpr float kShareOfRoom = 0.92F;
+    return std::min({1.0F, kShareOfRoom * room.width / size.width, kShareOfRoom * room.height / size.height});
 }
 
-WindowHandle openWindow(Size frameSize) {
-    const float scale = fittingShare(frameSize);
-    return WindowHandle(
-        SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(frameSize.width * scale),
-                         static_cast<int>(frameSize.height * scale), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+WindowHandle openWindow(const Rect& place) {
+    return WindowHandle(SDL_CreateWindow("", static_cast<int>(place.x), static_cast<int>(place.y),
+                                         static_cast<int>(place.width), static_cast<int>(place.height),
+                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
 }
 
 /// Keeps the window from shrinking below what the application can still be read in, or the display's room if that is
-/// less. On a dense display a window has more pixels than its size says, and may be smaller.
+/// less. On a dense display a window has more pixels than its size says, and may be smaller. A window that this makes
+/// larger is centred again.
 void keepLegible(SDL_Window& window, SDL_Renderer& renderer) {
     int width = 1;
+    int height = 1;
     int pixels = 1;
-    SDL_GetWindowSize(&window, &width, nullptr);
+    SDL_GetWindowSize(&window, &width, &height);
     SDL_GetRendererOutputSize(&renderer, &pixels, nullptr);
     const float density = std::max(1.0F, static_cast<float>(pixels) / static_cast<float>(std::max(width, 1)));
     const Size legible = Director::instance().smallestWindow();
     const Size smallest{legible.width / density, legible.height / density};
-    const float share = smallest.width > 0 && smallest.height > 0 ? fittingShare(smallest) : 0;
+    const Rect room = usableRoom();
+    const float share = smallest.width > 0 && smallest.height > 0 ? fittingShare(smallest, room.size()) : 0;
     const auto side = [share](float length) { return std::max(kSmallestSide, static_cast<int>(length * share)); };
     SDL_SetWindowMinimumSize(&window, side(smallest.width), side(smallest.height));
+    int grownWidth = width;
+    int grownHeight = height;
+    SDL_GetWindowSize(&window, &grownWidth, &grownHeight);
+    if (grownWidth == width && grownHeight == height) return;
+    const auto middle = [](float start, float length, int taken) {
+        return static_cast<int>(start + (length - taken) / 2);
+    };
+    SDL_SetWindowPosition(&window, middle(room.x, room.width, grownWidth), middle(room.y, room.height, grownHeight));
 }
 
 class MainLoop {
@@ -223,7 +234,30 @@ std::optional<Size> parseWindowSize(std::string_view text) {
     return Size{static_cast<float>(width), static_cast<float>(height)};
 }
 
-bool runInWindow(Application& application, const std::function<Size(Size room)>& frameFor, std::string& error) {
+std::string windowSizeRule() {
+    return format("a width and a height of %d to %d pixels, such as 1136x640", kSmallestSide, kLargestSide);
+}
+
+Rect placeWindow(Rect room, Size wanted, const SmallestWindows& smallest) {
+    // Wider than this, the layout leaves margins at the sides and the screen between them is smaller.
+    constexpr float kWidestShape = 2.1F;
+    const bool onItsSide = wanted.width > wanted.height;
+    const Size least = onItsSide ? smallest.onItsSide : smallest.upright;
+    Size size{std::max(wanted.width, least.width), std::max(wanted.height, least.height)};
+    if (onItsSide) size.height = std::max(size.height, size.width / kWidestShape);
+    if (least.width > room.width || least.height > room.height) {
+        const float fit = std::min(room.width / least.width, room.height / least.height);
+        size = {least.width * fit, least.height * fit};
+    } else {
+        const float share = fittingShare(size, room.size());
+        size = {std::max(size.width * share, least.width), std::max(size.height * share, least.height)};
+    }
+    size = {std::floor(size.width), std::floor(size.height)};
+    return {std::floor(room.x + (room.width - size.width) / 2), std::floor(room.y + (room.height - size.height) / 2),
+            size.width, size.height};
+}
+
+bool runInWindow(Application& application, const std::function<Rect(Rect room)>& place, std::string& error) {
     const auto fail = [&](const std::string& reason) {
         error = reason;
         return false;
@@ -231,20 +265,34 @@ bool runInWindow(Application& application, const std::function<Size(Size room)>&
     const VideoSystem video;
     if (!video.hasDisplay()) return fail("There is no display to open the window on.");
     if (!hasChineseFont()) return fail("No font with Chinese characters is installed; fonts-noto-cjk has one.");
-    const Size frameSize = frameFor(usableRoom());
-    const WindowHandle window = openWindow(frameSize);
+    const Rect placed = place(usableRoom());
+    const WindowHandle window = openWindow(placed);
     const RendererHandle renderer(window ? SDL_CreateRenderer(window.get(), -1, 0) : nullptr);
     if (!renderer) return fail(std::string("The window could not be opened: ") + SDL_GetError());
 
     SdlDesktop desktop;
     quitOnHangUp();
     SDL_StopTextInput();
-    Director::instance().setFrameSize(frameSize);
+    Director::instance().setFrameSize(placed.size());
     if (!application.applicationDidFinishLaunching()) return fail("The game could not start.");
     dress(*window);
     keepLegible(*window, *renderer);
     MainLoop(application, *window, *renderer).run();
     return true;
+}
+
+void showFatalMessageBox(const std::string& message) {
+    // The box breaks lines only where the text does, and a path makes a long one.
+    constexpr std::size_t kLongestLine = 72;
+    std::string lines;
+    std::size_t lineLength = 0;
+    for (const std::string& word : split(message, " ")) {
+        const bool breaks = lineLength > 0 && lineLength + 1 + word.size() > kLongestLine;
+        if (lineLength > 0) lines += breaks ? '\n' : ' ';
+        lineLength = (breaks || lineLength == 0 ? 0 : lineLength + 1) + word.size();
+        lines += word;
+    }
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "GooseRidge", lines.c_str(), nullptr);
 }
 
 }  // namespace platform

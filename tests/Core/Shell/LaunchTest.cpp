@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "Core/Shell/Environment.h"
+#include "Core/Shell/Launch.h"
+#include "Platform/Device/Fatal.h"
+#include "Platform/Scene/Director.h"
+#include "Platform/Sdl/Window.h"
+#include "Platform/Storage/Files.h"
+#include "drive/Driver.h"
+#include "drive/TemporaryFolder.h"
+#include "support/FailingCalls.h"
+
+namespace platform {
+
+void PrintTo(const Rect& rect, std::ostream* out) {
+    *out << rect.width << 'x' << rect.height << " at " << rect.x << ',' << rect.y;
+}
+
+}  // namespace platform
+
+namespace fs = std::filesystem;
+using platform::Rect;
+using platform::Size;
+
+namespace {
+
+/// Every file under a folder, with its bytes.
+std::map<std::string, std::string> filesIn(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), folder).string()] = platform::readFile(entry.path().string()).value_or("");
+    return files;
+}
+
+/// Runs the game's command line, which is to fail, and answers the messages that it asked a box for.
+std::vector<std::string> launchRefused(const std::vector<std::string>& flags) {
+    std::vector<std::string> shown;
+    platform::setFatalTeller([&shown](const std::string& message) { shown.push_back(message); });
+    std::vector<const char*> arguments{"gooseridge"};
+    for (const std::string& flag : flags) arguments.push_back(flag.c_str());
+    EXPECT_EQ(runGame(static_cast<int>(arguments.size()), arguments.data()), 1);
+    platform::setFatalTeller({});
+    failing::heal();
+    return shown;
+}
+
+TEST(LaunchTest, AMessageThatEndsTheGameIsShownInABoxAndTheHomeIsLeftAsItWas) {
+    const drive::TemporaryFolder home;
+    const fs::path settings = home.path() / "settings.json";
+    drive::Driver({.home = home.path()})
+        .run(
+            "hero\nset money 100000\naccount 令狐雁\nmail 见面礼\nvisit Mailbox\nkey confirm 2\nexpect 见面礼\nleave\n"
+            "away 0");
+    const std::vector<std::string> inHome{"--home", home.path().string()};
+    struct Case {
+        const char* settings;
+        std::function<void()> fault;
+        std::vector<std::string> flags;
+        const char* named;
+    };
+    std::unique_ptr<Environment> running;
+    const Case kCases[] = {
+        {nullptr, [&] { failing::inject(failing::Call::kRead, home.path() / "store", EIO); }, inHome,
+         "store: Input/output error"},
+        {R"({"storeKey": "abcdefgh"})", {}, inHome, "\"storeKey\""},
+        {R"({"configKey": "Zq9wX"})", {}, inHome, "\"configKey\""},
+        {"{", {}, inHome, "settings.json"},
+        {nullptr, [&] { failing::inject(failing::Call::kOpenForWriting, home.path() / "lock", EACCES); }, inHome,
+         "cannot be written"},
+        {nullptr,
+         [&] {
+             std::string error;
+             running = Environment::open({home.path()}, error);
+         },
+         inHome, "already running"},
+        {nullptr, {}, {"--home", home.path().string(), "--window", "200x100"}, "160"},
+    };
+    for (const Case& each : kCases) {
+        SCOPED_TRACE(each.named);
+        if (each.settings != nullptr) std::ofstream(settings) << each.settings;
+        const std::map<std::string, std::string> before = filesIn(home.path());
+        if (each.fault) each.fault();
+        const std::vector<std::string> shown = launchRefused(each.flags);
+        running.reset();
+        ASSERT_EQ(shown.size(), 1U);
+        EXPECT_NE(shown[0].find(each.named), std::string::npos) << shown[0];
+        EXPECT_EQ(filesIn(home.path()), before);
+        fs::remove(settings);
+    }
+
+    // With the key that wrote them, the account settings and the mails kept with them are all there.
+    drive::Driver({.home = home.path()}).run("tap 知道了\nvisit Mailbox\nkey confirm 2\nexpect 见面礼");
+}
+
+TEST(LaunchTest, TheSmallestWindowsCanBeReadAsTheyAreLaidOutButNoSmallerOnes) {
+    for (const Size smallest : {kSmallestUprightWindow, kSmallestWindowOnItsSide}) {
+        SCOPED_TRACE(testing::Message() << smallest.width << 'x' << smallest.height);
+        for (const float shrink : {0.0F, 10.0F}) {
+            const Size frame{smallest.width - shrink, smallest.height - shrink};
+            const drive::Driver driver({.window = frame});
+            const Size legible = platform::Director::instance().smallestWindow();
+            EXPECT_EQ(legible.width <= frame.width && legible.height <= frame.height, shrink == 0);
+        }
+    }
+}
+
+TEST(WindowPlacementTest, TheFirstWindowIsCentredInsideTheDisplayInTheOrientationAskedForAndNeverTooSmall) {
+    const platform::SmallestWindows smallest{kSmallestUprightWindow, kSmallestWindowOnItsSide};
+    const Rect fullHd{0, 0, 1920, 1080};
+    const struct {
+        Rect room;
+        Size wanted;
+        Rect placed;
+    } kCases[] = {
+        {fullHd, {500, 200}, {579, 325, 761, 429}},
+        {fullHd, {300, 300}, {693, 140, 534, 800}},
+        {fullHd, {300, 600}, {693, 140, 534, 800}},
+        {fullHd, {200, 100}, {579, 325, 761, 429}},
+        {fullHd, {1136, 640}, {392, 220, 1136, 640}},
+        // Too large for the display: shrunk, but no narrower than the smallest, and on its side no wider than the
+        // layout takes whole.
+        {fullHd, {640, 2000}, {693, 43, 534, 993}},
+        {fullHd, {4000, 300}, {77, 119, 1766, 841}},
+        // Under a panel.
+        {{0, 32, 1920, 1048}, {1136, 640}, {392, 236, 1136, 640}},
+        // A display smaller than the smallest window: as large a window of its shape as fits.
+        {{0, 0, 1024, 600}, {300, 600}, {312, 0, 400, 600}},
+        {{0, 0, 700, 400}, {500, 200}, {0, 3, 700, 394}},
+    };
+    for (const auto& [room, wanted, placed] : kCases) {
+        SCOPED_TRACE(testing::Message() << wanted.width << 'x' << wanted.height << " in " << room.width << 'x'
+                                        << room.height);
+        const Rect window = platform::placeWindow(room, wanted, smallest);
+        EXPECT_EQ(window, placed);
+        EXPECT_TRUE(room.contains(window));
+    }
+}
+
+TEST(WindowPlacementTest, ASizeThatNoWindowCouldHaveIsRefusedWithTheSmallest) {
+    for (const char* text : {"159x640", "640x8193", "640", "x", "640x960x2", "-640x960"})
+        EXPECT_FALSE(platform::parseWindowSize(text)) << text;
+    EXPECT_EQ(platform::parseWindowSize("160x8192"), (Size{160, 8192}));
+    EXPECT_NE(platform::windowSizeRule().find("160"), std::string::npos);
+}
+
+}  // namespace
