@@ -53,10 +53,11 @@ bool Player::copyConsortSkill(std::vector<int>& list, int& count) {
 
 namespace {
 
-/// Tells the player, without stopping the game, when saving begins to fail and when it works again: once each, so
-/// that autosaves which keep failing do not keep interrupting him.
+/// Tells the player, without stopping the game, when saving begins to fail and when it works again, whichever save it
+/// was: once each, so that autosaves which keep failing do not keep interrupting him. The notice stays until he acts,
+/// or long enough to be read by one who looked away.
 void tellOfSaving(bool written) {
-    constexpr float kNoticeSeconds = 3;
+    constexpr float kNoticeSeconds = 10;
     static bool failing = false;
     if (written != failing) return;
     failing = !written;

@@ -83,8 +83,8 @@ float GameCenter::systemFontDescent(float size) {
 void GameCenter::copyToPasteboard(const std::string& text) {
     desktop().setClipboard(text);
 }
-void GameCenter::showToast(const std::string& text, float /*seconds*/) {
-    desktop().showToast(text);
+void GameCenter::showToast(const std::string& text, float seconds) {
+    desktop().showToast(text, seconds);
 }
 void GameCenter::setScreenLockEnable(bool keepOn) {
     desktop().setKeepScreenOn(keepOn);

@@ -10,8 +10,8 @@ Desktop* g_replacement = nullptr;
 
 }  // namespace
 
-void Desktop::showToast(const std::string& text) {
-    presentToast(text);
+void Desktop::showToast(const std::string& text, float seconds) {
+    presentToast(text, seconds);
 }
 
 float Desktop::fontDescent(float size) const {

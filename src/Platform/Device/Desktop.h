@@ -28,8 +28,8 @@ public:
     /// Whether somebody sits at a keyboard, so that its keys are worth naming on the screen.
     virtual bool hasKeyboard() const { return false; }
 
-    /// Shows a short notice over everything for a few seconds.
-    void showToast(const std::string& text);
+    /// Shows a short notice over everything for that many seconds, or until a key or touch.
+    void showToast(const std::string& text, float seconds = 3);
 
     /// How far a line of text of that size reaches below its baseline.
     float fontDescent(float size) const;

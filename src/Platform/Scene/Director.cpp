@@ -40,6 +40,10 @@ void Director::setDesignResolution(Size size, FitPolicy policy) {
     invalidate();
 }
 
+void Director::dismissAtInput() {
+    m_overlay->removeChildrenIf([](const Node& child) { return child.tag() == kGoneAtInput; });
+}
+
 void Director::runScene(std::shared_ptr<Scene> scene) {
     m_scene.swap(scene);
     invalidate();

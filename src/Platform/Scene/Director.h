@@ -40,6 +40,10 @@ public:
     const std::shared_ptr<Scene>& runningScene() const { return m_scene; }
     /// The layer over every scene, for toasts.
     Node& overlay() { return *m_overlay; }
+    /// The tag of a child of the overlay that the next key or touch takes away.
+    static constexpr int kGoneAtInput = 1;
+    /// Takes away the overlay's children that wait only for the player to act.
+    void dismissAtInput();
 
     /// Seconds from one frame to the next.
     float frameInterval() const { return m_frameInterval; }

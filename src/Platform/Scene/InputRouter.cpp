@@ -46,6 +46,7 @@ Node::Ptr stillRunning(const std::weak_ptr<Node>& node) {
 }  // namespace
 
 void InputRouter::touchBegan(const Touch& touch) {
+    Director::instance().dismissAtInput();
     m_touches[touch.id] = {offerToListeners([&](Node& node) { return node.onTouchBegan(touch); }), touch};
 }
 
@@ -69,6 +70,7 @@ void InputRouter::wheel(Vec2 location, float notches) {
 void InputRouter::keyPressed(KeyCode code, bool repeat) {
     if (const auto field = focusedField(); field && offerToField(*field, code)) return;
     if (repeat) return;
+    Director::instance().dismissAtInput();
     m_keys[code] = offerToListeners([&](Node& node) { return node.onKey({code, true}); });
 }
 

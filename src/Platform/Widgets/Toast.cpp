@@ -8,9 +8,8 @@
 
 namespace platform {
 
-void presentToast(const std::string& text) {
+void presentToast(const std::string& text, float seconds) {
     constexpr Color kBackdrop{40, 40, 40, 225};
-    constexpr float kShownSeconds = 3;
     constexpr float kFadeSeconds = 0.3F;
 
     Director& director = Director::instance();
@@ -23,11 +22,12 @@ void presentToast(const std::string& text) {
     const Size size{label->size().width + 2 * em, label->size().height + em};
     director.overlay().removeAllChildren();
     const auto box = director.overlay().add<ColorLayer>(kBackdrop, size);
+    box->setTag(Director::kGoneAtInput);
     box->setPosition({(window.width - size.width) / 2, window.height / 10});
     box->addChild(label);
     label->setPosition({size.width / 2, size.height / 2});
     box->runAction(
-        actions::sequence({actions::pause(kShownSeconds), actions::fadeTo(kFadeSeconds, 0), actions::removeSelf()}));
+        actions::sequence({actions::pause(seconds), actions::fadeTo(kFadeSeconds, 0), actions::removeSelf()}));
 }
 
 }  // namespace platform

@@ -92,15 +92,16 @@ TEST_F(SaveTest, ThePlayerIsToldOnceWhenSavingFailsAndOnceWhenItWorksAgain) {
     };
     const std::string failed = "存档失败，进度没能写入磁盘";
     const std::string works = "存档已恢复正常";
+    // Each notice stays until the player acts, or some ten seconds.
     platform::KeyValueStore::current->sabotage = [](auto) { return true; };
-    run("away 0\nexpect " + failed + "\nwait 4\nreject " + failed);
+    run("away 0\nexpect " + failed + "\nwait 9\nexpect " + failed + "\nwait 2\nreject " + failed);
     autosave();
     EXPECT_FALSE(Vesk::WriteSave());
     run("away 0\nreject " + failed);
 
     platform::KeyValueStore::current->sabotage = {};
     autosave();
-    run("wait 0\nexpect " + works + "\nwait 4\nreject " + works);
+    run("wait 0\nexpect " + works + "\npress left\nreject " + works);
     EXPECT_TRUE(Vesk::WriteSave());
     run("away 0\nreject " + works);
 
