@@ -1,6 +1,7 @@
 #include "Interface/PopupLayer.h"
 
 #include <functional>
+#include <utility>
 
 #include "Interface/UIDefine.h"
 
@@ -20,7 +21,7 @@ PopupLayer::PopupLayer(const std::string& url) : ColorLayer(platform::kWhite) {
         ->setPosition({width / 2, size().height - 22 * unit});
     add<ColorLayer>(platform::Color{0, 0, 0, 40}, platform::Size{width, unit})->setPosition({0, barBottom});
     m_closeButton = addButton("关闭", width - 75 * unit, [this] { removeFromParent(); });
-    m_backButton = addButton("返回", 75 * unit, [this] { m_webView->goBack(); });
+    m_backButton = addButton("返回", 75 * unit, [this] { goBack(); });
     m_backButton->setEnabled(false);
 
     m_webView = add<platform::WebView>(platform::Size{width, barBottom}, 24 * unit);
@@ -46,11 +47,28 @@ platform::FocusStop buttonStop(platform::Button& button) {
 
 }  // namespace
 
+bool PopupLayer::onWebViewShouldStartLoading(platform::WebView& /*view*/, const std::string& /*url*/) {
+    m_followedFrom.push_back(m_focusRing->current());
+    m_focusToCome = platform::FocusRing::kNone;
+    return true;
+}
+
 void PopupLayer::onWebViewDidFinishLoading(platform::WebView& view, const std::string& /*url*/) {
     m_backButton->setEnabled(view.canGoBack());
     // The links it was on are gone.
     m_focusRing->setStops(focusStops());
-    m_focusRing->moveTo(platform::FocusRing::kNone);
+    const int followed = std::exchange(m_focusToCome, platform::FocusRing::kNone);
+    // Until a key is pressed here, the frame is not shown, and the first arrow is to find the first link.
+    if (m_focusRing->parent() == nullptr) return m_focusRing->moveTo(platform::FocusRing::kNone);
+    const bool inSight = followed >= kFirstLink && m_focusRing->isShown(followed);
+    m_focusRing->moveTo(inSight ? followed : nextLinkInSight(kFirstLink - 1, 1));
+}
+
+void PopupLayer::goBack() {
+    if (!m_webView->canGoBack()) return;
+    m_focusToCome = m_followedFrom.back();
+    m_followedFrom.pop_back();
+    m_webView->goBack();
 }
 
 std::vector<platform::FocusStop> PopupLayer::focusStops() {
@@ -60,12 +78,17 @@ std::vector<platform::FocusStop> PopupLayer::focusStops() {
     return stops;
 }
 
+int PopupLayer::nextLinkInSight(int from, int direction) const {
+    for (int index = from + direction; index >= kFirstLink && index < m_focusRing->stopCount(); index += direction)
+        if (m_focusRing->isShown(index)) return index;
+    return platform::FocusRing::kNone;
+}
+
 void PopupLayer::moveAlongPage(int direction) {
-    const int count = m_focusRing->stopCount();
     const int current = m_focusRing->current();
-    int index = current >= kFirstLink ? current : direction > 0 ? kFirstLink - 1 : count;
-    for (index += direction; index >= kFirstLink && index < count; index += direction)
-        if (m_focusRing->isShown(index)) return m_focusRing->moveTo(index);
+    const int from = current >= kFirstLink ? current : direction > 0 ? kFirstLink - 1 : m_focusRing->stopCount();
+    const int next = nextLinkInSight(from, direction);
+    if (next != platform::FocusRing::kNone) return m_focusRing->moveTo(next);
     m_webView->scrollStep(direction);
 }
 
@@ -78,7 +101,7 @@ bool PopupLayer::onKey(const platform::KeyEvent& event) {
     } else if (event.code == KeyCode::Escape) {
         removeFromParent();
     } else if (event.code == KeyCode::Left) {
-        m_webView->goBack();
+        goBack();
     } else if (event.code == KeyCode::Up || event.code == KeyCode::Down) {
         moveAlongPage(event.code == KeyCode::Down ? 1 : -1);
     } else {
