@@ -72,7 +72,7 @@ TEST(LaunchTest, AMessageThatEndsTheGameIsShownInABoxAndTheHomeIsLeftAsItWas) {
         {R"({"configKey": "Zq9wX"})", {}, inHome, "\"configKey\""},
         {"{", {}, inHome, "settings.json"},
         {nullptr, [&] { failing::inject(failing::Call::kOpenForWriting, home.path() / "lock", EACCES); }, inHome,
-         "cannot be written"},
+         "needs to write in its home folder"},
         {nullptr,
          [&] {
              std::string error;
