@@ -2,6 +2,8 @@
 // closes what stands before it.
 #include <gtest/gtest-spi.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 #include <string_view>
@@ -54,6 +56,14 @@ constexpr Box kNpcView{"NPC view", kW - 2 * 2 - 4, 9};
 constexpr Box kBagFooter{"bag footer", kW - 3 * UI::TITLE_X, 6};
 constexpr Box kDetailPage{"detail page", kW - 6 - 2, 5};
 
+/// `UI::DrawStringFromY`, which tells a fight a line at a time across the screen: in size 9, or in 8 when 9 takes more
+/// than three lines.
+Box fightLine(const std::string& text) {
+    constexpr int kMostLines = 3;
+    const bool fits = Video::SplitString(text, kW, 9).size() <= kMostLines;
+    return {"fight's narration", kW, fits ? 9.0F : 8.0F};
+}
+
 bool beginsWithClosingMark(const std::string& line) {
     static const std::u32string kMarks = U"，。、；：？！」』）";
     const std::u32string characters = platform::toCodePoints(line);
@@ -103,15 +113,15 @@ std::map<int, Box> dialogBoxes() {
     return boxes;
 }
 
-/// The names that stand for "$o" in a row: those who say it.
+/// The names that stand for "$o" in a row: anybody may shrug, and a master takes a disciple.
 std::vector<std::string> speakers(int row) {
+    using namespace DialogId;
     std::vector<std::string> names;
     for (int npc = 0; npc < NPC::kCount; ++npc) {
-        const NPCATTRIB& attributes = NPCINFO::NPC_attribute[npc];
-        const bool shrugs = row <= DialogId::kShrugTurnsAway && attributes.talk == NPCATTRIB::kCommonTalk;
+        const int sect = NPCINFO::NPC_attribute[npc].class_id;
         const bool master =
-            row == DialogId::kKowtowToMaster && attributes.class_id >= 1 && attributes.class_id <= VeskData::ct_class;
-        if (shrugs || master || attributes.talk == row) names.push_back(NPC::NPC_names[npc]);
+            (row == kKowtowToMaster || row == kBecameDisciple) && sect >= 1 && sect <= VeskData::ct_class;
+        if (row <= kShrugTurnsAway || master) names.push_back(NPC::NPC_names[npc]);
     }
     return names;
 }
@@ -155,7 +165,9 @@ TEST_F(WrapTest, NoDialogLineBeginsWithAClosingMark) {
         if (kKeptAsWritten.contains(row)) continue;
         const auto found = boxes.find(row);
         const Box& box = found == boxes.end() ? kPagedDialog : found->second;
-        for (const std::string& text : filledIn(row)) expectWellBroken(text, box, source(TextTable::kDialogs, row));
+        const std::vector<std::string> texts = filledIn(row);
+        EXPECT_FALSE(texts.empty()) << source(TextTable::kDialogs, row) << ": nobody says it";
+        for (const std::string& text : texts) expectWellBroken(text, box, source(TextTable::kDialogs, row));
     }
 }
 
@@ -176,6 +188,22 @@ TEST_F(WrapTest, NoLineOfAnItemOrSkillPageBeginsWithAClosingMark) {
     for (int skill = 0; skill < Skill::ct_skill; ++skill)
         expectWellBroken(UIExt::skillIntroduction(skill), kDetailPage,
                          source(TextTable::kSkillPages, skill) + " " + Skill::skill_name[skill]);
+}
+
+// The lines of his special moves and spells that name nobody but the hero are shown as they stand when he fights.
+TEST_F(WrapTest, NoLineOfTheHerosOwnNarrationBeginsWithAClosingMark) {
+    const std::set<int> kKeptAsWritten{MoveLine::kSummonEagle, MoveLine::kYinYang, MoveLine::kLightningBolt};
+    const auto namesSomebodyElse = [](const std::string& text) {
+        return std::ranges::any_of(std::array{"SB", "SP", "KT", "ST", "~"}, [&](const char* placeholder) {
+            return text.find(placeholder) != std::string::npos;
+        });
+    };
+    const auto rows = Res::alltext[TextTable::kSpecialMoves];
+    for (int row = 0; row < std::ssize(rows); ++row) {
+        const std::string text = rows[row];
+        if (kKeptAsWritten.contains(row) || namesSomebodyElse(text)) continue;
+        expectWellBroken(text, fightLine(text), source(TextTable::kSpecialMoves, row));
+    }
 }
 
 }  // namespace
