@@ -15,6 +15,9 @@ public:
     /// Writes the time stamp, the user configuration and the hero to the disk; false when the hero was refused or the
     /// write failed.
     static bool saveAllData();
+    /// Tells the player, without stopping the game, when writing the store begins to fail and when it works again,
+    /// whichever write it was; for the store to call after each.
+    static void tellOfWriting(bool written);
 
     /// A parameter, even an empty one; the default only when it is absent.
     static std::string app_parmas(const std::string& key, const std::string& defaultValue);

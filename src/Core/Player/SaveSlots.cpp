@@ -51,20 +51,15 @@ bool Player::copyConsortSkill(std::vector<int>& list, int& count) {
     return true;
 }
 
-namespace {
-
-/// Tells the player, without stopping the game, when saving begins to fail and when it works again, whichever save it
-/// was: once each, so that autosaves which keep failing do not keep interrupting him. The notice stays until he acts,
-/// or long enough to be read by one who looked away.
-void tellOfSaving(bool written) {
+void DataSync::tellOfWriting(bool written) {
+    // Once each, so that autosaves which keep failing do not keep interrupting him. The notice stays until he acts, or
+    // long enough to be read by one who looked away.
     constexpr float kNoticeSeconds = 10;
     static bool failing = false;
     if (written != failing) return;
     failing = !written;
-    DataSync::showHUD(failing ? "存档失败，进度没能写入磁盘" : "存档已恢复正常，进度已写入磁盘", kNoticeSeconds);
+    showHUD(failing ? "存档失败，进度没能写入磁盘" : "存档已恢复正常，进度已写入磁盘", kNoticeSeconds);
 }
-
-}  // namespace
 
 bool DataSync::saveAllData() {
     // Without a clock to trust, the stamp lies so far ahead that no time away is credited.
@@ -72,7 +67,5 @@ bool DataSync::saveAllData() {
     Vesk::intoBackgroudTime = trusted ? SafeStore::secondsOfNow() : std::numeric_limits<int>::max();
     UserConfig::getInstance().saveToFile();
     const bool heroKept = !Vesk::isCreating && Player::si()->Save();
-    const bool written = SafeStore::saveToFile({{"ibgt", std::to_string(Vesk::intoBackgroudTime)}});
-    tellOfSaving(written);
-    return written && heroKept;
+    return SafeStore::saveToFile({{"ibgt", std::to_string(Vesk::intoBackgroudTime)}}) && heroKept;
 }

@@ -20,6 +20,7 @@
 #include "Online/Online.h"
 #include "Platform/Scene/Director.h"
 #include "Platform/Storage/Files.h"
+#include "Platform/Storage/KeyValueStore.h"
 #include "Platform/Strings.h"
 
 namespace {
@@ -62,6 +63,7 @@ const char* objectionToTimeAway() {
 bool GameApp::applicationDidFinishLaunching() {
     platform::Director& director = platform::Director::instance();
     director.setTitle("GooseRidge");
+    platform::KeyValueStore::current->onWrite = DataSync::tellOfWriting;
     SafeStore::loadFromFile();
     SafeStore::initTime();
     DataSync::onlineComplete(false);

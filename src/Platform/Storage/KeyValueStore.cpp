@@ -80,7 +80,9 @@ std::optional<std::string> KeyValueStore::get(const std::string& key) const {
 
 bool KeyValueStore::put(const Entries& changes) {
     for (const auto& [key, value] : changes) m_entries[key] = value;
-    return save();
+    const bool written = save();
+    if (onWrite) onWrite(written);
+    return written;
 }
 
 bool KeyValueStore::save() const {

@@ -42,6 +42,8 @@ public:
 
     /// Asked before each step; true makes the step fail. For tests.
     std::function<bool(Step)> sabotage;
+    /// Hears after each write whether it reached the disk; may be empty.
+    std::function<void(bool written)> onWrite;
 
 private:
     enum class Loading { kLoaded, kMissing, kDamaged, kUnreadable };

@@ -4,6 +4,7 @@
 #include "Core/Player/Player.h"
 #include "Core/Player/Setting.h"
 #include "Core/Res/Ids.h"
+#include "Core/Shell/GameApp.h"
 #include "Core/Shell/Vesk.h"
 #include "Core/Shell/VeskTemp.h"
 #include "Platform/Storage/KeyValueStore.h"
@@ -83,6 +84,13 @@ TEST_F(SaveTest, ARefusedOrFailedSaveIsReported) {
     load("key=999");
     run("wait 0\nexpect 这个版本似乎用不了了");
     EXPECT_FALSE(Vesk::WriteSave());
+}
+
+TEST_F(SaveTest, TheFirstWriteThatFailsIsToldWhateverWroteIt) {
+    // The answer of the update check, at launch and on each return, writes the correction of the clock.
+    platform::KeyValueStore::current->sabotage = [](auto) { return true; };
+    GameApp::doCheckBanbenNeedSj(false);
+    run("wait 0\nexpect 存档失败，进度没能写入磁盘");
 }
 
 TEST_F(SaveTest, ThePlayerIsToldOnceWhenSavingFailsAndOnceWhenItWorksAgain) {
