@@ -1,12 +1,11 @@
-// Every text of the tables, broken into lines as the box that shows it breaks it: no line may begin with a mark that
-// closes what stands before it.
+// The texts of the tables, broken into lines as the boxes that show them break them: no line may begin with a mark
+// that closes what stands before it.
 #include <gtest/gtest-spi.h>
 
 #include <algorithm>
 #include <array>
 #include <map>
 #include <set>
-#include <string_view>
 
 #include "Content/TextSources.h"
 #include "Core/Combat/SuitExt.h"
@@ -198,9 +197,9 @@ TEST_F(WrapTest, NoLineOfTheHerosOwnNarrationBeginsWithAClosingMark) {
             return text.find(placeholder) != std::string::npos;
         });
     };
-    const auto rows = Res::alltext[TextTable::kSpecialMoves];
-    for (int row = 0; row < std::ssize(rows); ++row) {
-        const std::string text = rows[row];
+    const auto narration = Res::alltext[TextTable::kSpecialMoves];
+    for (int row = 0; row < std::ssize(narration); ++row) {
+        const std::string text = narration[row];
         if (kKeptAsWritten.contains(row) || namesSomebodyElse(text)) continue;
         expectWellBroken(text, fightLine(text), source(TextTable::kSpecialMoves, row));
     }
