@@ -16,18 +16,20 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: gooseridge-road [--seeds N] [--scale S] [STEP...]\n"
-    "       gooseridge-road --heroes\n"
+    "usage: gooseridge-road [--potential P] [--seeds N] [--scale S] [STEP...]\n"
+    "       gooseridge-road [--potential P] --heroes\n"
     "       gooseridge-road --guide [WORD...]\n"
     "\n"
     "With no mode, prints the road table: each step (or only the named ones) fought by the hero whom the road has\n"
     "made at its gate, and by the hero of the gate before.\n"
-    "  --seeds N   fights for each hero (5)\n"
-    "  --scale S   the share of their hit points, hit and force that the opponents keep, for tuning\n"
-    "  --heroes    lists what the hero has at each gate, and the hours his training took\n"
-    "  --guide     measures each sentence of the guide that states odds, a level or a time, with the hero that it\n"
-    "              describes, and prints the guide's words beside the measure, with a mark where they disagree;\n"
-    "              words, when given, keep only the claims whose page, words or opponent contain one of them\n";
+    "  --potential P  the heroes of the potential multiplier P (1)\n"
+    "  --seeds N      fights for each hero (5)\n"
+    "  --scale S      the share of their hit points, hit and force that the opponents keep, for tuning\n"
+    "  --heroes       lists what the hero has at each gate, and the hours his training took\n"
+    "  --guide        measures each sentence of the guide that states odds, a level or a time, with the hero that\n"
+    "                 it describes, and prints the guide's words beside the measure, with a mark where they\n"
+    "                 disagree; words, when given, keep only the claims whose page, words or opponent contain one\n"
+    "                 of them\n";
 
 }  // namespace
 
@@ -38,8 +40,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     for (const std::string& word : only) {
-        if (word.rfind("--", 0) == 0 && word != "--seeds" && word != "--scale" && word != "--heroes" &&
-            word != "--guide") {
+        if (word.rfind("--", 0) == 0 && word != "--seeds" && word != "--scale" && word != "--potential" &&
+            word != "--heroes" && word != "--guide") {
             std::fprintf(stderr, "gooseridge-road: unknown option %s\n\n%s", word.c_str(), kUsage);
             return 2;
         }
@@ -55,8 +57,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     int seeds = road::kSeeds;
-    while (only.size() >= 2 && (only.front() == "--seeds" || only.front() == "--scale")) {
-        if (only.front() == "--seeds") {
+    while (only.size() >= 2 &&
+           (only.front() == "--seeds" || only.front() == "--scale" || only.front() == "--potential")) {
+        if (only.front() == "--potential") {
+            // The heroes of a higher potential multiplier, as the guide's first page tells of them.
+            road::potentialRate = std::stoi(only[1]);
+        } else if (only.front() == "--seeds") {
             // More fights for each hero, to see how far the table's five stand for his odds.
             seeds = std::stoi(only[1]);
         } else {

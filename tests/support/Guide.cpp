@@ -5,11 +5,14 @@
 #include <map>
 #include <ranges>
 
+#include "Core/Combat/Battle.h"
+#include "Core/Npc/NpcMenus.h"
 #include "Core/Npc/Task.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/Ids.h"
 #include "Core/Res/NPC.h"
 #include "Core/Res/Skill.h"
+#include "Core/Res/VeskData.h"
 #include "Core/Toolkit/UI.h"
 #include "Platform/Device/Random.h"
 #include "Platform/Strings.h"
@@ -64,8 +67,8 @@ const road::Sect& sectNamed(const std::string& name) {
 
 /// The road's gate for a sect, found once.
 road::Gate gateNamed(drive::Driver& driver, const std::string& sect, const std::string& name) {
-    static std::map<std::string, std::vector<road::Gate>> found;
-    auto [at, fresh] = found.try_emplace(sect);
+    static std::map<std::pair<std::string, int>, std::vector<road::Gate>> found;
+    auto [at, fresh] = found.try_emplace({sect, road::potentialRate});
     if (fresh) at->second = road::gates(driver, sectNamed(sect));
     return *std::ranges::find(at->second, name, &road::Gate::name);
 }
@@ -103,6 +106,21 @@ double palmParryLevels(drive::Driver& driver) {
     return withBlade - hero().GetPlayerLevel();
 }
 
+/// The road's experience at a gate, such as the least at which the hero has learnt all from his leader.
+Measure expAt(const std::string& sect, const std::string& gate) {
+    return [=](drive::Driver& driver) { return static_cast<double>(gateNamed(driver, sect, gate).exp); };
+}
+
+/// A measure of the heroes whom the potential multiplier `rate` makes.
+Measure atRate(int rate, const Measure& measure) {
+    return [=](drive::Driver& driver) {
+        road::potentialRate = rate;
+        const double value = measure(driver);
+        road::potentialRate = 1;
+        return value;
+    };
+}
+
 Measure meditationHours(const std::string& sect, const std::string& gate) {
     return [=](drive::Driver& driver) {
         makeAtGate(driver, sect, gate);
@@ -137,6 +155,30 @@ Measure fillingSeconds(int level) {
             hero().Meditation();
         }
         return seconds;
+    };
+}
+
+/// Whether what 「查看」 shows of an NPC contains `words`: 1 when it does.
+Measure viewShows(int npcId, const std::string& words) {
+    return [=](drive::Driver&) { return UI::ViewNPC(npcId, true).find(words) != std::string::npos ? 1.0 : 0.0; };
+}
+
+/// The levels that a level word stands for, as "first-last", compared with `first` and `last`: 1 when they agree.
+Measure wordSpans(const std::string& word, int first, int last) {
+    return [=](drive::Driver&) {
+        const auto is = [&](int level) { return VeskData::levelWord(level) == word; };
+        return is(first) && is(last) && (first == 0 || !is(first - 1)) && !is(last + 1) ? 1.0 : 0.0;
+    };
+}
+
+/// The fighting level that an NPC's row gives him, as 「查看」 reads it.
+Measure fightingLevel(int npcId) {
+    return [=](drive::Driver&) {
+        const auto battle = Battle::NewIfNeedDeleteBattle(npcId, 0, false, 1);
+        battle->CopyNPCData(npcId);
+        const int level = battle->CalcFighterLevel(Battle::kOpponent);
+        Battle::DeleteBattle();
+        return static_cast<double>(level);
     };
 }
 
@@ -249,6 +291,57 @@ const std::vector<Claim>& claims() {
                                       const std::function<bool()>& attempt, double low, double high) {
             list.push_back(fight("start.html", words, text, "头一个恶人", even(recipe, attempt), low, high));
         };
+        // ---- index.html
+        const auto tenfold = [&](const std::string& words, const std::string& sect, const std::string& what,
+                                 const Measure& measure, double low, double high, const std::string& unit) {
+            list.push_back({"index.html", words, sect + ", 潜能十倍", what, atRate(10, measure), low, high, unit});
+        };
+        tenfold("同样拿到头一座坛的地图，战斗等级已在一百级上下", "八卦门", "青龙坛的地图时的战斗等级",
+                levelAt("八卦门", "青龙坛的地图"), 90, 125, "级");
+        tenfold("八卦门、太极门在经验五万到七万", "八卦门", "学尽掌门的经验", expAt("八卦门", "学尽掌门"), 50000, 75000,
+                "经验");
+        tenfold("八卦门、太极门在经验五万到七万", "太极门", "学尽掌门的经验", expAt("太极门", "学尽掌门"), 50000, 75000,
+                "经验");
+        tenfold("尹贺谷、红莲教在经验十一万到十六万", "尹贺谷", "学尽掌门的经验", expAt("尹贺谷", "学尽掌门"), 100000,
+                170000, "经验");
+        tenfold("尹贺谷、红莲教在经验十一万到十六万", "红莲教", "学尽掌门的经验", expAt("红莲教", "学尽掌门"), 100000,
+                170000, "经验");
+        tenfold("到头一座坛时打坐就要十到十八个钟头", "八卦门", "打坐的钟头", meditationHours("八卦门", "青龙坛的地图"),
+                9.5, 18.5, "时");
+        // ---- start.html: reading 「查看」
+        const auto reading = [&](const std::string& words, const std::string& heroText, const std::string& what,
+                                 const Measure& measure, double low, double high, const std::string& unit) {
+            list.push_back({"start.html", words, heroText, what, measure, low, high, unit});
+        };
+        reading("从零到四级的「不堪一击」起", "", "词的级数对得上", wordSpans("不堪一击", 0, 4), 1, 1, "真");
+        reading("「初出茅庐」已是三十到三十四级", "", "词的级数对得上", wordSpans("初出茅庐", 30, 34), 1, 1, "真");
+        reading(
+            "一路排下去，一共一百个词", "", "等级词的个数",
+            [](drive::Driver&) { return static_cast<double>(VeskData::level_name.size()); }, 100, 100, "个");
+        reading(
+            "刚拜师的人还是「不堪一击」", "八卦门, 七门 2 级", "战斗等级",
+            [](drive::Driver& driver) {
+                makeEven(driver, {2});
+                return static_cast<double>(hero().GetPlayerLevel());
+            },
+            0, 4, "级");
+        reading(
+            "你自己的分十档", "", "出手的词的个数",
+            [](drive::Driver&) { return static_cast<double>(VeskData::attack_level_name.size()); }, 10, 10, "个");
+        reading("再重的人也只看得出「不重」，连王维扬也是", "", "王维扬的查看", viewShows(kWangWeiyang, "出手似乎不重"),
+                1, 1, "真");
+        reading("武师教头看着是「初出茅庐，出手似乎不重」", "", "武师教头的查看",
+                viewShows(kGuardInstructor, "初出茅庐，出手似乎不重"), 1, 1, "真");
+        reading("其实是三十多级的人", "", "武师教头的战斗等级", fightingLevel(kGuardInstructor), 30, 39, "级");
+        reading(
+            "有六百多点气血", "", "武师教头的气血",
+            [](drive::Driver&) {
+                NPC::ResetData(kGuardInstructor);
+                return static_cast<double>(NPC::NPC_attrib[kGuardInstructor].hp_full);
+            },
+            600, 699, "点");
+        list.push_back(fight("start.html", "刚拜师的人和他交手，二十场一场也赢不了", evenText(2), "武师教头",
+                             even({2}, npc(kGuardInstructor)), 0, 0));
         // ---- start.html
         list.push_back({"start.html", "头一回打坐，上限从零涨到四十上下要两分钟上下", "八卦门, 七门 3 级",
                         "打坐从零到上限的分钟", growingMinutes(3), 1.5, 3, "分"});

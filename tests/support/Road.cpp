@@ -48,10 +48,11 @@ namespace {
 // ---- The hero
 
 /// What a newcomer earns besides experience: the chores, the stone errand and the villains pay half of it again in
-/// potential, the kill quests a quarter, and a fifth of it comes as money (wages, rewards and what the beaten carry).
+/// potential, the kill quests a quarter (times the potential multiplier), and a fifth of it comes as money (wages,
+/// rewards and what the beaten carry).
 constexpr std::int64_t kStartingPotential = 100;
 std::int64_t potentialFor(std::int64_t exp) {
-    return kStartingPotential + exp * 2 / 5;
+    return kStartingPotential + exp * 2 / 5 * potentialRate;
 }
 std::int64_t moneyFor(const Gate& gate) {
     return 100 + gate.exp / 5 + gate.prizeMoney;

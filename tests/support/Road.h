@@ -100,6 +100,9 @@ void fightOut(int depth = 1);
 /// Wins of the saved hero in fights with the given seeds.
 int wins(drive::Driver& driver, const std::string& hero, const Step& step, int seeds);
 
+/// The setting 潜能倍数: how many times over the chores, errands and villains pay their potential.
+inline int potentialRate = 1;
+
 /// While a row is tuned: the share of its hit points, hit, force and force boost that the opponents of the next
 /// fights keep.
 inline double opponentScale = 1;
