@@ -182,6 +182,66 @@ Measure fightingLevel(int npcId) {
     };
 }
 
+/// What the hero of a gate has: `read` of him once he is made.
+Measure ofHero(const std::string& sect, const std::string& gate, const std::function<double()>& read) {
+    return [=](drive::Driver& driver) {
+        makeAtGate(driver, sect, gate);
+        return read();
+    };
+}
+
+double averageSkillLevel() {
+    return hero().GetSkillAverageLevel();
+}
+
+double forceLimit() {
+    return hero().fp_level;
+}
+
+/// Lessons in one new skill from level `from` to `to` with a teacher far above, for the even hero of level 1 with all
+/// the potential and experience he needs: the potential that they take, or the minutes at the screen's pace.
+Measure lessons(int from, int to, bool minutes) {
+    return [=](drive::Driver& driver) {
+        makeEven(driver, {1});
+        hero().exp = 4LL * to * to;
+        hero().potential = 1000000;
+        const int slot = hero().SetNewSkill(SkillId::kBasicSword);
+        hero().skills[slot].level = from;
+        double seconds = 0;
+        const std::int64_t before = hero().potential;
+        constexpr int kTeacher = 100;
+        while (hero().skills[slot].level < to) {
+            seconds += road::stepAt(hero().GetStudySpeed());
+            if (const StudyResult result = hero().StudySkill(slot, kTeacher);
+                result != StudyResult::kProgress && result != StudyResult::kLevelGained)
+                break;
+        }
+        return minutes ? seconds / 60 : static_cast<double>(before - hero().potential);
+    };
+}
+
+/// The least bounty in experience or potential of the easy villain, over twenty draws.
+Measure easyBounty(int slot) {
+    return [=](drive::Driver& driver) {
+        makeEven(driver, {11});
+        double least = 1e18;
+        for (unsigned seed = 1; seed <= kTwenty; ++seed) {
+            platform::seedRandom(seed);
+            auto& state = task::temp_tasks_data;
+            state.fill(0);
+            state[TempTask::kVillainActive] = 1;
+            state[TempTask::kVillainsIssued] = 1;
+            state[TempTask::kVillainStrength] = 1;
+            constexpr int kSecondsLeftStanding = 25 * 60;
+            state[TempTask::kVillainSeconds] = kSecondsLeftStanding;
+            task::KillWanted();
+            driver.run("leave confirm");
+            least = std::min(least, static_cast<double>(state[slot]));
+        }
+        return least;
+    };
+}
+
 /// The least force limit at which 「吸气」 turns force into hit points, with the pool full and the hero hurt.
 double breathingLimit(drive::Driver& driver) {
     makeEven(driver, {3});
@@ -393,7 +453,25 @@ const std::vector<Claim>& claims() {
                      8, 12);
         list.push_back(fight("start.html", "他并不比头一个好打，二十场也只赢十一到十五场", evenText(11), "好对付的恶人",
                              even({11}, road::villain(1, true)), 11, 15));
+        list.push_back({"start.html", "起初一门功夫练到六级约要二十点潜能", "悟性二十", "从零学到六级的潜能",
+                        lessons(0, 6, false), 15, 25, "点"});
+        list.push_back({"start.html", "到十级每门再要四十点上下", "悟性二十", "从六级学到十级的潜能",
+                        lessons(6, 10, false), 32, 48, "点"});
+        list.push_back({"start.html", "本门武功和基本功大约学到五十到六十级", "八卦门, 青龙坛的地图", "各门的平均等级",
+                        ofHero("八卦门", "青龙坛的地图", averageSkillLevel), 50, 60, "级"});
+        list.push_back({"start.html", "内力八百到一千", "八卦门, 青龙坛的地图", "内力上限",
+                        ofHero("八卦门", "青龙坛的地图", forceLimit), 800, 1000, "点"});
+        list.push_back({"start.html", "赏的却至少有一千五百多经验、七百多潜能", "八卦门, 七门 11 级",
+                        "好对付的恶人的最少经验", easyBounty(TempTask::kVillainExp), 1500, 1e9, "经验"});
+        list.push_back({"start.html", "赏的却至少有一千五百多经验、七百多潜能", "八卦门, 七门 11 级",
+                        "好对付的恶人的最少潜能", easyBounty(TempTask::kVillainPotential), 700, 1e9, "潜能"});
         // ---- training.html
+        list.push_back({"training.html", "一门从头学到二十级不过一分钟上下", "悟性二十", "从零学到二十级的分钟",
+                        lessons(0, 20, true), 0.5, 1.5, "分"});
+        list.push_back({"training.html", "八卦门的人战斗等级五十七八", "八卦门, 铸剑谷", "战斗等级",
+                        levelAt("八卦门", "铸剑谷"), 56, 59, "级"});
+        list.push_back({"training.html", "内力上限九百多", "八卦门, 铸剑谷", "内力上限",
+                        ofHero("八卦门", "铸剑谷", forceLimit), 900, 999, "点"});
         list.push_back({"training.html", "两门内功都是六级时练到上限（九十）要十分钟", "八卦门, 七门 6 级",
                         "打坐从零到上限的分钟", growingMinutes(6), 7, 13, "分"});
         list.push_back({"training.html", "都是十级时（一百五十）要半个钟头", "八卦门, 七门 10 级",
@@ -442,6 +520,12 @@ const std::vector<Claim>& claims() {
                 10, 300000);
         regions("练到一百一十级上下再报名，五场能赢三场以上", "八卦门", "武林大会", "擂台第一级", step("擂台第一级"),
                 12, 20);
+        for (const char* sect : {"八卦门", "太极门"})
+            list.push_back({"regions.html", "八卦门、太极门的人经验六七十万就到了", std::string(sect) + ", 一百一十级",
+                            "经验", expAt(sect, "武林大会"), 600000, 799999, "经验"});
+        for (const char* sect : {"红莲教", "尹贺谷"})
+            list.push_back({"regions.html", "红莲教和尹贺谷要一百一二十万", std::string(sect) + ", 一百一十级", "经验",
+                            expAt(sect, "武林大会"), 1100000, 1299999, "经验"});
         list.push_back(fight(
             "regions.html",
             "跟石书翁把基本剑术、招架、内功、轻功学到二三十级，买一把铁剑、穿上皮背心，十场也只赢三场上下",
@@ -458,6 +542,26 @@ const std::vector<Claim>& claims() {
             list.push_back(fight("sects.html", words, sect + ", 学尽掌门", "本门掌门",
                                  atGate(sect, "学尽掌门", step("本门掌门")), low, high));
         };
+        const auto leaderAt = [&](const std::string& words, const std::string& sect, const std::string& what,
+                                  const Measure& measure, double low, double high, const std::string& unit) {
+            list.push_back({"sects.html", words, sect + ", 学尽掌门", what, measure, low, high, unit});
+        };
+        leaderAt("太极门在一百二十级上下（经验七十多万）", "太极门", "战斗等级", levelAt("太极门", "学尽掌门"), 115,
+                 125, "级");
+        leaderAt("太极门在一百二十级上下（经验七十多万）", "太极门", "经验", expAt("太极门", "学尽掌门"), 700000,
+                 799999, "经验");
+        leaderAt("尹贺谷在一百一十五级上下（经验一百四十万上下）", "尹贺谷", "战斗等级", levelAt("尹贺谷", "学尽掌门"),
+                 110, 120, "级");
+        leaderAt("尹贺谷在一百一十五级上下（经验一百四十万上下）", "尹贺谷", "经验", expAt("尹贺谷", "学尽掌门"),
+                 1300000, 1500000, "经验");
+        for (const char* sect : {"红莲教", "花间派"}) {
+            leaderAt("红莲教和花间派在一百三十五级上下（经验一百万到一百六十万）", sect, "战斗等级",
+                     levelAt(sect, "学尽掌门"), 130, 140, "级");
+            leaderAt("红莲教和花间派在一百三十五级上下（经验一百万到一百六十万）", sect, "经验",
+                     expAt(sect, "学尽掌门"), 950000, 1650000, "经验");
+        }
+        leaderAt("学尽了他的武功（一百零五级上下）", "八卦门", "战斗等级", levelAt("八卦门", "学尽掌门"), 100, 110,
+                 "级");
         leader("这时红莲教的弟子十拿九稳", "红莲教", 17, 20);
         leader("尹贺谷的十场赢八场上下", "尹贺谷", 14, 18);
         leader("花间派五场能赢四场上下", "花间派", 14, 18);
