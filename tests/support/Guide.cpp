@@ -6,6 +6,7 @@
 #include <ranges>
 
 #include "Core/Combat/Battle.h"
+#include "Core/Map/Gathering.h"
 #include "Core/Npc/NpcMenus.h"
 #include "Core/Npc/Task.h"
 #include "Core/Player/Player.h"
@@ -13,6 +14,7 @@
 #include "Core/Res/NPC.h"
 #include "Core/Res/Skill.h"
 #include "Core/Res/VeskData.h"
+#include "Core/Shell/VeskTemp.h"
 #include "Core/Toolkit/UI.h"
 #include "Platform/Device/Random.h"
 #include "Platform/Strings.h"
@@ -242,6 +244,41 @@ Measure easyBounty(int slot) {
     };
 }
 
+/// The game's ticks of five seconds until `done`, in minutes; at most a day of them.
+double minutesUntil(const std::function<bool()>& done) {
+    constexpr int kTick = 5;
+    constexpr int kMostTicks = 24 * 3600 / kTick;
+    int ticks = 0;
+    while (!done() && ticks < kMostTicks) {
+        VeskTemp::TimerFunc();
+        ++ticks;
+    }
+    return ticks * kTick / 60.0;
+}
+
+/// What the new hero (strength and aptitude 20) eats and drinks, and how long it lasts: `prepare` from empty, then the
+/// minutes until his water or food is gone.
+Measure lasting(bool water, const std::function<void()>& prepare) {
+    return [=](drive::Driver& driver) {
+        makeEven(driver, {1});
+        hero().water = hero().food = 1000;
+        (water ? hero().water : hero().food) = 0;
+        prepare();
+        return minutesUntil([water] { return (water ? hero().water : hero().food) == 0; });
+    };
+}
+
+void drinkUntilFull() {
+    for (int before = -1; before != hero().water;) {
+        before = hero().water;
+        gathering::drinkAtWell(hero());
+    }
+}
+
+void eatBuns(int count) {
+    for (int bun = 0; bun < count; ++bun) hero().UseItem(hero().indexWithGainOneItem(ItemId::kBun, 0));
+}
+
 /// The least force limit at which 「吸气」 turns force into hit points, with the pool full and the hero hurt.
 double breathingLimit(drive::Driver& driver) {
     makeEven(driver, {3});
@@ -403,6 +440,38 @@ const std::vector<Claim>& claims() {
         list.push_back(fight("start.html", "刚拜师的人和他交手，二十场一场也赢不了", evenText(2), "武师教头",
                              even({2}, npc(kGuardInstructor)), 0, 0));
         // ---- start.html
+        // ---- start.html: food and water
+        list.push_back({"start.html", "一杯水顶十来分钟", "新人, 膂力二十", "一杯井水喝完的分钟",
+                        lasting(true, [] { gathering::drinkAtWell(hero()); }), 8, 15, "分"});
+        list.push_back({"start.html", "膂力二十的人喝得下十几杯", "新人, 膂力二十", "从渴到喝饱的杯数",
+                        [](drive::Driver& driver) {
+                            makeEven(driver, {1});
+                            hero().water = 0;
+                            int cups = 0;
+                            for (int before = -1; before != hero().water; ++cups) {
+                                before = hero().water;
+                                gathering::drinkAtWell(hero());
+                            }
+                            return static_cast<double>(cups - 1);
+                        },
+                        11, 19, "杯"});
+        list.push_back({"start.html", "够四个钟头", "新人, 膂力二十", "喝饱的水喝完的钟头",
+                        [](drive::Driver& driver) { return lasting(true, drinkUntilFull)(driver) / 60; }, 3.5, 4.5,
+                        "时"});
+        list.push_back({"start.html", "一个包子十文，顶十来分钟", "新人", "一个包子吃完的分钟",
+                        lasting(false, [] { eatBuns(1); }), 8, 15, "分"});
+        list.push_back({"start.html", "一口气吃上十个能撑两个多钟头", "新人", "十个包子吃完的钟头",
+                        [](drive::Driver& driver) { return lasting(false, [] { eatBuns(10); })(driver) / 60; }, 2, 2.5,
+                        "时"});
+        list.push_back({"start.html", "根骨二十的人气血每分钟只回六点上下", "新人, 根骨二十", "一分钟回的气血",
+                        [](drive::Driver& driver) {
+                            makeEven(driver, {1});
+                            hero().hp = 1;
+                            constexpr double kMinutes = 10;
+                            minutesUntil([ticks = 0]() mutable { return ++ticks > kMinutes * 12; });
+                            return (hero().hp - 1) / kMinutes;
+                        },
+                        5, 7, "点"});
         list.push_back({"start.html", "头一回打坐，上限从零涨到四十上下要两分钟上下", "八卦门, 七门 3 级",
                         "打坐从零到上限的分钟", growingMinutes(3), 1.5, 3, "分"});
         list.push_back({"start.html", "再蓄满一回只要几秒（上限四十时六秒上下，上限越高越久）",
@@ -472,7 +541,9 @@ const std::vector<Claim>& claims() {
                         levelAt("八卦门", "铸剑谷"), 56, 59, "级"});
         list.push_back({"training.html", "内力上限九百多", "八卦门, 铸剑谷", "内力上限",
                         ofHero("八卦门", "铸剑谷", forceLimit), 900, 999, "点"});
-        list.push_back({"training.html", "两门内功都是六级时练到上限（九十）要十分钟", "八卦门, 七门 6 级",
+        list.push_back({"training.html", "再蓄满一回只要十几秒（上限九十时）", "八卦门, 七门 6 级 (上限九十)",
+                        "蓄满一回的秒数", fillingSeconds(6), 10, 19, "秒"});
+        list.push_back({"training.html", "两门内功都是六级时从零练到上限（九十）要十分钟", "八卦门, 七门 6 级",
                         "打坐从零到上限的分钟", growingMinutes(6), 7, 13, "分"});
         list.push_back({"training.html", "都是十级时（一百五十）要半个钟头", "八卦门, 七门 10 级",
                         "打坐从零到上限的分钟", growingMinutes(10), 22, 38, "分"});
