@@ -63,7 +63,17 @@ Measure scholar(int level, int sword, const std::function<bool()>& attempt) {
     };
 }
 
+/// 尹贺谷's disciple who never takes up the blade, whom the guide compares with the one who does.
+constexpr const char* kBareNinja = "尹贺谷空手";
+
 const road::Sect& sectNamed(const std::string& name) {
+    static const road::Sect bare = [] {
+        road::Sect sect = *std::ranges::find(road::sects(), std::string("尹贺谷"), &road::Sect::name);
+        sect.name = kBareNinja;
+        sect.laterArt = -1;
+        return sect;
+    }();
+    if (name == kBareNinja) return bare;
     return *std::ranges::find(road::sects(), name, &road::Sect::name);
 }
 
@@ -608,6 +618,22 @@ const std::vector<Claim>& claims() {
                 npc(kKingQinguang), 0, 8);
         regions("又跟掌门把基本功学到一百八十级上下的人（一百七十级上下），五场能赢三场以上", "八卦门", "地府",
                 "秦广王", npc(kKingQinguang), 12, 20);
+        // 唐门's four elders, fought one at a time.
+        const struct {
+            const char* words;
+            const char* gate;
+            int first, last;
+            double low, high;
+        } elders[] = {
+            {"打完八座坛的人十场只赢零到五场", "总舵的地图", kTangHuaiyi, kTangHuaixin, 0, 10},
+            {"学尽掌门的，对唐怀义是三到六成", "学尽掌门", kTangHuaiyi, kTangHuaiyi, 6, 12},
+            {"对另三位只有一到五成", "学尽掌门", kTangHuaizhi, kTangHuaixin, 2, 10},
+            {"唐怀义十场能赢七到九场", "地府", kTangHuaiyi, kTangHuaiyi, 14, 18},
+            {"另三位五到八场", "地府", kTangHuaizhi, kTangHuaixin, 10, 16},
+        };
+        for (const auto& elder : elders)
+            for (int id = elder.first; id <= elder.last; ++id)
+                regions(elder.words, "八卦门", elder.gate, NPC::NPC_names[id], npc(id), elder.low, elder.high);
         // ---- sects.html
         const auto leader = [&](const std::string& words, const std::string& sect, double low, double high) {
             list.push_back(fight("sects.html", words, sect + ", 学尽掌门", "本门掌门",
@@ -633,11 +659,32 @@ const std::vector<Claim>& claims() {
         }
         leaderAt("学尽了他的武功（一百零五级上下）", "八卦门", "战斗等级", levelAt("八卦门", "学尽掌门"), 100, 110,
                  "级");
+        for (const char* sect : {"八卦门", "红莲教"})
+            leaderAt(
+                "打完八座坛时经验三十万上下，离学尽掌门还差二十八万到一百三十万", sect, "学尽掌门还差的经验",
+                [sect](drive::Driver& driver) {
+                    return expAt(sect, "学尽掌门")(driver) - expAt(sect, "总舵的地图")(driver);
+                },
+                270000, 1350000, "经验");
         leader("这时红莲教的弟子十拿九稳", "红莲教", 17, 20);
         leader("尹贺谷的十场赢八场上下", "尹贺谷", 14, 18);
         leader("花间派五场能赢四场上下", "花间派", 14, 18);
         leader("太极门只比一半多一点", "太极门", 10, 14);
         leader("只有王维扬打不过", "八卦门", 0, 2);
+        list.push_back(fight("sects.html", "天微坛主空手十场赢六场", "尹贺谷, 天微坛的地图, 不改练", "天微坛主",
+                             atGate(kBareNinja, "天微坛的地图", npc(kFaintStarLord)), 10, 14));
+        list.push_back(fight("sects.html", "总瓢把子穿着英雄氅，空手十场只赢一两场", "尹贺谷, 总舵的地图, 不改练",
+                             "总瓢把子", atGate(kBareNinja, "总舵的地图", npc(kGrandChief)), 1, 5));
+        list.push_back({"sects.html", "改练以后战斗等级要掉三四级", "尹贺谷, 朱雀坛的地图", "比不改练低的战斗等级",
+                        [](drive::Driver& driver) {
+                            // At the experience that brings the map, before he trains back.
+                            constexpr std::int64_t kMapExp = 180001;
+                            makeAtGate(driver, kBareNinja, "朱雀坛的地图", kMapExp);
+                            const int bare = hero().GetPlayerLevel();
+                            makeAtGate(driver, "尹贺谷", "朱雀坛的地图", kMapExp);
+                            return static_cast<double>(bare - hero().GetPlayerLevel());
+                        },
+                        3, 4, "级"});
         list.push_back(fight("sects.html", "天微坛主……拿刀赢九场", "尹贺谷, 天微坛的地图", "天微坛主",
                              atGate("尹贺谷", "天微坛的地图", npc(kFaintStarLord)), 16, 20));
         list.push_back(fight("sects.html", "总瓢把子……拿刀能赢九场上下", "尹贺谷, 总舵的地图", "总瓢把子",
@@ -654,6 +701,9 @@ const std::vector<Claim>& claims() {
         port("一百三十五级上下十场能赢六到九场", "红莲教", "学尽掌门", kDockMinion2, 12, 18);
         port("一百三十五级上下十场能赢六到九场", "花间派", "学尽掌门", kDockMinion2, 12, 18);
         port("第三个……那时十场能赢八九场", "八卦门", "地府", kDockMinion3, 16, 18);
+        port("一百一十级的只有尹贺谷弟子稳赢", "尹贺谷", "学尽掌门", kDockMinion2, 17, 20);
+        list.push_back({"daily.html", "第三个要等到能下地府的时候（一百七十级上下）", "八卦门, 地府", "战斗等级",
+                        levelAt("八卦门", "地府"), 160, 180, "级"});
         return list;
     }();
     return kClaims;
