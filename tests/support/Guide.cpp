@@ -9,6 +9,7 @@
 #include "Core/Map/Gathering.h"
 #include "Core/Npc/NpcMenus.h"
 #include "Core/Npc/Task.h"
+#include "Core/Player/HeroSlots.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/Ids.h"
 #include "Core/Res/NPC.h"
@@ -98,6 +99,26 @@ Measure atGate(const std::string& sect, const std::string& gate, const std::func
         makeAtGate(driver, sect, gate, exp);
         if (change) change();
         return winsOf(driver, attempt);
+    };
+}
+
+/// 金龙帮主 fought by the road's hero of the underworld's gate grown to `exp`, after what the coolie has told him:
+/// `hints`, the bits of what he heard; with all three heard, the days are taken in turn when `anyDay`, else the day
+/// of the weakened chief.
+Measure portChief(std::int64_t exp, bool heard, bool anyDay) {
+    return [=](drive::Driver& driver) {
+        constexpr int kAllTopics = 7;
+        constexpr int kDays = 4;
+        constexpr int kVariantShift = 3;
+        makeAtGate(driver, "八卦门", "地府", exp);
+        double won = 0;
+        for (int day = 0; day < (anyDay ? kDays : 1); ++day) {
+            hero().ud[Ud::kPortHints] = heard ? kAllTopics | day << kVariantShift : 0;
+            const std::function<bool()> chief = npc(NpcId::kGoldenDragonChief);
+            won +=
+                road::wins(driver, hero().toSaveString(), {"", 0, road::kNoGate, chief}, kSeeds / (anyDay ? kDays : 1));
+        }
+        return won;
     };
 }
 
@@ -701,6 +722,20 @@ const std::vector<Claim>& claims() {
         port("一百三十五级上下十场能赢六到九场", "红莲教", "学尽掌门", kDockMinion2, 12, 18);
         port("一百三十五级上下十场能赢六到九场", "花间派", "学尽掌门", kDockMinion2, 12, 18);
         port("第三个……那时十场能赢八九场", "八卦门", "地府", kDockMinion3, 16, 18);
+        const struct {
+            const char* words;
+            std::int64_t exp;
+            bool heard, anyDay;
+            double low, high;
+        } chiefs[] = {
+            {"三件事都打听过，经验九百万上下才有五六成胜算", 9000000, true, true, 9, 13},
+            {"六百万上下十场就能赢五场上下", 6000000, true, false, 8, 12},
+            {"一句不问就去，要一千三百万上下才十场赢七场上下", 13000000, false, false, 12, 16},
+        };
+        for (const auto& chief : chiefs)
+            list.push_back(fight("daily.html", chief.words,
+                                 platform::format("八卦门, 经验 %lld 万", static_cast<long long>(chief.exp / 10000)),
+                                 "金龙帮主", portChief(chief.exp, chief.heard, chief.anyDay), chief.low, chief.high));
         port("一百一十级的只有尹贺谷弟子稳赢", "尹贺谷", "学尽掌门", kDockMinion2, 17, 20);
         list.push_back({"daily.html", "第三个要等到能下地府的时候（一百七十级上下）", "八卦门, 地府", "战斗等级",
                         levelAt("八卦门", "地府"), 160, 180, "级"});
