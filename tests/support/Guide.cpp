@@ -1,7 +1,6 @@
 #include "support/Guide.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <ranges>
 
@@ -102,9 +101,9 @@ Measure atGate(const std::string& sect, const std::string& gate, const std::func
     };
 }
 
-/// 金龙帮主 fought by the road's hero of the underworld's gate grown to `exp`, after what the coolie has told him:
-/// `hints`, the bits of what he heard; with all three heard, the days are taken in turn when `anyDay`, else the day
-/// of the weakened chief.
+/// 金龙帮主 fought by the road's hero of the underworld's gate grown to `exp`, who has `heard` the coolie's three
+/// hints or none; with all three heard, the four days of hints are taken in turn when `anyDay`, else the day on which
+/// the chief has lost his force and half his fist.
 Measure portChief(std::int64_t exp, bool heard, bool anyDay) {
     return [=](drive::Driver& driver) {
         constexpr int kAllTopics = 7;
