@@ -135,7 +135,7 @@ std::string faultInNewName(std::string_view name) {
     if (!characters.empty() && std::ranges::all_of(characters, showsNothing)) return "用户名须有看得见的字";
     if (std::ranges::any_of(characters, showsNothing)) return "用户名不能含有显示为空白的字符";
     if (stacksMarks(name)) return "用户名不能在一个字上叠加两个以上的符号";
-    if (mixesScripts(name)) return "用户名不能混用这几种文字";
+    if (mixesScripts(name)) return "用户名不能混用不同文字的字母";
     return {};
 }
 

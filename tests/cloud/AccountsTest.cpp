@@ -158,8 +158,8 @@ TEST_F(AccountsTest, ANameThatLooksLikeAnotherOrHidesCharactersIsRefusedWithItsR
         {"\u0430\u0441\u0435", "这个用户名和别人的太像了"},
         {"A1ice", "这个用户名和别人的太像了"},
         // Latin beside the Cyrillic а or the Greek Α, which look like its own a and A.
-        {"c\u0430rl", "用户名不能混用这几种文字"},
-        {"\u0391lice", "用户名不能混用这几种文字"},
+        {"c\u0430rl", "用户名不能混用不同文字的字母"},
+        {"\u0391lice", "用户名不能混用不同文字的字母"},
         {"\u2800", "用户名须有看得见的字"},
         {"ca\u2800rl", "用户名不能含有显示为空白的字符"},
         {"carl\u3164", "用户名不能含有显示为空白的字符"},
