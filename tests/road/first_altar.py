@@ -53,6 +53,7 @@ GUARD_HOOK_PRICE = 1500
 # What the beaten villains leave that he has no use for, and the most rows that the bag lists.
 LOOT = {"布衣", "精制布衣", "钢刀", "菜刀", "杀猪刀", "缝衣针", "柴刀", "钢杖", "铁剑", "长剑", "长鞭", "匕首", "鬼头刀"}
 MOST_BAG_ROWS = 40
+CLOCK = "The clock of play, in minutes, and the experience:"
 FORGE_RETRAINING = 3000  # the experience of errands, study and meditation between two tries of the forge's test
 
 
@@ -97,6 +98,10 @@ class Player:
 
     def comment(self, text):
         self.do("", "# " + text)
+
+    def clock(self, mark):
+        """Pins the clock of play at a mark of the road, for the guide's hours (GuideTest reads these lines)."""
+        self.do(f"# {CLOCK} {mark}", f"is played_time {self.get('played_time')}", f"is exp {self.get('exp')}")
 
     # ---- Upkeep
 
@@ -345,8 +350,10 @@ HEADER = """# The long road of one hero of 八卦门, from an empty home to the 
 # runs over the top and empties.
 #
 # Keys, waits and the walking shortcuts `goto` and `meet` only; nothing is set, given or taught. The long hours of
-# meditation and study are waited out in the game. The journey is written by tests/road/first_altar.py, which
-# plays it through the driver; run that again when the tuning of the road changes.
+# meditation and study are waited out in the game. At the end of the stone errands, at the first altar's map and
+# through the forge valley it checks the clock of play and the experience, which the guide's claims table reads. The
+# journey is written by tests/road/first_altar.py, which plays it through the driver; run that again when the tuning
+# of the road changes.
 """
 
 
@@ -367,6 +374,7 @@ def main():
         player.heal_and_breathe(300)
         killed = player.kill_quest(take=False)
     player.do("is exp > 29999", "is temp[19] 0" if killed else "is temp[19] 1")
+    player.clock("after the stone errands")
     print("after the stone errands:", player.state(), flush=True)
     player.road(FIRST_MAP)
     print("at the map:", player.state(), flush=True)
@@ -379,6 +387,8 @@ def main():
             player.comment("Past 80,000 experience the village head hands over the map of the first altar.")
             player.do("meet VillageHead", "key confirm 2", "expect 青龙坛的地图送给你", "leave",
                       "is item[AzureDragonMap] 1")
+            if attempt == 1:
+                player.clock("at the first altar's map")
         player.heal_and_breathe(900)
         print(f"altar, attempt {attempt}:", player.state(), flush=True)
         player.comment(f"Past the house guard to the lord of the first altar (attempt {attempt}).")
@@ -405,6 +415,7 @@ def main():
         player.do("meet GanJiang", "key confirm 2", "until confirm 你也想进我的铸剑谷吗")
         player.forge_bouts()
     player.do("is lasting_tasks[2] 1", "is map forge_valley")
+    player.clock("through the forge valley's test")
     print(f"forge valley passed at try {tries}:", player.state(), flush=True)
     print("\n".join(player.notes))
 

@@ -1,11 +1,16 @@
 #include "support/Guide.h"
 
 #include <algorithm>
+#include <deque>
+#include <fstream>
 #include <map>
+#include <optional>
 #include <ranges>
 
 #include "Core/Combat/Battle.h"
 #include "Core/Map/Gathering.h"
+#include "Core/Map/Map.h"
+#include "Core/Map/MapIds.h"
 #include "Core/Npc/NpcMenus.h"
 #include "Core/Npc/Task.h"
 #include "Core/Player/HeroSlots.h"
@@ -286,6 +291,256 @@ double minutesUntil(const std::function<bool()>& done) {
     return ticks * kTick / 60.0;
 }
 
+/// The game's own clock, in seconds: its tick counts them while the game runs.
+double playSeconds() {
+    return task::temp_tasks_data[TempTask::kPlaySeconds];
+}
+
+/// The maps whose doors lead from the current one to the nearest map that passes `wanted`, nearest first; nothing
+/// when the current one does, and no value when no door leads to one.
+std::optional<std::vector<int>> doorsTo(const std::function<bool(int map, const std::vector<int>& codes)>& wanted) {
+    const int from = KTLR::Map::si()->mapId;
+    std::map<int, int> cameFrom{{from, from}};
+    for (std::deque<int> queue{from}; !queue.empty(); queue.pop_front()) {
+        const int at = queue.front();
+        std::vector<int> codes = MapInfo::GetMapEvent(at);
+        codes.back() = at == task::bad_man_mapid ? NpcId::kVillain : EventCode::kNothing;  // as the map loads
+        if (wanted(at, codes)) {
+            std::vector<int> way;
+            for (int map = at; map != from; map = cameFrom[map]) way.insert(way.begin(), map);
+            return way;
+        }
+        for (const int code : codes)
+            if (const int to = KTLR::Map::doorTarget(code); to >= 0 && cameFrom.try_emplace(to, at).second)
+                queue.push_back(to);
+    }
+    return std::nullopt;
+}
+
+void enterAll(drive::Driver& driver, const std::vector<int>& way) {
+    for (const int map : way) driver.run(platform::format("enter %d", map));
+}
+
+/// Walks by the arrow keys to `npc`, does `what` there and walks back to the town's main street: through doors
+/// where they lead there, else out the way he came.
+void goDo(drive::Driver& driver, int npc, const std::function<void()>& what) {
+    const std::optional<std::vector<int>> there = doorsTo([npc](int, const std::vector<int>& codes) {
+        return std::ranges::any_of(codes, [npc](int code) { return EventCode::npcOf(code) == npc; });
+    });
+    if (!there) throw drive::Failure(platform::format("no door leads to %s", NPC::NPC_names[npc].c_str()));
+    enterAll(driver, *there);
+    driver.run("walk " + NPC::NPC_names[npc]);
+    what();
+    constexpr int kMostSteps = 20;
+    for (int step = 0; KTLR::Map::si()->mapId != MapId::kPeaceTown; ++step) {
+        if (step == kMostSteps) throw drive::Failure("no way back to the town");
+        const std::optional<std::vector<int>> back =
+            doorsTo([](int map, const std::vector<int>&) { return map == MapId::kPeaceTown; });
+        if (back) {
+            enterAll(driver, *back);
+        } else {
+            driver.run("exit");
+        }
+    }
+}
+
+/// Talks with `npc`, who answers with `expected`.
+void callOn(drive::Driver& driver, int npc, const std::string& expected) {
+    goDo(driver, npc, [&] { driver.run(platform::format("key confirm 2\nexpect %s\nleave", expected.c_str())); });
+}
+
+/// A new run of the game, as far as the errands go: no errand or villain under way, nobody dead that earlier fights
+/// killed, and the count of rewards, which raises each by a fiftieth, from the first.
+void newRun() {
+    task::reset();
+    task::temp_tasks_data.fill(0);
+    task::t_gywReWardsTimes = 0;
+    for (int npc = 0; npc < NpcId::kCount; ++npc) KTLR::Map::si()->setNpcAlive(npc, true);
+}
+
+/// One errand of the village chief, from 村长 to 村长 again.
+void chiefErrand(drive::Driver& driver) {
+    driver.run("key confirm 2\nleave\nexit");
+    callOn(driver, task::temp_tasks_data[TempTask::kFindPeopleTarget], "多谢来访");
+    driver.run("enter village_hall\nwalk 村长\nkey confirm 2\nexpect 你完成了任务\nleave\nexit");
+    callOn(driver, NpcId::kShiShuweng, "你被奖励了");
+    driver.run("enter village_hall\nwalk 村长");
+}
+
+/// The village chief's errands as a newcomer runs them by the arrow keys: from taking one at 村长 to the reward at
+/// 石书翁 and back to 村长, over `kErrands` errands of each of a few seeds, from experience `exp`.
+struct Errands {
+    double minutes = 0;  ///< of one errand, on the average
+    double exp = 0;      ///< that one pays, on the average, the rewards in potential counting none
+};
+
+Errands chiefErrands(drive::Driver& driver, std::int64_t exp) {
+    static std::map<std::int64_t, Errands> measured;
+    if (const auto found = measured.find(exp); found != measured.end()) return found->second;
+    constexpr int kErrands = 13;
+    constexpr unsigned kErrandSeeds = 4;
+    double seconds = 0, gained = 0;
+    newRun();
+    makeEven(driver, {1});
+    hero().exp = exp;
+    const std::string saved = hero().toSaveString();
+    for (unsigned seed = 1; seed <= kErrandSeeds; ++seed) {
+        hero().reset();
+        hero().loadStr(saved);
+        platform::seedRandom(seed);
+        // The count of rewards goes on, and round once over all the errands.
+        task::temp_tasks_data.fill(0);
+        driver.run("goto peace_town\nenter village_hall\nwalk 村长");
+        const double start = playSeconds();
+        const std::int64_t before = hero().exp;
+        for (int errand = 0; errand < kErrands; ++errand) chiefErrand(driver);
+        seconds += playSeconds() - start;
+        gained += static_cast<double>(hero().exp - before);
+    }
+    constexpr int kAll = kErrands * kErrandSeeds;
+    return measured[exp] = {seconds / 60 / kAll, gained / kAll};
+}
+
+constexpr double kMinutesPerHour = 60;
+/// The experience between the end of the stone errands and the first altar's map.
+constexpr double kStretch = 80001 - 30000;
+
+/// The chief's errands: the minutes of one, or the experience of an hour of them.
+Measure errandMinutes(std::int64_t exp) {
+    return [=](drive::Driver& driver) { return chiefErrands(driver, exp).minutes; };
+}
+Measure errandExpPerHour(std::int64_t exp) {
+    return [=](drive::Driver& driver) {
+        const Errands errands = chiefErrands(driver, exp);
+        return errands.exp * kMinutesPerHour / errands.minutes;
+    };
+}
+
+/// The easy villains as the guide has them caught from the end of the stone errands: the constable posts one who is
+/// let be, the chief's errands fill the twenty minutes, the easy one who follows is walked to and fought by auto
+/// attack, the hero heals and fills his force, and he leaves the game and comes back, which counts the villains
+/// anew. Over a few seeds, the experience of an hour of it.
+struct Hunt {
+    double minutes = 0;  ///< of one round, on the average
+    double exp = 0;      ///< of one round, errands and bounty
+    double wonShare = 0;
+};
+
+Hunt huntEasyVillains(drive::Driver& driver) {
+    static std::optional<Hunt> measured;
+    if (measured) return *measured;
+    constexpr int kEasyFromSeconds = 20 * 60;
+    constexpr unsigned kRounds = 8;
+    double seconds = 0, gained = 0, won = 0;
+    makeAtGate(driver, "八卦门", "石料差事之末");
+    const std::string saved = hero().toSaveString();
+    for (unsigned round = 1; round <= kRounds; ++round) {
+        hero().reset();
+        hero().loadStr(saved);
+        platform::seedRandom(round);
+        newRun();
+        driver.run("goto peace_town\nwalk 捕快");
+        const double start = playSeconds();
+        const std::int64_t before = hero().exp;
+        driver.run("key confirm 2\nleave\nenter village_hall\nwalk 村长");
+        while (task::temp_tasks_data[TempTask::kVillainSeconds] < kEasyFromSeconds) chiefErrand(driver);
+        driver.run("exit\nwalk 捕快\nkey confirm 2\nleave");
+        const std::int64_t beforeFight = hero().exp;
+        goDo(driver, NpcId::kVillain, [&] {
+            driver.run("key confirm\nkey down 3\nkey confirm\nis battle 1\nwait 3\nkey fly\nexpect 取消自动");
+            constexpr int kMostWaits = 100;
+            for (int wait = 0; wait < kMostWaits && Battle::sBattle; ++wait) driver.run("wait 5");
+            driver.run("leave confirm");
+        });
+        won += hero().exp > beforeFight ? 1 : 0;
+        // 疗伤 when a wound has lowered the hit points' limit, then meditation to fill the force.
+        if (hero().hp_max < hero().hp_full)
+            driver.run("key cancel\nkey left\nkey confirm 2\nkey down 3\nkey confirm\nwait 120\nleave");
+        driver.run("key cancel\nkey left\nkey confirm 3");
+        while (hero().fp < 2 * hero().fp_level * 85 / 100) driver.run("wait 1");
+        driver.run("key cancel\nleave");
+        seconds += playSeconds() - start;
+        gained += static_cast<double>(hero().exp - before);
+    }
+    measured = Hunt{seconds / 60 / kRounds, gained / kRounds, won / kRounds};
+    return *measured;
+}
+
+double huntExpPerHour(drive::Driver& driver) {
+    const Hunt hunt = huntEasyVillains(driver);
+    return hunt.exp * kMinutesPerHour / hunt.minutes;
+}
+
+/// The least whole minutes that the first villain is let be before the constable posts an easy one, by the game's
+/// tick; an easy one's arts are below half the hero's fighting level.
+double minutesToEasy(drive::Driver& driver) {
+    constexpr int kTick = 5;
+    constexpr int kMostMinutes = 60;
+    makeEven(driver, {11});
+    const int level = hero().GetPlayerLevel();
+    for (int minutes = 0; minutes <= kMostMinutes; ++minutes) {
+        task::reset();
+        task::temp_tasks_data.fill(0);
+        task::KillWanted();
+        driver.run("leave confirm");
+        for (int tick = 0; tick < minutes * 60 / kTick; ++tick) VeskTemp::TimerFunc();
+        task::KillWanted();
+        driver.run("leave confirm");
+        if (task::temp_tasks_data[TempTask::kVillainsIssued] == 2 && task::bad_man_skill[2] < level / 2) return minutes;
+    }
+    return kMostMinutes + 1;
+}
+
+/// The clock of play, in hours, and the experience that tests/journeys/road/first_altar.drive pins at one of its marks:
+/// the journey plays a hero by keys from an empty home through the forge valley's test, and checks both there.
+std::pair<double, double> journeyAt(const std::string& mark) {
+    const std::string heading = "# The clock of play, in minutes, and the experience: " + mark;
+    std::ifstream journey(std::string(GOOSERIDGE_JOURNEYS) + "/road/first_altar.drive");
+    for (std::string line; std::getline(journey, line);) {
+        if (line != heading) continue;
+        std::string minutes, exp;
+        std::getline(journey, minutes);
+        std::getline(journey, exp);
+        const auto number = [](const std::string& check) { return std::stod(check.substr(check.rfind(' ') + 1)); };
+        return {number(minutes) / kMinutesPerHour, number(exp)};
+    }
+    throw drive::Failure("the long journey has no mark " + mark);
+}
+
+constexpr const char* kAtMap = "at the first altar's map";
+constexpr const char* kThroughForge = "through the forge valley's test";
+constexpr const char* kStonesDone = "after the stone errands";
+
+/// The hours that the road's hero spends at the exercise screens by a gate, found once.
+double trainingHours(drive::Driver& driver, const std::string& sect, const std::string& gate) {
+    static std::map<std::pair<std::string, std::string>, double> found;
+    auto [at, fresh] = found.try_emplace({sect, gate});
+    if (fresh) {
+        makeAtGate(driver, sect, gate);
+        const road::Training& time = road::lastTraining();
+        at->second = (time.meditation + time.study + time.practice) / 3600;
+    }
+    return at->second;
+}
+
+/// The hours from the last altar to the leader: the training between the two gates, and the experience between them
+/// at the easy villains' pace.
+Measure hoursToLeader(const std::string& sect) {
+    return [=](drive::Driver& driver) {
+        const double exp =
+            static_cast<double>(gateNamed(driver, sect, "学尽掌门").exp - gateNamed(driver, sect, "总舵的地图").exp);
+        return trainingHours(driver, sect, "学尽掌门") - trainingHours(driver, sect, "总舵的地图") +
+               exp / huntExpPerHour(driver);
+    };
+}
+
+/// The hours to the last altar: the journey's to the forge valley, and the training between its gate and the last
+/// altar's, whose rewards bring the experience.
+double hoursToLastAltar(drive::Driver& driver) {
+    return journeyAt(kThroughForge).first + trainingHours(driver, "八卦门", "总舵的地图") -
+           trainingHours(driver, "八卦门", "铸剑谷");
+}
+
 /// What the new hero (strength and aptitude 20) eats and drinks, and how long it lasts: `prepare` from empty, then the
 /// minutes until his water or food is gone.
 Measure lasting(bool water, const std::function<void()>& prepare) {
@@ -423,6 +678,22 @@ const std::vector<Claim>& claims() {
                                  const Measure& measure, double low, double high, const std::string& unit) {
             list.push_back({"index.html", words, sect + ", 潜能十倍", what, atRate(10, measure), low, high, unit});
         };
+        const auto pace = [&](const std::string& page, const std::string& words, const std::string& heroText,
+                              const std::string& what, const Measure& measure, double low, double high,
+                              const char* unit) {
+            list.push_back({page, words, heroText, what, measure, low, high, unit});
+        };
+        const Measure journeyHours = [](drive::Driver&) { return journeyAt(kAtMap).first; };
+        pace("index.html", "要玩二十个钟头上下", "八卦门, 长路之旅", "拿到头一座坛地图的钟头", journeyHours, 17, 24,
+             "时");
+        pace(
+            "index.html", "再花几个钟头考过四场", "八卦门, 长路之旅", "地图到考过铸剑谷的钟头",
+            [](drive::Driver&) { return journeyAt(kThroughForge).first - journeyAt(kAtMap).first; }, 1, 6, "时");
+        pace("index.html", "打完最后一座坛时已玩了三十个钟头上下", "八卦门, 长路之旅和总舵的地图", "钟头",
+             hoursToLastAltar, 25, 35, "时");
+        for (const road::Sect& sect : road::sects())
+            pace("index.html", "再学尽掌门的本事，还要一百到四百多个钟头", std::string(sect.name) + ", 总舵的地图",
+                 "到学尽掌门的钟头", hoursToLeader(sect.name), 95, 499, "时");
         tenfold("同样拿到头一座坛的地图，战斗等级已在一百级上下", "八卦门", "青龙坛的地图时的战斗等级",
                 levelAt("八卦门", "青龙坛的地图"), 90, 125, "级");
         tenfold("八卦门、太极门在经验五万到七万", "八卦门", "学尽掌门的经验", expAt("八卦门", "学尽掌门"), 50000, 75000,
@@ -552,6 +823,25 @@ const std::vector<Claim>& claims() {
                      8, 12);
         list.push_back(fight("start.html", "他并不比头一个好打，二十场也只赢十一到十五场", evenText(11), "好对付的恶人",
                              even({11}, road::villain(1, true)), 11, 15));
+        // The pace of play, at the game's own clock.
+        list.push_back({"start.html", "村长的差事最快，来回一两分钟", "新人, 经验 300", "一趟差事的分钟",
+                        errandMinutes(300), 0.8, 2.5, "分"});
+        list.push_back({"start.html", "跑一个钟头差事就有四五千", "新人, 经验 1000", "一个钟头差事的经验",
+                        errandExpPerHour(1000), 4000, 5999, "经验"});
+        list.push_back({"start.html", "只跑村长的差事，这五万经验要三十多个钟头", "经验三万", "三万到八万零一的钟头",
+                        [](drive::Driver& driver) { return kStretch / errandExpPerHour(30000)(driver); }, 30, 45,
+                        "时"});
+        list.push_back({"start.html", "照下面的头一条捉好对付的恶人，也还要十三到十七个钟头", "八卦门, 石料差事之末",
+                        "三万到八万零一的钟头", [](drive::Driver& driver) { return kStretch / huntExpPerHour(driver); },
+                        12.5, 17.4, "时"});
+        list.push_back({"start.html", "一个恶人要放二十分钟才换得来好对付的", "八卦门, 七门 11 级",
+                        "头一个恶人放着的最少分钟", minutesToEasy, 20, 20, "分"});
+        pace(
+            "start.html", "照下面的头一条捉好对付的恶人，也还要十三到十七个钟头", "八卦门, 长路之旅",
+            "三万到八万零一的钟头",
+            [](drive::Driver&) { return journeyAt(kAtMap).first - journeyAt(kStonesDone).first; }, 12.5, 17.4, "时");
+        list.push_back({"start.html", "这样三十分钟上下捉得一个", "八卦门, 石料差事之末", "一轮的分钟",
+                        [](drive::Driver& driver) { return huntEasyVillains(driver).minutes; }, 25, 35, "分"});
         list.push_back({"start.html", "起初一门功夫练到六级约要二十点潜能", "悟性二十", "从零学到六级的潜能",
                         lessons(0, 6, false), 15, 25, "点"});
         list.push_back({"start.html", "到十级每门再要四十点上下", "悟性二十", "从六级学到十级的潜能",
@@ -567,6 +857,9 @@ const std::vector<Claim>& claims() {
         // ---- training.html
         list.push_back({"training.html", "一门从头学到二十级不过一分钟上下", "悟性二十", "从零学到二十级的分钟",
                         lessons(0, 20, true), 0.5, 1.5, "分"});
+        pace(
+            "training.html", "最快也要十几个钟头", "八卦门, 石料差事之末", "捉好对付的恶人, 三万到八万零一的钟头",
+            [](drive::Driver& driver) { return kStretch / huntExpPerHour(driver); }, 10, 19, "时");
         list.push_back({"training.html", "八卦门的人战斗等级五十七八", "八卦门, 铸剑谷", "战斗等级",
                         levelAt("八卦门", "铸剑谷"), 56, 59, "级"});
         list.push_back({"training.html", "内力上限九百多", "八卦门, 铸剑谷", "内力上限",
@@ -686,6 +979,11 @@ const std::vector<Claim>& claims() {
                     return expAt(sect, "学尽掌门")(driver) - expAt(sect, "总舵的地图")(driver);
                 },
                 270000, 1350000, "经验");
+        pace("sects.html", "一个钟头三千来经验", "八卦门, 石料差事之末", "捉好对付的恶人, 一个钟头的经验",
+             huntExpPerHour, 3000, 3999, "经验");
+        for (const road::Sect& sect : road::sects())
+            pace("sects.html", "这一段要玩一百到四百多个钟头", std::string(sect.name) + ", 总舵的地图",
+                 "到学尽掌门的钟头", hoursToLeader(sect.name), 95, 499, "时");
         leader("这时红莲教的弟子十拿九稳", "红莲教", 17, 20);
         leader("尹贺谷的十场赢八场上下", "尹贺谷", 14, 18);
         leader("花间派五场能赢四场上下", "花间派", 14, 18);
@@ -748,14 +1046,15 @@ bool Measured::holds() const {
     return value >= claim->low * scale && value <= claim->high * scale;
 }
 
-std::vector<Measured> measure(drive::Driver& driver, const std::vector<std::string>& only) {
+std::vector<Measured> measure(drive::Driver& driver, const std::vector<std::string>& only,
+                              const std::vector<std::string>& except) {
     std::vector<Measured> rows;
     for (const Claim& claim : claims()) {
         const auto named = [&](const std::string& word) {
             return claim.page.find(word) != std::string::npos || claim.words.find(word) != std::string::npos ||
                    claim.opponent.find(word) != std::string::npos;
         };
-        if (!only.empty() && std::ranges::none_of(only, named)) continue;
+        if ((!only.empty() && std::ranges::none_of(only, named)) || std::ranges::any_of(except, named)) continue;
         rows.push_back({&claim, claim.measure(driver)});
     }
     return rows;

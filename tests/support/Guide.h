@@ -55,8 +55,10 @@ struct Measured {
     bool holds() const;
 };
 
-/// Measures the claims whose page or words contain one of `only` (all when it is empty).
-std::vector<Measured> measure(drive::Driver& driver, const std::vector<std::string>& only = {});
+/// Measures the claims whose page, words or opponent contain one of `only` (all when it is empty) and none of
+/// `except`.
+std::vector<Measured> measure(drive::Driver& driver, const std::vector<std::string>& only = {},
+                              const std::vector<std::string>& except = {});
 
 /// The table of docs/content.md: the words, the recipe, the measure and a mark where they disagree.
 std::string table(const std::vector<Measured>& rows);

@@ -13,16 +13,19 @@ namespace {
 
 using GuideTest = HeroTest;
 
-/// The unoptimised build that checks memory measures the first page's claims, whose heroes are quick to make; the
-/// release build measures them all.
+/// The unoptimised build that checks memory measures the first page's claims, whose heroes are quick to make, but
+/// for the hours of errands and villains, which walk and fight for hours of the game's clock; the release build
+/// measures them all.
 #ifdef __SANITIZE_ADDRESS__
 const std::vector<std::string> kPages = {"start.html"};
+const std::vector<std::string> kExcept = {"一趟差事", "一个钟头差事", "三万到八万零一", "一轮的分钟"};
 #else
 const std::vector<std::string> kPages = {};
+const std::vector<std::string> kExcept = {};
 #endif
 
 TEST_F(GuideTest, EveryClaimIsWithinItsWords) {
-    const std::vector<guide::Measured> rows = guide::measure(driver, kPages);
+    const std::vector<guide::Measured> rows = guide::measure(driver, kPages, kExcept);
     ASSERT_FALSE(rows.empty());
     for (const guide::Measured& row : rows)
         EXPECT_TRUE(row.holds()) << row.claim->page << " 「" << row.claim->words << "」 " << row.claim->hero << " / "
