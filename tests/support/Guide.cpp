@@ -416,6 +416,20 @@ Measure errandExpPerHour(std::int64_t exp) {
     };
 }
 
+/// The level to which `exp` experience lets the new hero study a skill, with potential to spare and a teacher far
+/// above.
+double studiedTo(drive::Driver& driver, double exp) {
+    makeEven(driver, {1});
+    hero().exp = static_cast<std::int64_t>(exp);
+    hero().potential = 1000000;
+    const int slot = hero().SetNewSkill(SkillId::kBasicSword);
+    constexpr int kTeacher = 100;
+    for (StudyResult result = StudyResult::kProgress;
+         result == StudyResult::kProgress || result == StudyResult::kLevelGained;)
+        result = hero().StudySkill(slot, kTeacher);
+    return hero().skills[slot].level;
+}
+
 /// The easy villains as the guide has them caught from the end of the stone errands: the constable posts one who is
 /// let be, the chief's errands fill the twenty minutes, the easy one who follows is walked to and fought by auto
 /// attack, the hero heals and fills his force, and he leaves the game and comes back, which counts the villains
@@ -423,7 +437,6 @@ Measure errandExpPerHour(std::int64_t exp) {
 struct Hunt {
     double minutes = 0;  ///< of one round, on the average
     double exp = 0;      ///< of one round, errands and bounty
-    double wonShare = 0;
 };
 
 Hunt huntEasyVillains(drive::Driver& driver) {
@@ -431,7 +444,7 @@ Hunt huntEasyVillains(drive::Driver& driver) {
     if (measured) return *measured;
     constexpr int kEasyFromSeconds = 20 * 60;
     constexpr unsigned kRounds = 8;
-    double seconds = 0, gained = 0, won = 0;
+    double seconds = 0, gained = 0;
     makeAtGate(driver, "八卦门", "石料差事之末");
     const std::string saved = hero().toSaveString();
     for (unsigned round = 1; round <= kRounds; ++round) {
@@ -445,14 +458,12 @@ Hunt huntEasyVillains(drive::Driver& driver) {
         driver.run("key confirm 2\nleave\nenter village_hall\nwalk 村长");
         while (task::temp_tasks_data[TempTask::kVillainSeconds] < kEasyFromSeconds) chiefErrand(driver);
         driver.run("exit\nwalk 捕快\nkey confirm 2\nleave");
-        const std::int64_t beforeFight = hero().exp;
         goDo(driver, NpcId::kVillain, [&] {
             driver.run("key confirm\nkey down 3\nkey confirm\nis battle 1\nwait 3\nkey fly\nexpect 取消自动");
             constexpr int kMostWaits = 100;
             for (int wait = 0; wait < kMostWaits && Battle::sBattle; ++wait) driver.run("wait 5");
             driver.run("leave confirm");
         });
-        won += hero().exp > beforeFight ? 1 : 0;
         // 疗伤 when a wound has lowered the hit points' limit, then meditation to fill the force.
         if (hero().hp_max < hero().hp_full)
             driver.run("key cancel\nkey left\nkey confirm 2\nkey down 3\nkey confirm\nwait 120\nleave");
@@ -462,7 +473,7 @@ Hunt huntEasyVillains(drive::Driver& driver) {
         seconds += playSeconds() - start;
         gained += static_cast<double>(hero().exp - before);
     }
-    measured = Hunt{seconds / 60 / kRounds, gained / kRounds, won / kRounds};
+    measured = Hunt{seconds / 60 / kRounds, gained / kRounds};
     return *measured;
 }
 
@@ -828,6 +839,9 @@ const std::vector<Claim>& claims() {
                         errandMinutes(300), 0.8, 2.5, "分"});
         list.push_back({"start.html", "跑一个钟头差事就有四五千", "新人, 经验 1000", "一个钟头差事的经验",
                         errandExpPerHour(1000), 4000, 5999, "经验"});
+        list.push_back({"start.html", "够学到三十多级", "悟性二十", "一个钟头差事的经验学得到的级数",
+                        [](drive::Driver& driver) { return studiedTo(driver, errandExpPerHour(1000)(driver)); }, 30, 39,
+                        "级"});
         list.push_back({"start.html", "只跑村长的差事，这五万经验要三十多个钟头", "经验三万", "三万到八万零一的钟头",
                         [](drive::Driver& driver) { return kStretch / errandExpPerHour(30000)(driver); }, 30, 45,
                         "时"});
