@@ -175,9 +175,8 @@ void Server::noticeUnnamedProxy(const httplib::Request& request) {
     std::call_once(m_proxyNoticed, [&peer] {
         platform::logWarning(
             "community service: requests from %s carry X-Forwarded-For, so a proxy seems to be in front of the "
-            "service; "
-            "until it is named, all its players count as one address, and a few of them who mistype their passwords "
-            "shut out all the others. If %s is your proxy, start the service with --proxy %s.",
+            "service; until it is named, all its players count as one address, and a few of them who mistype their "
+            "passwords shut out all the others. If %s is your proxy, start the service with --proxy %s.",
             peer, peer, peer);
     });
 }
