@@ -11,11 +11,14 @@
 
 #include "Core/Map/Map.h"
 #include "Core/Res/Res.h"
+#include "Core/Shell/AppConfig.h"
 #include "Core/Shell/Input.h"
 #include "Core/Shell/LREventListener.h"
 #include "Core/Shell/RunLoop.h"
 #include "Core/Shell/Vesk.h"
+#include "Online/VskCloud.h"
 #include "Platform/Device/Clock.h"
+#include "Platform/Net/Envelope.h"
 #include "Platform/Scene/Director.h"
 #include "Platform/Scene/Scheduler.h"
 #include "Platform/Sdl/Offscreen.h"
@@ -148,18 +151,66 @@ void aMenuKey(State& state) {
     game().run("leave");
 }
 
-void theFullSave(State& state) {
+/// The medians of the full save and of its floor, a plain write and sync of as many bytes as the store has.
+std::pair<double, double> timeTheFullSave(int rounds) {
     const fs::path home = game().options().home;
+    Vesk::WriteSave();
     const std::string bytes(fs::file_size(home / "store"), 'x');
     const auto writeAndSync = [&] {
         const platform::FileDescriptor file(home / "floor", O_WRONLY | O_CREAT | O_TRUNC);
         file.write(bytes);
         file.sync();
     };
-    const auto figures = medians(
-        200, [] { return millisecondsOf(Vesk::WriteSave); }, [&] { return millisecondsOf(writeAndSync); });
+    return medians(
+        rounds, [] { return millisecondsOf(Vesk::WriteSave); }, [&] { return millisecondsOf(writeAndSync); });
+}
+
+void theFullSave(State& state) {
+    const auto figures = timeTheFullSave(200);
     compare(state, "ms", figures);
     state.counters["extra_ms"] = figures.first - figures.second;
+}
+
+/// The enciphered reply of the service to a fetch of that many mails, each with an attachment and lasting until 2030.
+std::string mailsReply(int count) {
+    platform::Json::Array mails;
+    for (int id = 1; id <= count; ++id) {
+        mails.emplace_back(platform::Json::Object{{"id", std::to_string(id)},
+                                                  {"type", "1"},
+                                                  {"title", platform::format("第%d封信：江湖上的朋友送你一份薄礼", id)},
+                                                  {"award", R"([{"id":12,"num":3}])"},
+                                                  {"cttime", "2026-12-1 8:0:0"},
+                                                  {"eptime", "2030-1-1 0:0:0"}});
+    }
+    const platform::Json reply(platform::Json::Object{{"err", 0}, {"desc", "ok"}, {"data", std::move(mails)}});
+    return platform::sealEnvelope(reply.write(), AppConfig::current().replyKey);
+}
+
+/// A fetch's reply taken on the main thread, when none of the mails is kept yet and when all of them are, as at every
+/// fetch after the first; and the full save with those mails kept.
+void theMails(State& state) {
+    std::vector<StoredMail>& kept = UserConfig::getInstance()._mails;
+    const std::vector<StoredMail> before = kept;
+    for (const int count : {50, 100, 200, 400, 800, 1600}) {
+        const std::string reply = mailsReply(count);
+        const auto fetch = [&reply] {
+            VskCloud::readReply(reply, [](const platform::Json& mails, const auto&) { VskCloud::keepMails(mails); });
+        };
+        std::vector<double> first;
+        std::vector<double> again;
+        for (int round = 0; round < 20; ++round) {
+            kept.clear();
+            first.push_back(millisecondsOf(fetch));
+            again.push_back(millisecondsOf(fetch));
+        }
+        const auto [save, floor] = timeTheFullSave(50);
+        const std::string suffix = "_" + std::to_string(count);
+        state.counters["first_fetch_ms" + suffix] = percentile(first, 50);
+        state.counters["fetch_ms" + suffix] = percentile(again, 50);
+        state.counters["save_ms" + suffix] = save;
+        state.counters["save_ratio" + suffix] = save / floor;
+    }
+    kept = before;
 }
 
 void theDriver(State& state) {
@@ -200,5 +251,6 @@ MEASURE(aStillScreen);
 MEASURE(aWalkingStep);
 MEASURE(aMenuKey);
 MEASURE(theFullSave);
+MEASURE(theMails);
 MEASURE(theDriver);
 MEASURE(aDayOfPlay);

@@ -1,6 +1,7 @@
 // Accounts, and the login that binds one to a game.
 #include "cloud/Guessing.h"
 #include "cloud/Names.h"
+#include "cloud/Newcomers.h"
 #include "cloud/Passwords.h"
 #include "cloud/Request.h"
 
@@ -24,8 +25,12 @@ Json registerAccount(const Request& request) {
     const std::string email = request.text("email", 0, 128, "邮箱");
     const std::string folded = foldName(name);
     const std::string look = lookOfName(folded);
-    // Nobody else is to wait while the password is hashed: the transaction begins with the first statement after it.
+    // An address that has made too many accounts is turned away before the hash is paid for; nobody else is to wait
+    // while the password is hashed.
+    refuseCrowdedRegistration(request);
+    request.db.commit();
     const std::string hash = hashPassword(passwordOf(request));
+    countRegistration(request);
     require(!request.db.exists("SELECT 1 FROM accounts WHERE name = ?", {name}), "这个用户名已经有人用了");
     require(!request.db.exists("SELECT 1 FROM accounts WHERE look = ?", {look}), "这个用户名和别人的太像了");
     return request.db.row(
@@ -38,7 +43,7 @@ Json logIn(const Request& request) {
     const std::string name = nameOf(request);
     const std::string password = passwordOf(request);
     const std::string folded = foldName(name);
-    admitLogin(request, folded);
+    admitLogin(request, folded, name);
     const Json account = request.db.row("SELECT id, password FROM accounts WHERE name = ?", {name});
     // Nobody else is to wait while the password is hashed; so the account may be gone afterwards.
     request.db.commit();
@@ -46,6 +51,7 @@ Json logIn(const Request& request) {
                 request.db.exists("SELECT 1 FROM accounts WHERE id = ?", {account["id"]}),
             "用户名或密码错误");
     forgiveFailures(request, folded);
+    rememberAddress(request, account["id"]);
 
     request.db.run("UPDATE accounts SET uid = NULL WHERE uid = ?", {request.visitor()});
     request.db.run("UPDATE accounts SET uid = ? WHERE id = ?", {request.visitor(), account["id"]});

@@ -139,6 +139,15 @@ std::optional<std::string> numericAddress(std::string_view text) {
     return inet_ntop(AF_INET6, bytes.data(), written.data(), written.size());
 }
 
+std::string crowdOf(const std::string& address) {
+    constexpr std::size_t kNetworkBytes = 8;
+    std::array<unsigned char, sizeof(in6_addr)> bytes{};
+    if (inet_pton(AF_INET6, address.c_str(), bytes.data()) != 1) return address;
+    std::fill(bytes.begin() + kNetworkBytes, bytes.end(), 0);
+    std::array<char, INET6_ADDRSTRLEN> written{};
+    return std::string(inet_ntop(AF_INET6, bytes.data(), written.data(), written.size())) + "/64";
+}
+
 Verdict judgeRequest(std::string_view received, std::size_t longestBody) {
     const std::size_t end = headEnd(received);
     if (end == std::string_view::npos) return {.refusal = received.size() > Gate::kLongestHead ? kHeadTooLarge : 0};
@@ -230,9 +239,12 @@ void Gate::takeAdmitted() {
             arrival = {};
             continue;
         }
-        ++m_waitingFrom[arrival.address];
+        const bool proxy = std::ranges::find(m_rules.proxies, arrival.address) != m_rules.proxies.end();
+        std::string crowd = proxy ? arrival.address : crowdOf(arrival.address);
+        ++m_waitingFrom[crowd];
         const auto headDeadline = now + std::min<std::chrono::milliseconds>(kHeadPatience, m_rules.patience);
-        m_waiting.push_back({.arrival = std::move(arrival), .admitted = now, .deadline = headDeadline});
+        m_waiting.push_back(
+            {.arrival = std::move(arrival), .crowd = std::move(crowd), .admitted = now, .deadline = headDeadline});
     }
 }
 
@@ -242,7 +254,7 @@ bool Gate::makeRoom() {
         const std::string& busiest =
             std::ranges::max_element(m_waitingFrom, {}, [](const auto& from) { return from.second; })->first;
         close(*std::ranges::find_if(m_waiting, [&busiest](const Waiting& waiting) {
-            return waiting.arrival.socket >= 0 && waiting.arrival.address == busiest;
+            return waiting.arrival.socket >= 0 && waiting.crowd == busiest;
         }));
     }
     return true;
@@ -250,13 +262,12 @@ bool Gate::makeRoom() {
 
 bool Gate::thinOut(std::chrono::steady_clock::time_point now) {
     bool crowded = false;
-    for (const auto& [address, count] : m_waitingFrom) {
-        if (count <= kWaitingPerAddress || std::ranges::find(m_rules.proxies, address) != m_rules.proxies.end())
-            continue;
+    for (const auto& [crowd, count] : m_waitingFrom) {
+        if (count <= kWaitingPerAddress || std::ranges::find(m_rules.proxies, crowd) != m_rules.proxies.end()) continue;
         std::size_t left = count;
         for (Waiting& waiting : m_waiting) {
             if (left <= kWaitingPerAddress || waiting.admitted + kGrace > now) break;
-            if (waiting.arrival.socket < 0 || waiting.arrival.address != address) continue;
+            if (waiting.arrival.socket < 0 || waiting.crowd != crowd) continue;
             close(waiting);
             --left;
         }
@@ -267,9 +278,13 @@ bool Gate::thinOut(std::chrono::steady_clock::time_point now) {
 
 void Gate::close(Waiting& waiting) {
     hangUp(waiting.arrival.socket);
-    const auto from = m_waitingFrom.find(waiting.arrival.address);
-    if (--from->second == 0) m_waitingFrom.erase(from);
+    leave(waiting);
     waiting.arrival = {};
+}
+
+void Gate::leave(const Waiting& waiting) {
+    const auto from = m_waitingFrom.find(waiting.crowd);
+    if (--from->second == 0) m_waitingFrom.erase(from);
 }
 
 void Gate::refuse(Waiting& waiting, int status) {
@@ -299,8 +314,7 @@ void Gate::hear(Waiting& waiting) {
     }
     // A client may well stop sending once its request is whole.
     if (waiting.length != 0 && arrival.received.size() >= waiting.length) {
-        const auto from = m_waitingFrom.find(arrival.address);
-        if (--from->second == 0) m_waitingFrom.erase(from);
+        leave(waiting);
         m_pass(std::exchange(arrival, {}));
     } else if (!open) {
         close(waiting);

@@ -53,6 +53,11 @@ void hangUp(int socket);
 /// The one way of writing an IP address that the service compares: IPv4 in IPv6 as IPv4. Nothing when it is none.
 std::optional<std::string> numericAddress(std::string_view text);
 
+/// Under which name the clients of a numeric address are counted together: an IPv4 address is one client, and an IPv6
+/// address counts by its first 64 bits, the network that a provider gives one home or one line, written
+/// "2001:db8::/64".
+std::string crowdOf(const std::string& address);
+
 /// What a connection has sent so far makes of its request.
 struct Verdict {
     /// The bytes of the whole request; 0 while they have not all been announced.
@@ -106,6 +111,8 @@ public:
 private:
     struct Waiting {
         Arrival arrival;
+        /// Under which its address is counted: its `crowdOf`, or a named proxy's own address.
+        std::string crowd;
         std::chrono::steady_clock::time_point admitted;
         std::chrono::steady_clock::time_point deadline;
         /// Of the whole request, once its head has come.
@@ -124,6 +131,8 @@ private:
     /// grace; true while one still keeps too many.
     bool thinOut(std::chrono::steady_clock::time_point now);
     void close(Waiting& waiting);
+    /// No longer counts it as waiting.
+    void leave(const Waiting& waiting);
     void refuse(Waiting& waiting, int status);
     /// Reads what has come and judges it.
     void hear(Waiting& waiting);
@@ -139,6 +148,7 @@ private:
     std::vector<Arrival> m_admitted;
     /// Oldest first.
     std::vector<Waiting> m_waiting;
+    /// By crowd.
     std::unordered_map<std::string, std::size_t> m_waitingFrom;
     std::jthread m_thread;
 };

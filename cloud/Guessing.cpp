@@ -48,10 +48,15 @@ Json addressOf(const Request& request) {
 
 }  // namespace
 
-void admitLogin(const Request& request, const std::string& foldedName) {
+void admitLogin(const Request& request, const std::string& foldedName, const std::string& name) {
     const Json address = addressOf(request);
-    for (const Limit* limit : {&kOfANameFromAnAddress, &kFromAnAddress, &kOfANameInAll})
-        refuseWhileCounted(request, foldedName, address, *limit);
+    refuseWhileCounted(request, foldedName, address, kOfANameFromAnAddress);
+    refuseWhileCounted(request, foldedName, address, kFromAnAddress);
+    // Guessers elsewhere are not to shut the owner out at home.
+    const bool known = request.db.exists(
+        "SELECT 1 FROM known_addresses k JOIN accounts a ON a.id = k.account WHERE a.name = ? AND k.address = ?",
+        {name, address});
+    if (!known) refuseWhileCounted(request, foldedName, address, kOfANameInAll);
     request.db.run("DELETE FROM login_failures WHERE at <= ?", {request.now - kCountedSeconds});
     request.db.run("INSERT INTO login_failures (name, address, at) VALUES (?, ?, ?)",
                    {foldedName, address, request.now});
@@ -59,6 +64,19 @@ void admitLogin(const Request& request, const std::string& foldedName) {
 
 void forgiveFailures(const Request& request, const std::string& foldedName) {
     request.db.run("DELETE FROM login_failures WHERE name = ? AND address IS ?", {foldedName, addressOf(request)});
+}
+
+void rememberAddress(const Request& request, const Json& accountId) {
+    // Enough for a player's home, work, phone and travels; one who moves about more is known where he was lately.
+    constexpr int kMostKnown = 16;
+    if (request.address.empty()) return;
+    request.db.run(
+        "INSERT INTO known_addresses VALUES (?, ?, ?) ON CONFLICT (account, address) DO UPDATE SET at = excluded.at",
+        {accountId, request.address, request.now});
+    request.db.run(R"(
+        DELETE FROM known_addresses WHERE account = ?1 AND address NOT IN
+            (SELECT address FROM known_addresses WHERE account = ?1 ORDER BY at DESC LIMIT ?2))",
+                   {accountId, kMostKnown});
 }
 
 }  // namespace cloud

@@ -7,7 +7,7 @@ namespace cloud {
 namespace {
 
 /// The `user_version` of the last script below.
-constexpr int kVersion = 3;
+constexpr int kVersion = 5;
 
 // A "uid" is a game's visitor id. Times are Unix seconds. Columns that go out as they are bear the protocol's names.
 constexpr const char* kSchema = R"sql(
@@ -130,6 +130,28 @@ CREATE INDEX accounts_by_look ON accounts (look);
 PRAGMA user_version = 3;
 )sql";
 
+// Addresses are counted as the server's `crowdOf` writes them. An account's known addresses are those it has logged
+// in from lately, where its owner is not held back by guessers elsewhere. Newcomers are the accounts made and the
+// visitor ids first seen from an address, kept as long as they count.
+constexpr const char* kCountedNewcomers = R"sql(
+CREATE TABLE known_addresses (
+    account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+    address TEXT NOT NULL,
+    at      INTEGER NOT NULL,  -- the last login from it
+    PRIMARY KEY (account, address)
+);
+
+CREATE TABLE newcomers (
+    kind    INTEGER NOT NULL,
+    address TEXT NOT NULL,
+    at      INTEGER NOT NULL
+);
+CREATE INDEX newcomers_by_address ON newcomers (kind, address, at);
+CREATE INDEX newcomers_by_time ON newcomers (at);
+
+PRAGMA user_version = 5;
+)sql";
+
 void compareNames(Transaction& db) {
     for (const Json& account : db.rows("SELECT id, name FROM accounts")) {
         const std::string folded = foldName(account["name"].toText());
@@ -149,6 +171,7 @@ void installSchema(Database& database) {
         db.runScript(kComparedLooks);
         compareNames(db);
     }
+    if (version < 5) db.runScript(kCountedNewcomers);
     db.commit();
 }
 

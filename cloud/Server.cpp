@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include "Platform/Device/Clock.h"
+#include "Platform/Device/Log.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Strings.h"
 #include "cloud/ArrivalStream.h"
@@ -11,6 +12,8 @@ namespace cloud {
 namespace {
 
 constexpr const char* kJson = "application/json; charset=utf-8";
+
+constexpr const char* kForwardedFor = "X-Forwarded-For";
 
 constexpr int kOk = 200;
 constexpr int kNotFound = 404;
@@ -30,26 +33,27 @@ std::string readBody(const httplib::Request& request, const httplib::ContentRead
     return body;
 }
 
-/// The address whose failed logins are counted: the peer's own, or the one that a named proxy adds last to
-/// `X-Forwarded-For`. A game's own service hears its player from loopback, who is at home and not counted.
-std::string guessingAddress(const httplib::Request& request, const std::vector<std::string>& proxies) {
+/// The address by which a request is counted, for failed logins and for newcomers: the peer's own, or the one that a
+/// named proxy adds last to `X-Forwarded-For`, as its `crowdOf`. A game's own service hears its player from loopback,
+/// who is at home and not counted.
+std::string countedAddress(const httplib::Request& request, const std::vector<std::string>& proxies) {
     const std::string& peer = request.remote_addr;
     if (std::ranges::find(proxies, peer) != proxies.end()) {
         // The proxy adds to the last of the headers; the client may have sent others.
-        const std::size_t headers = request.get_header_value_count("X-Forwarded-For");
+        const std::size_t headers = request.get_header_value_count(kForwardedFor);
         const std::vector<std::string> hops =
-            platform::split(request.get_header_value("X-Forwarded-For", std::max<std::size_t>(headers, 1) - 1), ",");
-        if (const auto client = numericAddress(platform::trim(hops.back()))) return *client;
+            platform::split(request.get_header_value(kForwardedFor, std::max<std::size_t>(headers, 1) - 1), ",");
+        if (const auto client = numericAddress(platform::trim(hops.back()))) return crowdOf(*client);
     }
     const bool loopback = peer.starts_with("127.") || peer == "::1";
-    return proxies.empty() && loopback ? std::string() : peer;
+    return proxies.empty() && loopback ? std::string() : crowdOf(peer);
 }
 
 std::string answerPost(Service& service, const httplib::Request& request, const std::string& body,
                        const std::vector<std::string>& proxies) {
     const std::string& path = request.path;
     if (body.size() > Service::kLargestRequest) return Service::refusal("请求过大");
-    if (path == "/saveback.php") return service.answerCommand(body, guessingAddress(request, proxies));
+    if (path == "/saveback.php") return service.answerCommand(body, countedAddress(request, proxies));
     return path == "/veskupck.php" ? service.answerUpdateCheck() : Service::refusal("未知的请求");
 }
 
@@ -158,9 +162,22 @@ void Server::addRoutes() {
         return Outcome::Handled;
     });
     m_http->Post("[^]*", [this](const Request& request, Response& response, const httplib::ContentReader& read) {
+        noticeUnnamedProxy(request);
         response.set_content(answerPost(m_service, request, readBody(request, read), m_proxies), kJson);
         // A game reads a refusal's words only from a reply that HTTP calls a success.
         response.status = kOk;
+    });
+}
+
+void Server::noticeUnnamedProxy(const httplib::Request& request) {
+    const std::string& peer = request.remote_addr;
+    if (!request.has_header(kForwardedFor) || std::ranges::find(m_proxies, peer) != m_proxies.end()) return;
+    std::call_once(m_proxyNoticed, [&peer] {
+        platform::logWarning(
+            "community service: requests from %s carry X-Forwarded-For, so a proxy seems to be in front of the "
+            "service; until it is named, all its players count as one address, and a few of them who mistype their "
+            "passwords shut out all the others. If %s is your proxy, start the service with --proxy %s.",
+            peer, peer, peer);
     });
 }
 
@@ -177,7 +194,8 @@ bool Server::listen(const ServerOptions& options) {
     if (port < 0) return false;
     // The library's own queue holds five connections, too few for players who come together.
     ::listen(listening, kBacklog);
-    m_address = platform::format("http://%s:%d/", options.host, port);
+    const bool bracketed = options.host.find(':') != std::string::npos;
+    m_address = platform::format(bracketed ? "http://[%s]:%d/" : "http://%s:%d/", options.host, port);
     m_listener = std::jthread([this] { m_http->listen_after_bind(); });
     // It can only be stopped once it runs.
     while (!m_http->is_running()) std::this_thread::yield();

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -10,7 +11,8 @@
 
 namespace httplib {
 class Server;
-}
+struct Request;
+}  // namespace httplib
 
 namespace cloud {
 
@@ -44,10 +46,13 @@ public:
 
 private:
     void addRoutes();
+    /// Warns once that requests come through a proxy that is not named.
+    void noticeUnnamedProxy(const httplib::Request& request);
     bool listen(const ServerOptions& options);
 
     Service m_service;
     std::vector<std::string> m_proxies;
+    std::once_flag m_proxyNoticed;
     std::unique_ptr<httplib::Server> m_http;
     std::string m_address;
     std::jthread m_listener;

@@ -4,6 +4,7 @@
 
 #include "Platform/Device/Clock.h"
 #include "Platform/Device/Log.h"
+#include "cloud/Newcomers.h"
 #include "cloud/Request.h"
 #include "cloud/Schema.h"
 
@@ -16,13 +17,13 @@ const Json::TextMap kDefaultParameters{{"qianzhuang", "1"},  {"closeduchang", "0
                                        {"openywd", "1"}};
 
 const std::map<std::string, Json (*)(const Request&)> kCommands{
-    {"regist", registerAccount},   {"login", logIn},
-    {"dropuser", dropAccount},     {"gonghui_list", listGuilds},
-    {"gonghui_new", foundGuild},   {"gonghui_join", joinGuild},
-    {"gonghui_quit", quitGuild},   {"gonghui_upuser", updateMember},
-    {"vsk_message", relayMessage}, {"getmail", fetchMails},
-    {"setsave", storeSave},        {"getsave", fetchSave},
-    {"setmttd", storeDamage},      {"getmttd", fetchRanking}};
+    {"regist", registerAccount},      {"login", logIn},
+    {"dropuser", dropAccount},        {"gonghui_list", listGuilds},
+    {"gonghui_new", foundGuild},      {"gonghui_join", joinGuild},
+    {"gonghui_quit", quitGuild},      {"gonghui_upuser", updateMember},
+    {"vsk_message", relayMessage},    {"getmail", fetchMails},
+    {"setsave", storeSaveOfNewcomer}, {"getsave", fetchSave},
+    {"setmttd", storeDamage},         {"getmttd", fetchRanking}};
 
 std::string success(Json data) {
     return Json(Json::Object{{"err", 0}, {"desc", "ok"}, {"data", std::move(data)}}).write();

@@ -21,6 +21,9 @@ int serve(cloud::ServerOptions options, const std::string& listen) {
     if (colon == std::string::npos || colon == 0 || port < 0 || port > kHighestPort)
         return fail("--listen wants HOST:PORT");
     options.host = listen.substr(0, colon);
+    // An IPv6 address is written in brackets before its port.
+    if (options.host.size() > 2 && options.host.starts_with('[') && options.host.ends_with(']'))
+        options.host = options.host.substr(1, options.host.size() - 2);
     options.port = static_cast<int>(port);
 
     sigset_t stopping;

@@ -1,5 +1,6 @@
 // Fetching the mails, among which the players' messages travel, and listing those that are kept.
 #include <algorithm>
+#include <unordered_set>
 
 #include "Core/Player/DataSync.h"
 #include "Online/Online.h"
@@ -29,22 +30,41 @@ GHMsg messageOf(const Json& entry) {
             .time = UserConfig::unixtime(entry["cttime"].toText())};
 }
 
+/// The ids of the stored mails, read as a new entry's id is compared with them.
+using KeptIds = std::unordered_set<int>;
+
+KeptIds keptIds() {
+    KeptIds kept;
+    for (StoredMail& mail : storedMails()) kept.insert(leadingInteger(mail["id"]));
+    return kept;
+}
+
 /// The service sends a mail at every fetch until it expires.
-void keepOnce(const Json& entry) {
+void keepOnce(const Json& entry, KeptIds& kept) {
     const int id = entry["id"].toInt();
-    if (std::ranges::any_of(storedMails(), [id](StoredMail& mail) { return leadingInteger(mail["id"]) == id; })) return;
+    if (!kept.insert(id).second) return;
     StoredMail& mail = storedMails().emplace_back(entry.textMembers());
     // These two may have come as numbers.
     mail["id"] = std::to_string(id);
     mail["type"] = std::to_string(entry["type"].toInt());
 }
 
-void takeEntry(const Json& entry) {
+void takeEntry(const Json& entry, KeptIds& kept) {
     constexpr int kLastMailType = 10;
     constexpr int kMessageType = 20;
     const int type = entry["type"].toInt();
     if (type == kMessageType) Online::handleMessage(messageOf(entry));
-    if (type <= kLastMailType) keepOnce(entry);
+    if (type <= kLastMailType) keepOnce(entry, kept);
+}
+
+/// Keeps the stored mails within their bound, the expired ones going first and then the oldest. A deleted mail that
+/// goes early would come back if the service still sent it, which it does only with more mails than the bound.
+void keepWithinBound() {
+    constexpr auto kMost = static_cast<std::ptrdiff_t>(UserConfig::kMostMails);
+    std::vector<StoredMail>& mails = storedMails();
+    if (std::ssize(mails) <= kMost) return;
+    UserConfig::getInstance().checkMails();
+    if (std::ssize(mails) > kMost) mails.erase(mails.begin(), mails.end() - kMost);
 }
 
 MailUnit unitOf(StoredMail& mail) {
@@ -76,9 +96,15 @@ std::string MailUnit::getShortTitleStr() const {
     return cut ? *cut : platform::toUtf8(units->substr(0, kLongest - 1)).value_or("");
 }
 
+void VskCloud::keepMails(const Json& reply) {
+    KeptIds kept = keptIds();
+    for (const Json& entry : reply["data"].elements()) takeEntry(entry, kept);
+    keepWithinBound();
+}
+
 void VskCloud::getMailsInBackgroud(MailsCallback callback) {
     auto onReply = [callback = std::move(callback)](const Json& reply, const Failure& failure) {
-        std::ranges::for_each(reply["data"].elements(), takeEntry);
+        keepMails(reply);
         if (callback) callback(storedMails(), failure);
         platform::postNotification(kMailNotification);
     };

@@ -102,7 +102,8 @@ void UserConfig::saveToFile() {
 }
 
 void UserConfig::checkMails() {
-    std::erase_if(_mails, [](StoredMail& mail) { return SafeStore::secondsOfNow() >= unixtime(mail["eptime"]); });
+    const auto now = SafeStore::secondsOfNow();
+    std::erase_if(_mails, [now](StoredMail& mail) { return now >= unixtime(mail["eptime"]); });
     platform::postNotification(kMailNotification);
 }
 

@@ -59,6 +59,9 @@ public:
     int _lastJoinGroupTime = 0;
     int _lastMarrirTime = 0;
 
+    /// The most mails kept. The service's mails last a week unless its operator says otherwise, so a player has a few
+    /// dozen; the bound only keeps a service that sends without end from filling the memory and the save.
+    static constexpr std::size_t kMostMails = 2000;
     /// Oldest first.
     std::vector<StoredMail> _mails;
     std::vector<std::string> _marks;

@@ -38,6 +38,8 @@ public:
     /// Fetches this device's mails into the user configuration and hands on the players' messages among them. The
     /// callback, which may be empty, receives all stored mails.
     static void getMailsInBackgroud(MailsCallback callback);
+    /// Stores the mails of a "getmail" reply that are not stored yet, and hands on the players' messages among them.
+    static void keepMails(const platform::Json& reply);
 
     /// The compact JSON text of the fields.
     static std::string jsonStr(const ValueMap& fields);

@@ -2,6 +2,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <numeric>
+
 #include "Core/Player/DataSync.h"
 #include "Core/Player/Player.h"
 #include "Core/Player/SafeStore.h"
@@ -62,6 +64,40 @@ TEST_F(CommunityTest, AWaitIsNeverLongerThanItsLengthAndARefusalEndsIt) {
     arrive("1001", "jjjh");
     run("wait 1\nexpect 不想与你结婚！\nis married 0");
     EXPECT_GT(Online::canSendMarrir(), 0);
+}
+
+TEST_F(CommunityTest, AFetchKeepsEachMailOnceAndNoMoreThanTheBoundLosingTheExpiredFirstAndThenTheOldest) {
+    constexpr int kMost = UserConfig::kMostMails;
+    const auto reply = [](std::vector<int> ids) {
+        platform::Json::Array mails;
+        for (const int id : ids)
+            mails.emplace_back(platform::Json::Object{{"id", id}, {"type", "1"}, {"eptime", "2030-1-1 0:0:0"}});
+        return platform::Json(platform::Json::Object{{"data", std::move(mails)}});
+    };
+    const auto ids = [](const std::vector<StoredMail>& mails) {
+        std::vector<std::string> kept;
+        for (StoredMail mail : mails) kept.push_back(mail["id"]);
+        return kept;
+    };
+    std::vector<StoredMail>& mails = UserConfig::getInstance()._mails;
+    mails = {{{"id", "7 "}, {"type", "-1"}, {"eptime", "2030-1-1 0:0:0"}},
+             {{"id", "1"}, {"type", "1"}, {"eptime", "2020-1-1 0:0:0"}}};
+    // The seventh is stored as deleted, the first stored but expired, the fifth listed twice: the bound is passed by
+    // one, and the expired one goes before the oldest.
+    std::vector<int> listed(kMost + 1);
+    std::iota(listed.begin(), listed.end(), 1);
+    listed.push_back(5);
+    VskCloud::keepMails(reply(listed));
+    ASSERT_EQ(std::ssize(mails), kMost);
+    EXPECT_EQ(ids({mails.begin(), mails.begin() + 3}), (std::vector<std::string>{"7 ", "2", "3"}));
+    EXPECT_EQ(mails.front().at("type"), "-1");
+    EXPECT_EQ(mails.back().at("id"), std::to_string(kMost + 1));
+
+    VskCloud::keepMails(reply({kMost + 2, 3, kMost + 3}));
+    ASSERT_EQ(std::ssize(mails), kMost);
+    EXPECT_EQ(ids({mails.begin(), mails.begin() + 2}), (std::vector<std::string>{"3", "4"}));
+    EXPECT_EQ(ids({mails.end() - 2, mails.end()}),
+              (std::vector<std::string>{std::to_string(kMost + 2), std::to_string(kMost + 3)}));
 }
 
 TEST_F(CommunityTest, TheStoredConfigurationIsReadLenientlyAndLosesOnlyItsExpiredMails) {

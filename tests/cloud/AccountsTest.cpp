@@ -10,6 +10,7 @@
 #include "Platform/Strings.h"
 #include "cloud/Client.h"
 #include "cloud/Database.h"
+#include "cloud/Newcomers.h"
 #include "cloud/Passwords.h"
 #include "cloud/Service.h"
 #include "drive/TemporaryFolder.h"
@@ -102,6 +103,77 @@ TEST_F(AccountsTest, AGuesserAtOneAddressShutsOutOnlyThatAddressUntilManyAddress
     EXPECT_EQ(logIn(player("carl", kOwner), "secret-carl"), "ok");
     platform::advanceClock(600);
     EXPECT_EQ(logIn(player("ann", kOwner), "x"), "用户名或密码错误");
+}
+
+TEST_F(AccountsTest, GuessersEverywhereDoNotShutTheOwnerOutWhereHeHasLoggedInLately) {
+    constexpr const char* kHome = "198.51.100.1";
+    constexpr const char* kShutOut = "这个用户名登录失败太多次，10分钟后再试";
+    // Guesses at a name that looks the same count as guesses at his, and cost no hash here.
+    const auto guessFromTwentyAddresses = [this] {
+        for (int address = 0; address < 20; ++address)
+            for (int guess = 0; guess < 5; ++guess)
+                ASSERT_EQ(logIn(player("Carl", "192.0.2." + std::to_string(address)), "x"), "用户名或密码错误");
+    };
+    ASSERT_TRUE(player("carl").may("regist"));
+    ASSERT_EQ(logIn(player("carl", kHome), "secret-carl"), "ok");
+    guessFromTwentyAddresses();
+    restart();
+    EXPECT_EQ(logIn(player("carl", "198.51.100.2"), "secret-carl"), kShutOut);
+    EXPECT_EQ(logIn(player("CARL", kHome), "secret-carl"), kShutOut);
+    EXPECT_EQ(logIn(player("carl", kHome), "secret-carl"), "ok");
+    // At home his own address's counts still hold.
+    for (int guess = 0; guess < 5; ++guess) ASSERT_EQ(logIn(player("carl", kHome), "x"), "用户名或密码错误");
+    EXPECT_EQ(logIn(player("carl", kHome), "secret-carl"), "密码错了太多次，10分钟后再试");
+
+    // Sixteen addresses are known, the latest.
+    platform::advanceClock(600);
+    for (int address = 1; address <= 16; ++address) {
+        platform::advanceClock(1);
+        ASSERT_EQ(logIn(player("carl", "198.51.100." + std::to_string(address)), "secret-carl"), "ok");
+    }
+    guessFromTwentyAddresses();
+    EXPECT_EQ(logIn(player("carl", kHome), "secret-carl"), "ok");
+    EXPECT_EQ(logIn(player("carl", "198.51.100.17"), "secret-carl"), kShutOut);
+    platform::advanceClock(600);
+    ASSERT_EQ(logIn(player("carl", "198.51.100.17"), "secret-carl"), "ok");
+    guessFromTwentyAddresses();
+    EXPECT_EQ(logIn(player("carl", "198.51.100.17"), "secret-carl"), "ok");
+    EXPECT_EQ(logIn(player("carl", "198.51.100.2"), "secret-carl"), kShutOut);
+}
+
+constexpr const char* kCafe = "203.0.113.7";
+
+TEST_F(AccountsTest, AnAddressBringsOnlySoManyAccountsAndNewGamesAnHourButAGameAtHomeIsNotCounted) {
+    const struct {
+        const char* command;
+        int most;
+        const char* words;
+    } kinds[] = {
+        {"regist", cloud::kAccountsAnHour, "这个网络新注册的账号太多了，%d分钟后再试"},
+        {"setsave", cloud::kNewGamesAnHour, "这个网络新来的存档太多了，%d分钟后再试"},
+    };
+    for (const auto& [command, most, words] : kinds) {
+        platform::advanceClock(3600);
+        const auto ask = [this, command](const std::string& name, const std::string& address = kCafe) {
+            const Json reply = player(command + name, address).send(command, {{"cun", "save"}});
+            return reply["err"].toInt() == 0 ? "ok" : reply["desc"].toText();
+        };
+        ASSERT_EQ(ask("0"), "ok") << command;
+        platform::advanceClock(600);
+        for (int newcomer = 1; newcomer < most; ++newcomer) ASSERT_EQ(ask(std::to_string(newcomer)), "ok") << command;
+        EXPECT_EQ(ask("late"), platform::format(words, 50)) << command;
+        EXPECT_EQ(ask("late", "203.0.113.8"), "ok") << command;
+        EXPECT_EQ(ask("home", ""), "ok") << command;
+        restart();
+        platform::advanceClock(3000);
+        // The first has stopped counting, and the others count for ten minutes more.
+        EXPECT_EQ(ask("later"), "ok") << command;
+        EXPECT_EQ(ask("latest"), platform::format(words, 10)) << command;
+    }
+    // A game that has a copy stored is no newcomer; nor is a login.
+    EXPECT_EQ(logIn(player("regist1", kCafe), "secret-regist1"), "ok");
+    EXPECT_TRUE(player("setsave1", kCafe).may("setsave", {{"cun", "later save"}}));
+    EXPECT_FALSE(player("setsave-new", kCafe).may("setsave", {{"cun", "save"}}));
 }
 
 TEST_F(AccountsTest, NobodyWaitsWhileARegistrationHashesItsPassword) {
@@ -207,6 +279,8 @@ TEST_F(AccountsTest, AccountsOfNamesThatLookAlikeOutliveTheUpgradesThatCompareTh
             db.runScript(R"sql(
                 DROP INDEX accounts_by_look;
                 ALTER TABLE accounts DROP COLUMN look;
+                DROP TABLE known_addresses;
+                DROP TABLE newcomers;
             )sql");
             db.runScript(script);
             db.commit();

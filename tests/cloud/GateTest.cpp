@@ -50,4 +50,16 @@ TEST(GateTest, AnAddressIsWrittenOneWayWhateverWayItIsGiven) {
     for (const auto& [given, written] : cases) EXPECT_EQ(cloud::numericAddress(given), written) << given;
 }
 
+TEST(GateTest, AnIPv6AddressCountsByItsFirstSixtyFourBitsAndAnIPv4AddressWhole) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64"},
+        {"2001:db8:1:2:ffff:ffff:ffff:ffff", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+        {"2001:db8::1", "2001:db8::/64"},
+        {"198.51.100.7", "198.51.100.7"},
+        {"198.51.100.8", "198.51.100.8"},
+    };
+    for (const auto& [address, crowd] : cases) EXPECT_EQ(cloud::crowdOf(address), crowd) << address;
+}
+
 }  // namespace

@@ -76,20 +76,38 @@ private:
     std::string m_origin;
 };
 
-/// A connection from a loopback address that sends what it is given and no more, and hangs up when it goes.
+/// An address of loopback, IPv4 or IPv6, at a port; `size` is how much of it counts.
+sockaddr_storage socketAddress(const char* numeric, int port, socklen_t& size) {
+    sockaddr_storage address{};
+    const auto inNetworkOrder = htons(static_cast<std::uint16_t>(port));
+    if (std::string_view(numeric).find(':') == std::string_view::npos) {
+        auto& ipv4 = reinterpret_cast<sockaddr_in&>(address);
+        ipv4 = {.sin_family = AF_INET, .sin_port = inNetworkOrder};
+        inet_pton(AF_INET, numeric, &ipv4.sin_addr);
+        size = sizeof ipv4;
+    } else {
+        auto& ipv6 = reinterpret_cast<sockaddr_in6&>(address);
+        ipv6 = {.sin6_family = AF_INET6, .sin6_port = inNetworkOrder};
+        inet_pton(AF_INET6, numeric, &ipv6.sin6_addr);
+        size = sizeof ipv6;
+    }
+    return address;
+}
+
+/// A connection from a loopback address, to the service at that port on loopback of the same kind, that sends what it
+/// is given and no more, and hangs up when it goes.
 class RawRequest {
 public:
-    RawRequest(int port, const std::string& sent, const char* from = "127.0.0.1")
-        : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-        sockaddr_in own{.sin_family = AF_INET};
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        inet_pton(AF_INET, from, &own.sin_addr);
+    RawRequest(int port, const std::string& sent, const char* from = "127.0.0.1") {
+        socklen_t size = 0;
+        const sockaddr_storage own = socketAddress(from, 0, size);
+        const sockaddr_storage address = socketAddress(own.ss_family == AF_INET ? "127.0.0.1" : "::1", port, size);
+        m_socket = socket(own.ss_family, SOCK_STREAM, 0);
         // Nothing here waits for more than a few seconds.
         const timeval patience{.tv_sec = 5, .tv_usec = 0};
         setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        EXPECT_EQ(bind(m_socket, reinterpret_cast<const sockaddr*>(&own), sizeof own), 0);
-        EXPECT_EQ(connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(bind(m_socket, reinterpret_cast<const sockaddr*>(&own), size), 0);
+        EXPECT_EQ(connect(m_socket, reinterpret_cast<const sockaddr*>(&address), size), 0);
         EXPECT_EQ(send(m_socket, sent.data(), sent.size(), MSG_NOSIGNAL), std::ssize(sent));
     }
     RawRequest(const RawRequest&) = delete;
@@ -117,7 +135,7 @@ public:
     }
 
 private:
-    int m_socket;
+    int m_socket = -1;
 };
 
 /// The refusal's words in an answer to a raw request.
@@ -136,6 +154,21 @@ std::string originOf(const cloud::Server& server) {
     return address.substr(0, address.size() - 1);
 }
 
+/// A player who reaches the service at that port from a loopback address, perhaps through a proxy that sends those
+/// hops in `X-Forwarded-For`.
+Client playerFrom(int port, const std::string& name, const char* from, const std::string& hops = {}) {
+    const auto post = [port, from, hops](const std::string& form) {
+        const std::string forwarded = hops.empty() ? "" : "X-Forwarded-For: " + hops + "\r\n";
+        const std::string answer = RawRequest(port,
+                                              "POST /saveback.php HTTP/1.1\r\nHost: loopback\r\n" + forwarded +
+                                                  platform::format("Content-Length: %d\r\n\r\n", form.size()) + form,
+                                              from)
+                                       .answer();
+        return answer.substr(std::min(answer.size(), answer.find("\r\n\r\n") + 4));
+    };
+    return {post, name};
+}
+
 TEST(ServerTest, OnlyANamedProxySaysWhoseFailedLoginsTheyAreAndWithoutOneLoopbackIsNotCounted) {
     constexpr int kGuesses = 20;
     const auto check = [](const std::vector<std::string>& proxies) {
@@ -144,17 +177,7 @@ TEST(ServerTest, OnlyANamedProxySaysWhoseFailedLoginsTheyAreAndWithoutOneLoopbac
         EXPECT_TRUE(server) << error;
         const auto player = [port = portOf(originOf(*server))](const std::string& name, const char* from,
                                                                const std::string& hops = {}) {
-            const auto post = [port, from, hops](const std::string& form) {
-                const std::string forwarded = hops.empty() ? "" : "X-Forwarded-For: " + hops + "\r\n";
-                const std::string answer =
-                    RawRequest(port,
-                               "POST /saveback.php HTTP/1.1\r\nHost: loopback\r\n" + forwarded +
-                                   platform::format("Content-Length: %d\r\n\r\n", form.size()) + form,
-                               from)
-                        .answer();
-                return answer.substr(std::min(answer.size(), answer.find("\r\n\r\n") + 4));
-            };
-            return Client{post, name};
+            return playerFrom(port, name, from, hops);
         };
         EXPECT_TRUE(player("carl", "127.0.0.1").may("regist"));
         for (int guess = 0; guess < kGuesses; ++guess) {
@@ -172,6 +195,42 @@ TEST(ServerTest, OnlyANamedProxySaysWhoseFailedLoginsTheyAreAndWithoutOneLoopbac
     EXPECT_EQ(check({"127.0.0.3"}), (std::array<std::string, 4>{shutOut, shutOut, "ok", "ok"}));
     // A game's own service hears its player from loopback, and counts nothing by address.
     EXPECT_EQ(check({}), (std::array<std::string, 4>{"ok", "ok", "ok", "ok"}));
+}
+
+TEST(ServerTest, ClientsOfOneIPv6NetworkBehindTheProxyAreCountedAsOneAddress) {
+    constexpr int kGuesses = 20;
+    std::string error;
+    const auto server = cloud::Server::start({.database = ":memory:", .host = "::1", .proxies = {"::1"}}, error);
+    ASSERT_TRUE(server) << error;
+    EXPECT_TRUE(server->address().starts_with("http://[::1]:")) << server->address();
+    const int port = portOf(originOf(*server));
+    ASSERT_TRUE(playerFrom(port, "carl", "::1", "2001:db8:9::1").may("regist"));
+    for (int guess = 0; guess < kGuesses; ++guess) {
+        const std::string name = "guess" + std::to_string(guess);
+        EXPECT_FALSE(playerFrom(port, name, "::1", platform::format("2001:db8:1:2:%x::1", guess)).may("login"));
+    }
+    EXPECT_EQ(playerFrom(port, "carl", "::1", "2001:db8:1:2:ffff::2").send("login")["desc"].toText(),
+              "这个网络登录失败太多次，10分钟后再试");
+    EXPECT_EQ(playerFrom(port, "carl", "::1", "2001:db8:1:3::1").send("login")["desc"].toText(), "ok");
+}
+
+TEST(ServerTest, RequestsForwardedByAPeerThatIsNotNamedAsAProxyAreWarnedOfOnce) {
+    std::string error;
+    const auto server = cloud::Server::start({.database = ":memory:", .proxies = {"127.0.0.3"}}, error);
+    ASSERT_TRUE(server) << error;
+    const int port = portOf(originOf(*server));
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(playerFrom(port, "carl", "127.0.0.3", "198.51.100.1").may("regist"));
+    EXPECT_TRUE(playerFrom(port, "ann", "127.0.0.5").may("regist"));
+    const std::string quiet = ::testing::internal::GetCapturedStderr();
+    ::testing::internal::CaptureStderr();
+    for (const char* peer : {"127.0.0.2", "127.0.0.2", "127.0.0.4"})
+        EXPECT_EQ(playerFrom(port, "carl", peer, "198.51.100.1").send("login")["desc"].toText(), "ok");
+    const std::string warned = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(quiet, "");
+    EXPECT_EQ(platform::split(warned, "\n").size(), 2) << warned;
+    EXPECT_TRUE(warned.starts_with("warning: ")) << warned;
+    EXPECT_NE(warned.find("start the service with --proxy 127.0.0.2."), std::string::npos) << warned;
 }
 
 TEST(ServerTest, UnfinishedRequestsOfEveryKindAreRefusedAtOnceAndHoldNobodyUp) {

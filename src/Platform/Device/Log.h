@@ -19,6 +19,12 @@ void logDebug(std::string_view pattern, const Arguments&... arguments) {
     if (isDebugLogOn()) writeLogLine("debug", platform::format(pattern, arguments...));
 }
 
+/// Reports something that works, but not as it should until someone puts it right. Always written.
+template <typename... Arguments>
+void logWarning(std::string_view pattern, const Arguments&... arguments) {
+    writeLogLine("warning", platform::format(pattern, arguments...));
+}
+
 /// Reports something that went wrong. Always written.
 template <typename... Arguments>
 void logError(std::string_view pattern, const Arguments&... arguments) {
