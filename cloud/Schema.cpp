@@ -7,7 +7,7 @@ namespace cloud {
 namespace {
 
 /// The `user_version` of the last script below.
-constexpr int kVersion = 3;
+constexpr int kVersion = 4;
 
 // A "uid" is a game's visitor id. Times are Unix seconds. Columns that go out as they are bear the protocol's names.
 constexpr const char* kSchema = R"sql(
@@ -119,10 +119,8 @@ CREATE INDEX login_failures_by_time ON login_failures (at);
 PRAGMA user_version = 2;
 )sql";
 
-// New names are compared by their look, which `lookOfName` makes of the folded name; failed logins are still counted
-// by the folded name. Like the folded name, the look is not unique. Both are made anew for every account, since
-// version 2 folded names with another library, which differs from this one in a few characters that are not yet
-// assigned.
+// New names are compared by their look, the look of the folded name; failed logins are still counted
+// by the folded name. Like the folded name, the look is not unique.
 constexpr const char* kComparedLooks = R"sql(
 ALTER TABLE accounts ADD COLUMN look TEXT NOT NULL DEFAULT '';
 CREATE INDEX accounts_by_look ON accounts (look);
@@ -130,10 +128,32 @@ CREATE INDEX accounts_by_look ON accounts (look);
 PRAGMA user_version = 3;
 )sql";
 
+// New names of accounts and guilds are compared by both looks of `looksOfName`. Neither is unique: two accounts, or
+// two guilds, whose names an older service let look alike keep them, and are still found by their own names and ids.
+constexpr const char* kComparedLooksAsWritten = R"sql(
+ALTER TABLE accounts ADD COLUMN written_look TEXT NOT NULL DEFAULT '';
+CREATE INDEX accounts_by_written_look ON accounts (written_look);
+
+ALTER TABLE guilds ADD COLUMN look TEXT NOT NULL DEFAULT '';
+ALTER TABLE guilds ADD COLUMN written_look TEXT NOT NULL DEFAULT '';
+CREATE INDEX guilds_by_look ON guilds (look);
+CREATE INDEX guilds_by_written_look ON guilds (written_look);
+
+PRAGMA user_version = 4;
+)sql";
+
+/// Makes every name's forms anew: version 2 folded names with another library, which differs from this one in a few
+/// characters that are not yet assigned, and version 3 took only one look.
 void compareNames(Transaction& db) {
     for (const Json& account : db.rows("SELECT id, name FROM accounts")) {
-        const std::string folded = foldName(account["name"].toText());
-        db.run("UPDATE accounts SET folded = ?, look = ? WHERE id = ?", {folded, lookOfName(folded), account["id"]});
+        const std::string name = account["name"].toText();
+        const Looks looks = looksOfName(name);
+        db.run("UPDATE accounts SET folded = ?, look = ?, written_look = ? WHERE id = ?",
+               {foldName(name), looks.folded, looks.written, account["id"]});
+    }
+    for (const Json& guild : db.rows("SELECT id, name FROM guilds")) {
+        const Looks looks = looksOfName(guild["name"].toText());
+        db.run("UPDATE guilds SET look = ?, written_look = ? WHERE id = ?", {looks.folded, looks.written, guild["id"]});
     }
 }
 
@@ -145,8 +165,9 @@ void installSchema(Database& database) {
     if (version > kVersion) throw DatabaseError("a later version of the service has written it");
     if (version < 1) db.runScript(kSchema);
     if (version < 2) db.runScript(kComparedNames);
-    if (version < 3) {
-        db.runScript(kComparedLooks);
+    if (version < 3) db.runScript(kComparedLooks);
+    if (version < 4) {
+        db.runScript(kComparedLooksAsWritten);
         compareNames(db);
     }
     db.commit();
