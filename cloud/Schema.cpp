@@ -139,7 +139,23 @@ ALTER TABLE guilds ADD COLUMN written_look TEXT NOT NULL DEFAULT '';
 CREATE INDEX guilds_by_look ON guilds (look);
 CREATE INDEX guilds_by_written_look ON guilds (written_look);
 
-PRAGMA user_version = 4;
+)sql";
+
+// How many rows of each challenge's ranking have a damage in each range, in a binary indexed tree over 2^31 - damage:
+// a node counts the damages from itself down to itself less its lowest bit, so that the rows above any damage are the
+// sum of 31 nodes at most, and a place costs as many lookups, however long the ranking is.
+constexpr const char* kCountedDamage = R"sql(
+CREATE TABLE damage_counts (
+    fbh  INTEGER NOT NULL,
+    node INTEGER NOT NULL,
+    rows INTEGER NOT NULL,
+    PRIMARY KEY (fbh, node)
+) WITHOUT ROWID;
+
+WITH RECURSIVE nodes (fbh, node) AS (
+    SELECT fbh, 2147483648 - hurt FROM damage
+    UNION ALL SELECT fbh, node + (node & -node) FROM nodes WHERE node + (node & -node) <= 2147483648)
+INSERT INTO damage_counts SELECT fbh, node, count(*) FROM nodes GROUP BY fbh, node;
 )sql";
 
 /// Makes every name's forms anew: version 2 folded names with another library, which differs from this one in a few
@@ -169,6 +185,8 @@ void installSchema(Database& database) {
     if (version < 4) {
         db.runScript(kComparedLooksAsWritten);
         compareNames(db);
+        db.runScript(kCountedDamage);
+        db.runScript("PRAGMA user_version = 4");
     }
     db.commit();
 }

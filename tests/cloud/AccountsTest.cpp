@@ -256,7 +256,7 @@ TEST_F(AccountsTest, AccountsAndGuildsOfNamesThatLookAlikeOutliveTheUpgradesThat
     // As the older services left it: look-alikes side by side, all of them with carl's password, and two guilds of
     // names that look alike, led by carl and CARL. The first compared names by their letters only, the second by
     // folded names too, which it made with another normaliser, the third by the look of the folded name alone; none
-    // compared guilds' names but letter by letter.
+    // compared guilds' names but letter by letter. Carl has a place in a ranking, too.
     const char* const older[] = {R"sql(
             DROP TABLE login_failures;
             DROP INDEX accounts_by_folded;
@@ -305,6 +305,7 @@ TEST_F(AccountsTest, AccountsAndGuildsOfNamesThatLookAlikeOutliveTheUpgradesThat
                 DROP INDEX guilds_by_written_look;
                 ALTER TABLE guilds DROP COLUMN look;
                 ALTER TABLE guilds DROP COLUMN written_look;
+                DROP TABLE damage_counts;
             )sql");
             db.runScript(script);
             db.runScript(R"sql(
@@ -312,6 +313,9 @@ TEST_F(AccountsTest, AccountsAndGuildsOfNamesThatLookAlikeOutliveTheUpgradesThat
                 INSERT INTO members (account, guild, rank)
                     SELECT a.id, g.id, 9 FROM accounts a, guilds g
                     WHERE (a.name, g.name) IN (VALUES ('carl', 'shaolin'), ('CARL', 'SHAOLIN'));
+                INSERT INTO damage VALUES (1, 'visitor-id-of-carl', 'carl', 60, 200, 50, 0, 10),
+                    (1, 'a', 'a', 60, 200, 90, 0, 10), (1, 'b', 'b', 60, 200, 50, 0, 5), (1, 'c', 'c', 60, 200, 50, 0, 10),
+                    (2, 'd', 'd', 60, 200, 70, 0, 10);
             )sql");
             db.commit();
         }
@@ -336,6 +340,8 @@ TEST_F(AccountsTest, AccountsAndGuildsOfNamesThatLookAlikeOutliveTheUpgradesThat
             EXPECT_TRUE(founder(guild["id"].toInt()).may("gonghui_join", {{"groupid", guild["id"]}}))
                 << guild["name"].toText();
         EXPECT_EQ(founder(3).send("gonghui_new", {{"name", "Shaolin"}})["desc"].toText(), "这个公会名称和别人的太像了");
+        // Below the greater damage, and the equal one dealt earlier, in the ranking of the earlier service.
+        EXPECT_EQ(player("carl").data("getmttd", {{"fbh", 1}})["rank"].toInt(), 3);
 
         service.reset();
         for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(database.string() + suffix);
