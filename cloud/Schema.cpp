@@ -151,7 +151,10 @@ CREATE TABLE damage_counts (
     rows INTEGER NOT NULL,
     PRIMARY KEY (fbh, node)
 ) WITHOUT ROWID;
+)sql";
 
+/// Counts every row of the rankings in the tree, which is empty before.
+constexpr const char* kCountAllDamage = R"sql(
 WITH RECURSIVE nodes (fbh, node) AS (
     SELECT fbh, 2147483648 - hurt FROM damage
     UNION ALL SELECT fbh, node + (node & -node) FROM nodes WHERE node + (node & -node) <= 2147483648)
@@ -186,8 +189,16 @@ void installSchema(Database& database) {
         db.runScript(kComparedLooksAsWritten);
         compareNames(db);
         db.runScript(kCountedDamage);
+        db.runScript(kCountAllDamage);
         db.runScript("PRAGMA user_version = 4");
     }
+    db.commit();
+}
+
+void recountDamage(Database& database) {
+    Transaction db(database);
+    db.runScript("DELETE FROM damage_counts");
+    db.runScript(kCountAllDamage);
     db.commit();
 }
 
