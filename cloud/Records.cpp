@@ -5,8 +5,8 @@ namespace cloud {
 namespace {
 
 constexpr int kChallenges = 4;
-/// The damages are counted in a tree over 2^31 - damage, from 1 for the greatest to 2^31 for none, so that the rows
-/// above a damage are those of the lower nodes.
+/// The damages are counted in a tree over 2^31 - damage, from 1 for the greatest to 2^31 for a damage of 0, so that the
+/// rows above a damage are those of the lower nodes.
 constexpr std::int64_t kCountedNodes = std::int64_t{1} << 31;
 
 /// Adds `change` rows of `hurt` to the challenge's counts: to the node of that damage and each node above it in the
