@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 #include "Child.h"
+#include "Measure.h"
 
 #include "Core/Map/Map.h"
 #include "Core/Res/Res.h"
@@ -236,15 +237,8 @@ void aDayOfPlay(State& state) {
     census("24h");
 }
 
-/// Runs a measurement once.
-template <void (*Measure)(State&)>
-void once(State& state) {
-    while (state.KeepRunning()) Measure(state);
-}
-
 }  // namespace
 
-#define MEASURE(name) BENCHMARK(once<name>)->Name(#name)->Iterations(1)->Unit(benchmark::kSecond)
 MEASURE(launchToFirstFrame);
 MEASURE(memoryAfterATourOfAllMaps);
 MEASURE(aStillScreen);

@@ -1,6 +1,6 @@
 // Accounts, and the login that binds one to a game.
 #include "cloud/Guessing.h"
-#include "cloud/Names.h"
+#include "cloud/NewName.h"
 #include "cloud/Newcomers.h"
 #include "cloud/Passwords.h"
 #include "cloud/Request.h"
@@ -8,8 +8,16 @@
 namespace cloud {
 namespace {
 
+/// Names that look alike by either look count as taken; older accounts may still hold such names side by side.
+constexpr NameKind kAccountNames{
+    .label = "用户名",
+    .longest = 32,
+    .sameName = "SELECT 1 FROM accounts WHERE name = ?",
+    .lookAlike = "SELECT 1 FROM accounts WHERE look IN (?1, ?2) OR written_look IN (?1, ?2)",
+};
+
 std::string nameOf(const Request& request) {
-    return request.text("name", 1, 32, "用户名");
+    return request.text("name", 1, kAccountNames.longest, kAccountNames.label);
 }
 
 std::string passwordOf(const Request& request) {
@@ -19,23 +27,19 @@ std::string passwordOf(const Request& request) {
 }  // namespace
 
 Json registerAccount(const Request& request) {
-    const std::string fault = faultInNewName(request.fields["name"].toText());
-    require(fault.empty(), fault);
-    const std::string name = nameOf(request);
+    const NewName name = newName(request, kAccountNames);
     const std::string email = request.text("email", 0, 128, "邮箱");
-    const std::string folded = foldName(name);
-    const std::string look = lookOfName(folded);
     // An address that has made too many accounts is turned away before the hash is paid for; nobody else is to wait
-    // while the password is hashed.
+    // while the password is hashed: the transaction begins anew with the first statement after it.
     refuseCrowdedRegistration(request);
     request.db.commit();
     const std::string hash = hashPassword(passwordOf(request));
     countRegistration(request);
-    require(!request.db.exists("SELECT 1 FROM accounts WHERE name = ?", {name}), "这个用户名已经有人用了");
-    require(!request.db.exists("SELECT 1 FROM accounts WHERE look = ?", {look}), "这个用户名和别人的太像了");
-    return request.db.row(
-        "INSERT INTO accounts (name, folded, look, email, password) VALUES (?, ?, ?, ?, ?) RETURNING id",
-        {name, folded, look, email, hash});
+    requireUnused(request, kAccountNames, name);
+    return request.db.row(R"(
+        INSERT INTO accounts (name, folded, look, written_look, email, password) VALUES (?, ?, ?, ?, ?, ?)
+        RETURNING id)",
+                          {name.name, name.folded, name.looks.folded, name.looks.written, email, hash});
 }
 
 Json logIn(const Request& request) {

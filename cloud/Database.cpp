@@ -39,15 +39,15 @@ Json readRow(sqlite3_stmt* statement) {
 
 }  // namespace
 
-void Database::Closer::operator()(sqlite3* connection) const {
+void Connection::Closer::operator()(sqlite3* connection) const {
     sqlite3_close(connection);
 }
 
-void Database::Closer::operator()(sqlite3_stmt* statement) const {
+void Connection::Closer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-void Database::open() {
+void Connection::open() {
     // The statements belong to the connection they were prepared on.
     m_statements.clear();
     m_open = false;
@@ -56,21 +56,24 @@ void Database::open() {
     m_connection.reset(connection);
     check(status);
     check(sqlite3_busy_timeout(connection, kBusyMilliseconds));
-    // A full sync at every commit: what was acknowledged outlives a power cut.
-    runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    // A full sync at every commit: what was acknowledged outlives a power cut. The log stays in the file's header once
+    // the writer has set it.
+    runScript(m_reading ? "PRAGMA query_only = ON"
+                        : "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
     m_open = true;
 }
 
-void Database::reopenIfFailed() {
-    // A file that cannot be opened for writing is opened for reading only, and would stay so.
-    if (!m_open || sqlite3_db_readonly(m_connection.get(), "main") != 0) open();
+void Connection::reopenIfFailed() {
+    // A file that cannot be opened for writing is opened for reading only, and would stay so; that is no fault of a
+    // reader.
+    if (!m_open || (!m_reading && sqlite3_db_readonly(m_connection.get(), "main") != 0)) open();
 }
 
-void Database::runScript(const char* sql) {
+void Connection::runScript(const char* sql) {
     check(sqlite3_exec(m_connection.get(), sql, nullptr, nullptr, nullptr));
 }
 
-sqlite3_stmt* Database::prepared(const char* sql) {
+sqlite3_stmt* Connection::prepared(const char* sql) {
     if (const auto known = m_statements.find(sql); known != m_statements.end()) return known->second.get();
     sqlite3_stmt* statement = nullptr;
     check(sqlite3_prepare_v2(m_connection.get(), sql, -1, &statement, nullptr));
@@ -78,7 +81,7 @@ sqlite3_stmt* Database::prepared(const char* sql) {
     return statement;
 }
 
-void Database::check(int status) {
+void Connection::check(int status) {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
     sqlite3* connection = m_connection.get();
     const int cause = (connection != nullptr ? sqlite3_extended_errcode(connection) : status) & kPrimaryCode;
@@ -94,33 +97,64 @@ void Database::check(int status) {
     throw DatabaseError(words);
 }
 
+std::unique_ptr<Connection> Database::takeReader() {
+    const std::lock_guard turn(m_readersTurn);
+    if (m_idleReaders.empty()) return std::make_unique<Connection>(m_file, true);
+    std::unique_ptr<Connection> reader = std::move(m_idleReaders.back());
+    m_idleReaders.pop_back();
+    return reader;
+}
+
+void Database::giveBack(std::unique_ptr<Connection> reader) {
+    if (!reader->isOpen()) return;
+    const std::lock_guard turn(m_readersTurn);
+    m_idleReaders.push_back(std::move(reader));
+}
+
+Transaction::Transaction(Database& database, Access access)
+    : m_database(database),
+      m_reading(access == Access::kRead && !database.readersShareTheWriter()),
+      m_turn(database.m_turn, std::defer_lock) {}
+
 Transaction::~Transaction() {
-    if (m_turn.owns_lock()) sqlite3_exec(m_database.m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (hasBegun()) sqlite3_exec(m_connection->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (m_reader) m_database.giveBack(std::move(m_reader));
 }
 
 void Transaction::begin() {
-    if (m_turn.owns_lock()) return;
-    m_turn.lock();
-    m_database.reopenIfFailed();
-    m_database.runScript("BEGIN IMMEDIATE");
+    if (hasBegun()) return;
+    if (m_reading) {
+        if (!m_reader) m_reader = m_database.takeReader();
+        m_reader->reopenIfFailed();
+        // A deferred transaction, which takes its view of the file at its first read.
+        m_reader->runScript("BEGIN");
+        m_connection = m_reader.get();
+        return;
+    }
+    if (!m_turn.owns_lock()) m_turn.lock();
+    m_database.m_writer.reopenIfFailed();
+    m_database.m_writer.runScript("BEGIN IMMEDIATE");
+    m_connection = &m_database.m_writer;
 }
 
 void Transaction::commit() {
-    if (!m_turn.owns_lock()) return;
-    m_database.runScript("COMMIT");
-    m_turn.unlock();
+    if (!hasBegun()) return;
+    m_connection->runScript("COMMIT");
+    m_connection = nullptr;
+    if (m_reader) m_database.giveBack(std::move(m_reader));
+    if (m_turn.owns_lock()) m_turn.unlock();
 }
 
 Json::Array Transaction::rows(const char* sql, Parameters parameters) {
     begin();
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(m_database.prepared(sql), sqlite3_reset);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(m_connection->prepared(sql), sqlite3_reset);
     int place = 0;
-    for (const Json& parameter : parameters) m_database.check(bind(statement.get(), ++place, parameter));
+    for (const Json& parameter : parameters) m_connection->check(bind(statement.get(), ++place, parameter));
 
     Json::Array found;
     int status = SQLITE_OK;
     while ((status = sqlite3_step(statement.get())) == SQLITE_ROW) found.push_back(readRow(statement.get()));
-    m_database.check(status);
+    m_connection->check(status);
     return found;
 }
 
@@ -131,12 +165,12 @@ Json Transaction::row(const char* sql, Parameters parameters) {
 
 int Transaction::run(const char* sql, Parameters parameters) {
     rows(sql, parameters);
-    return sqlite3_changes(m_database.m_connection.get());
+    return sqlite3_changes(m_connection->handle());
 }
 
 void Transaction::runScript(const char* sql) {
     begin();
-    m_database.runScript(sql);
+    m_connection->runScript(sql);
 }
 
 }  // namespace cloud

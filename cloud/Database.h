@@ -26,40 +26,69 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// One SQLite connection, which threads take in turn through a `Transaction`.
-class Database {
+/// One SQLite connection to the file, with the statements prepared on it.
+class Connection {
 public:
-    /// Opens the file, creating it if need be, when the first transaction begins; ":memory:" gives a database that
-    /// lasts as long as this object.
-    explicit Database(const std::filesystem::path& file) : m_file(file) {}
+    /// A reading connection refuses to write, and so never needs the writer's turn.
+    Connection(const std::filesystem::path& file, bool reading) : m_file(file), m_reading(reading) {}
 
     /// Whether the file is open, and the disk has not failed since.
     bool isOpen() const { return m_open; }
-
-private:
-    friend class Transaction;
-
-    void open();
     /// Opens the file again when the last open failed, left it read-only, or the disk has failed since, so that one
     /// failure lasts one request.
     void reopenIfFailed();
+
+    void runScript(const char* sql);
+    sqlite3_stmt* prepared(const char* sql);
+    /// Throws a `DatabaseError` for a status other than success, in words that name the cause.
+    void check(int status);
+    sqlite3* handle() const { return m_connection.get(); }
+
+private:
+    void open();
 
     struct Closer {
         void operator()(sqlite3* connection) const;
         void operator()(sqlite3_stmt* statement) const;
     };
 
-    void runScript(const char* sql);
-    sqlite3_stmt* prepared(const char* sql);
-    /// Throws a `DatabaseError` for a status other than success, in words that name the cause.
-    void check(int status);
-
     std::filesystem::path m_file;
+    bool m_reading;
     bool m_open = false;
-    std::mutex m_turn;
     std::unique_ptr<sqlite3, Closer> m_connection;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>, std::less<>> m_statements;
 };
+
+/// The file's connections: one that writes, which threads take in turn through a `Transaction`, and as many that read
+/// as there are transactions reading at once. In the file's write-ahead log a reader sees the last commit before it
+/// began, and neither waits for the writer nor holds it up.
+class Database {
+public:
+    /// Opens the file, creating it if need be, when the first transaction begins; ":memory:" gives a database that
+    /// lasts as long as this object, which its readers share with its writer.
+    explicit Database(const std::filesystem::path& file) : m_file(file), m_writer(file, false) {}
+
+    /// Whether the file is open, and the disk has not failed since.
+    bool isOpen() const { return m_writer.isOpen(); }
+
+private:
+    friend class Transaction;
+
+    /// An idle reader, or a new one.
+    std::unique_ptr<Connection> takeReader();
+    /// Keeps a reader for the next transaction, unless the disk failed under it.
+    void giveBack(std::unique_ptr<Connection> reader);
+    bool readersShareTheWriter() const { return m_file == ":memory:"; }
+
+    std::filesystem::path m_file;
+    Connection m_writer;
+    std::mutex m_turn;
+    std::mutex m_readersTurn;
+    std::vector<std::unique_ptr<Connection>> m_idleReaders;
+};
+
+/// Whether a transaction only reads, and so runs beside the writer, or writes, in its turn.
+enum class Access : std::uint8_t { kWrite, kRead };
 
 /// A unit of work. It begins with its first statement, and whatever has not been committed is undone when it ends.
 /// Statements are literals; outside values get in only as parameters (integers, texts or null).
@@ -67,7 +96,7 @@ class Transaction {
 public:
     using Parameters = std::initializer_list<Json>;
 
-    explicit Transaction(Database& database) : m_database(database), m_turn(database.m_turn, std::defer_lock) {}
+    explicit Transaction(Database& database, Access access = Access::kWrite);
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     ~Transaction();
@@ -87,9 +116,14 @@ public:
 
 private:
     void begin();
+    bool hasBegun() const { return m_connection != nullptr; }
 
     Database& m_database;
+    bool m_reading;
     std::unique_lock<std::mutex> m_turn;
+    std::unique_ptr<Connection> m_reader;
+    /// The writer or the reader while the transaction runs; null before it begins and after it ends.
+    Connection* m_connection = nullptr;
 };
 
 }  // namespace cloud

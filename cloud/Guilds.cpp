@@ -1,11 +1,19 @@
 // Guilds and their members.
-#include "cloud/Request.h"
+#include "cloud/NewName.h"
 
 namespace cloud {
 namespace {
 
 constexpr int kFounderRank = 9;
 constexpr int kMostMembers = 50;
+
+/// Guilds whose names look alike by either look, which an older service let be founded, keep those names.
+constexpr NameKind kGuildNames{
+    .label = "公会名称",
+    .longest = 16,
+    .sameName = "SELECT 1 FROM guilds WHERE name = ?",
+    .lookAlike = "SELECT 1 FROM guilds WHERE look IN (?1, ?2) OR written_look IN (?1, ?2)",
+};
 
 void writeMemberValues(const Request& request, const Json& accountId) {
     request.db.run(
@@ -43,10 +51,11 @@ Json listGuilds(const Request& request) {
 }
 
 Json foundGuild(const Request& request) {
-    const std::string name = request.text("name", 1, 16, "公会名称");
-    require(!request.db.exists("SELECT 1 FROM guilds WHERE name = ?", {name}), "这个公会名称已经有人用了");
-    Json guild = request.db.row("INSERT INTO guilds (name, brief) VALUES (?, ?) RETURNING id",
-                                {name, request.text("bref", 0, 128, "公会简介")});
+    const NewName name = newName(request, kGuildNames);
+    requireUnused(request, kGuildNames, name);
+    Json guild =
+        request.db.row("INSERT INTO guilds (name, brief, look, written_look) VALUES (?, ?, ?, ?) RETURNING id",
+                       {name.name, request.text("bref", 0, 128, "公会简介"), name.looks.folded, name.looks.written});
     addMember(request, guild["id"], kFounderRank);
     return guild;
 }

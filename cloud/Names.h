@@ -5,16 +5,24 @@
 
 namespace cloud {
 
-/// The form in which two account names count as the same: compatibility-normalised and case-folded, with the
-/// characters that show nothing dropped; so "CARL", "ｃａｒｌ" and "carl" are one name.
+/// The form in which two names count as the same: compatibility-normalised and case-folded, with the characters that
+/// show nothing dropped; so "CARL", "ｃａｒｌ" and "carl" are one name.
 std::string foldName(std::string_view name);
 
-/// The form in which two folded names look alike: letters that are drawn the same, such as the Latin "a" and the
-/// Cyrillic "а", or "rn" and "m", are one letter in it.
-std::string lookOfName(std::string_view foldedName);
+/// The forms in which two names look alike, of which it is enough that one of one name's equals one of the other's.
+struct Looks {
+    /// The look of the folded name: letters that are drawn the same, such as the Latin "a" and the Cyrillic "а", or
+    /// "rn" and "m", are one letter in it.
+    std::string folded;
+    /// The look of the name as it is written, taken before folding: the Greek "Τ" looks like the Latin "T", while
+    /// the "τ" that folding makes of it no longer looks like "t".
+    std::string written;
+};
 
-/// Why a new account may not take `name`, in words for the player; empty when it may. Malformed UTF-8 is left to the
-/// request's own checks.
-std::string faultInNewName(std::string_view name);
+Looks looksOfName(std::string_view name);
+
+/// Why a new account or guild may not take `name`, in words for the player, who knows that name as `label`; empty
+/// when it may. Malformed UTF-8 is left to the request's own checks.
+std::string faultInNewName(std::string_view name, std::string_view label);
 
 }  // namespace cloud

@@ -5,6 +5,36 @@ namespace cloud {
 namespace {
 
 constexpr int kChallenges = 4;
+/// The damages are counted in a tree over 2^31 - damage, from 1 for the greatest to 2^31 for a damage of 0, so that the
+/// rows above a damage are those of the lower nodes.
+constexpr std::int64_t kCountedNodes = std::int64_t{1} << 31;
+
+/// Adds `change` rows of `hurt` to the challenge's counts: to the node of that damage and each node above it in the
+/// tree, 31 at most.
+void countDamage(Transaction& db, int challenge, int hurt, int change) {
+    db.run(R"(
+        WITH RECURSIVE nodes (node) AS (
+            SELECT ?2 UNION ALL SELECT node + (node & -node) FROM nodes WHERE node + (node & -node) <= ?3)
+        INSERT INTO damage_counts SELECT ?1, node, ?4 FROM nodes WHERE true
+        ON CONFLICT DO UPDATE SET rows = rows + excluded.rows)",
+           {challenge, kCountedNodes - hurt, kCountedNodes, change});
+}
+
+/// The place of the visitor's row in its challenge's ranking, 0 when he has none: one more than the rows of greater
+/// damage, summed over 31 nodes at most, and those of equal damage that come first, dealt earlier or stored first.
+int placeOf(Transaction& db, int challenge, const std::string& visitor) {
+    const Json own =
+        db.row("SELECT rowid AS id, hurt, dealt FROM damage WHERE fbh = ? AND uid = ?", {challenge, visitor});
+    if (own.isNull()) return 0;
+    const Json above = db.row(R"(
+        WITH RECURSIVE nodes (node) AS (
+            SELECT ?2 UNION ALL SELECT node - (node & -node) FROM nodes WHERE node - (node & -node) > 0)
+        SELECT ifnull(sum(rows), 0) AS n FROM damage_counts WHERE fbh = ?1 AND node IN nodes)",
+                              {challenge, kCountedNodes - own["hurt"].toInt64() - 1});
+    const Json level = db.row("SELECT count(*) AS n FROM damage WHERE fbh = ? AND hurt = ? AND (dealt, rowid) < (?, ?)",
+                              {challenge, own["hurt"], own["dealt"], own["id"]});
+    return static_cast<int>(above["n"].toInt64() + level["n"].toInt64()) + 1;
+}
 
 }  // namespace
 
@@ -34,29 +64,35 @@ Json fetchSave(const Request& request) {
 }
 
 Json storeDamage(const Request& request) {
+    const int challenge = request.number("fbh", 1, kChallenges);
+    const std::string visitor = request.visitor();
+    const std::string name = request.text("name", 0, 32, "姓名");
+    const int level = request.number("ulv", 0, 10000);
+    const int build = request.number("bud", 0);
+    const int hurt = request.number("hurt", 0);
+    const int sexClass = request.number("sexcl", 0, 119);
+    // Only a game's best damage is kept.
+    const Json best = request.db.row("SELECT hurt FROM damage WHERE fbh = ? AND uid = ?", {challenge, visitor});
+    if (!best.isNull() && best["hurt"].toInt() >= hurt) return done();
     request.db.run(R"(
         INSERT INTO damage VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE
         SET name = excluded.name, ulv = excluded.ulv, bud = excluded.bud, hurt = excluded.hurt, sexcl = excluded.sexcl,
-            dealt = excluded.dealt
-        WHERE excluded.hurt > hurt)",
-                   {request.number("fbh", 1, kChallenges), request.visitor(), request.text("name", 0, 32, "姓名"),
-                    request.number("ulv", 0, 10000), request.number("bud", 0), request.number("hurt", 0),
-                    request.number("sexcl", 0, 119), request.now});
+            dealt = excluded.dealt)",
+                   {challenge, visitor, name, level, build, hurt, sexClass, request.now});
+    if (!best.isNull()) countDamage(request.db, challenge, best["hurt"].toInt(), -1);
+    countDamage(request.db, challenge, hurt, 1);
     return done();
 }
 
 Json fetchRanking(const Request& request) {
     const int challenge = request.number("fbh", 1, kChallenges);
     const auto [size, skipped] = request.page();
-    const Json own = request.db.row(R"(
-        SELECT place FROM (SELECT uid, row_number() OVER (ORDER BY hurt DESC, dealt, rowid) AS place FROM damage WHERE fbh = ?)
-        WHERE uid = ?)",
-                                    {challenge, request.visitor()});
+    const int place = placeOf(request.db, challenge, request.visitor());
     Json list = request.db.rows(R"(
         SELECT iif(uid = ?, uid, '') AS uid, name, ulv, bud, hurt, sexcl, fbh FROM damage WHERE fbh = ?
         ORDER BY hurt DESC, dealt, rowid LIMIT ? OFFSET ?)",
                                 {request.visitor(), challenge, size, skipped});
-    return Json::Object{{"rank", own["place"].toInt()}, {"list", std::move(list)}};
+    return Json::Object{{"rank", place}, {"list", std::move(list)}};
 }
 
 }  // namespace cloud

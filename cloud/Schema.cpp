@@ -119,10 +119,8 @@ CREATE INDEX login_failures_by_time ON login_failures (at);
 PRAGMA user_version = 2;
 )sql";
 
-// New names are compared by their look, which `lookOfName` makes of the folded name; failed logins are still counted
-// by the folded name. Like the folded name, the look is not unique. Both are made anew for every account, since
-// version 2 folded names with another library, which differs from this one in a few characters that are not yet
-// assigned.
+// New names are compared by their look, the look of the folded name; failed logins are still counted
+// by the folded name. Like the folded name, the look is not unique.
 constexpr const char* kComparedLooks = R"sql(
 ALTER TABLE accounts ADD COLUMN look TEXT NOT NULL DEFAULT '';
 CREATE INDEX accounts_by_look ON accounts (look);
@@ -130,6 +128,41 @@ CREATE INDEX accounts_by_look ON accounts (look);
 PRAGMA user_version = 3;
 )sql";
 
+// New names of accounts and guilds are compared by both looks of `looksOfName`. Neither is unique: two accounts, or
+// two guilds, whose names an older service let look alike keep them, and are still found by their own names and ids.
+constexpr const char* kComparedLooksAsWritten = R"sql(
+ALTER TABLE accounts ADD COLUMN written_look TEXT NOT NULL DEFAULT '';
+CREATE INDEX accounts_by_written_look ON accounts (written_look);
+
+ALTER TABLE guilds ADD COLUMN look TEXT NOT NULL DEFAULT '';
+ALTER TABLE guilds ADD COLUMN written_look TEXT NOT NULL DEFAULT '';
+CREATE INDEX guilds_by_look ON guilds (look);
+CREATE INDEX guilds_by_written_look ON guilds (written_look);
+
+)sql";
+
+// How many rows of each challenge's ranking have a damage in each range, in a binary indexed tree over 2^31 - damage:
+// a node counts the damages from itself down to itself less its lowest bit, so that the rows above any damage are the
+// sum of 31 nodes at most, and a place costs as many lookups, however long the ranking is.
+constexpr const char* kCountedDamage = R"sql(
+CREATE TABLE damage_counts (
+    fbh  INTEGER NOT NULL,
+    node INTEGER NOT NULL,
+    rows INTEGER NOT NULL,
+    PRIMARY KEY (fbh, node)
+) WITHOUT ROWID;
+)sql";
+
+/// Counts every row of the rankings in the tree, which is empty before.
+constexpr const char* kCountAllDamage = R"sql(
+WITH RECURSIVE nodes (fbh, node) AS (
+    SELECT fbh, 2147483648 - hurt FROM damage
+    UNION ALL SELECT fbh, node + (node & -node) FROM nodes WHERE node + (node & -node) <= 2147483648)
+INSERT INTO damage_counts SELECT fbh, node, count(*) FROM nodes GROUP BY fbh, node;
+)sql";
+
+/// Makes every name's forms anew: version 2 folded names with another library, which differs from this one in a few
+/// characters that are not yet assigned, and version 3 took only one look.
 // Addresses are counted as the server's `crowdOf` writes them. An account's known addresses are those it has logged
 // in from lately, where its owner is not held back by guessers elsewhere. Newcomers are the accounts made and the
 // visitor ids first seen from an address, kept as long as they count.
@@ -154,8 +187,14 @@ PRAGMA user_version = 5;
 
 void compareNames(Transaction& db) {
     for (const Json& account : db.rows("SELECT id, name FROM accounts")) {
-        const std::string folded = foldName(account["name"].toText());
-        db.run("UPDATE accounts SET folded = ?, look = ? WHERE id = ?", {folded, lookOfName(folded), account["id"]});
+        const std::string name = account["name"].toText();
+        const Looks looks = looksOfName(name);
+        db.run("UPDATE accounts SET folded = ?, look = ?, written_look = ? WHERE id = ?",
+               {foldName(name), looks.folded, looks.written, account["id"]});
+    }
+    for (const Json& guild : db.rows("SELECT id, name FROM guilds")) {
+        const Looks looks = looksOfName(guild["name"].toText());
+        db.run("UPDATE guilds SET look = ?, written_look = ? WHERE id = ?", {looks.folded, looks.written, guild["id"]});
     }
 }
 
@@ -167,11 +206,22 @@ void installSchema(Database& database) {
     if (version > kVersion) throw DatabaseError("a later version of the service has written it");
     if (version < 1) db.runScript(kSchema);
     if (version < 2) db.runScript(kComparedNames);
-    if (version < 3) {
-        db.runScript(kComparedLooks);
+    if (version < 3) db.runScript(kComparedLooks);
+    if (version < 4) {
+        db.runScript(kComparedLooksAsWritten);
         compareNames(db);
+        db.runScript(kCountedDamage);
+        db.runScript(kCountAllDamage);
+        db.runScript("PRAGMA user_version = 4");
     }
     if (version < 5) db.runScript(kCountedNewcomers);
+    db.commit();
+}
+
+void recountDamage(Database& database) {
+    Transaction db(database);
+    db.runScript("DELETE FROM damage_counts");
+    db.runScript(kCountAllDamage);
     db.commit();
 }
 

@@ -8,4 +8,7 @@ class Database;
 /// later version has written.
 void installSchema(Database& database);
 
+/// Counts the rankings' rows anew, after rows were written straight into them, as the benchmarks fill them.
+void recountDamage(Database& database);
+
 }  // namespace cloud

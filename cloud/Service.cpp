@@ -1,6 +1,7 @@
 #include "cloud/Service.h"
 
 #include <functional>
+#include <set>
 
 #include "Platform/Device/Clock.h"
 #include "Platform/Device/Log.h"
@@ -24,6 +25,9 @@ const std::map<std::string, Json (*)(const Request&)> kCommands{
     {"vsk_message", relayMessage},    {"getmail", fetchMails},
     {"setsave", storeSaveOfNewcomer}, {"getsave", fetchSave},
     {"setmttd", storeDamage},         {"getmttd", fetchRanking}};
+
+/// Commands that only read, and so neither wait for the saves of others nor hold them up.
+const std::set<std::string, std::less<>> kReadings{"getmttd"};
 
 std::string success(Json data) {
     return Json(Json::Object{{"err", 0}, {"desc", "ok"}, {"data", std::move(data)}}).write();
@@ -75,7 +79,7 @@ std::string Service::answerCommand(std::string_view form, const std::string& add
         require(command != kCommands.end(), "未知的请求");
 
         prepare();
-        Transaction db(m_database);
+        Transaction db(m_database, kReadings.contains(command->first) ? Access::kRead : Access::kWrite);
         Json data = command->second({db, fields, platform::unixTime(), address});
         db.commit();
         return platform::sealEnvelope(success(std::move(data)), m_keys.reply);

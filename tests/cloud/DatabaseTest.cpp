@@ -75,4 +75,21 @@ TEST(DatabaseTest, AFullDiskIsSaidToBeFullAndTheServiceGoesOnOnceThereIsRoom) {
     EXPECT_TRUE(ann.may("setsave", {{"cun", "a save"}}));
 }
 
+TEST(DatabaseTest, ARankingIsReadWhileAnotherHoldsTheTurnToWrite) {
+    platform::useSteppedClock(1767240000);
+    const drive::TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "cloud.db";
+    cloud::Service service(file);
+    Client ann{[&service](const std::string& form) { return service.answerCommand(form); }, "ann"};
+    ASSERT_TRUE(ann.may("setmttd", {{"fbh", 1}, {"hurt", 90}, {"ulv", 60}, {"sexcl", 0}}));
+
+    // The operator's command, say, in the middle of its write: a reader that waited for it would give up.
+    cloud::Database operatorsFile(file);
+    cloud::Transaction writing(operatorsFile);
+    writing.run("INSERT INTO parameters VALUES ('probe', '1')");
+    const platform::Json ranking = ann.data("getmttd", {{"fbh", 1}});
+    EXPECT_EQ(ranking["rank"].toInt(), 1);
+    EXPECT_EQ(ranking["list"].elements().size(), 1U);
+}
+
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "Platform/Device/Clock.h"
 #include "cloud/Client.h"
 
@@ -125,6 +128,32 @@ TEST_F(ServiceTest, ARankingKeepsEachPlayersBestAndHidesTheOthersIds) {
     EXPECT_EQ(column(ranking["list"], "hurt"), "90;70;");
     EXPECT_EQ(column(ranking["list"], "uid"), ";" + bob.uid() + ";");
     EXPECT_EQ(bob.data("getmttd", {{"fbh", 2}}).write(), R"({"rank":0,"list":[]})");
+}
+
+TEST_F(ServiceTest, EachPlayersPlaceIsWhereTheRankingListsHim) {
+    // Damages of few values, many dealt at the same second, some bettered, some not, the least and the greatest, in
+    // two challenges: so equal damages are ordered by their time and then by their arrival.
+    std::vector<Client> players;
+    for (int number = 0; number < 60; ++number)
+        players.push_back({[this](const std::string& form) { return service.answerCommand(form); },
+                           "player" + std::to_string(number)});
+    const int damages[] = {7, 0, 5, 2147483647, 0, 5, 7};
+    for (int upload = 0; upload < 150; ++upload) {
+        if (upload % 4 == 0) platform::advanceClock(1);
+        const Client& uploader = players[upload * 7 % players.size()];
+        ASSERT_TRUE(uploader.may(
+            "setmttd", {{"fbh", 1 + upload % 2}, {"hurt", damages[upload * 3 % 7]}, {"ulv", 60}, {"sexcl", 0}}));
+    }
+    for (const int challenge : {1, 2}) {
+        for (const Client& player : players) {
+            const Json ranking = player.data("getmttd", {{"fbh", challenge}});
+            const std::string uids = column(ranking["list"], "uid");
+            const std::size_t own = uids.find(player.uid());
+            const int place =
+                own == std::string::npos ? 0 : static_cast<int>(std::ranges::count(uids.substr(0, own), ';')) + 1;
+            EXPECT_EQ(ranking["rank"].toInt(), place) << player.name << " in " << challenge;
+        }
+    }
 }
 
 TEST_F(ServiceTest, MailsReachTheirRecipientsUntilTheyExpire) {
