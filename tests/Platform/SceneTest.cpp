@@ -195,6 +195,13 @@ TEST(FontTest, HasTheRareCharactersAndMeasuresBadTextAsReplacementMarks) {
     EXPECT_EQ(textWidth("a\xFF", 10), textWidth("a\uFFFD", 10));
 }
 
+TEST(FontTest, DrawsThePicturesOfPlayersNamesAndGivesTheirJoinersNoRoom) {
+    for (const char32_t character : std::u32string_view(U"👨💻🏳🌈❤🔥ღ"))
+        EXPECT_TRUE(hasGlyph(character)) << static_cast<int>(character);
+    EXPECT_EQ(textWidth("👨\u200D💻\uFE0F", 10), textWidth("👨💻", 10));
+    EXPECT_EQ(textWidth("👍\U0001F3FD", 10), textWidth("👍", 10));
+}
+
 TEST_F(SceneTest, AFocusedEditBoxTakesTextAndLetsOnlyEnterAndEscapeThrough) {
     const auto pad = scene->add<Listener>();
     const auto box = pad->add<EditBox>(Size{100, 20}, "no-such-picture.png");

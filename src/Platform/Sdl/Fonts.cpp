@@ -39,13 +39,15 @@ FontHandle openFont(FcConfig* config, const char* description) {
     return font;
 }
 
-/// The system font and its fallback.
+/// The system font and its fallbacks: DejaVu for the signs that the first lacks, Symbola for the pictographs that
+/// players put in their names.
 class Typefaces {
 public:
     Typefaces() {
         TTF_Init();
         const Handle<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
-        m_fonts = {openFont(config.get(), "Noto Sans CJK SC:lang=zh-cn"), openFont(config.get(), "DejaVu Sans")};
+        m_fonts = {openFont(config.get(), "Noto Sans CJK SC:lang=zh-cn"), openFont(config.get(), "DejaVu Sans"),
+                   openFont(config.get(), "Symbola")};
     }
     Typefaces(const Typefaces&) = delete;
     Typefaces& operator=(const Typefaces&) = delete;
@@ -69,7 +71,7 @@ public:
     }
 
 private:
-    std::array<FontHandle, 2> m_fonts;
+    std::array<FontHandle, 3> m_fonts;
 };
 
 const Typefaces& typefaces() {
@@ -79,6 +81,17 @@ const Typefaces& typefaces() {
 
 bool isControl(char32_t character) {
     return character < U' ' || (character >= 0x7F && character <= 0x9F);
+}
+
+/// What only joins or styles the pictures beside it: the joiners, variation selectors and skin tones. Glyphs are laid
+/// one by one, so a joined picture shows as its parts side by side, and these take no room.
+bool isModifier(char32_t character) {
+    return character == 0x200C || character == 0x200D || (character >= 0xFE00 && character <= 0xFE0F) ||
+           (character >= 0x1F3FB && character <= 0x1F3FF) || (character >= 0xE0100 && character <= 0xE01EF);
+}
+
+bool isInvisible(char32_t character) {
+    return isControl(character) || isModifier(character);
 }
 
 /// Ideographs, their punctuation and the full-width forms.
@@ -110,7 +123,7 @@ PixelRect inkedPart(const Texture& texture) {
 
 float glyphAdvance(char32_t character) {
     if (isFullWidth(character) || character == U'\t') return 1;
-    if (isControl(character)) return 0;
+    if (isInvisible(character)) return 0;
     static BoundedCache<char32_t, float> cache(kAdvanceCacheBytes);
     return cache.get(
         character, [&] { return measureAdvance(character); }, [](float) { return 0; });
@@ -125,7 +138,7 @@ bool hasChineseFont() {
 }
 
 GlyphImage renderGlyph(char32_t character, int emStepsAcross, int emStepsDown) {
-    TTF_Font* font = isControl(character) ? nullptr : typefaces().sizedFor(character, emStepsAcross, emStepsDown);
+    TTF_Font* font = isInvisible(character) ? nullptr : typefaces().sizedFor(character, emStepsAcross, emStepsDown);
     if (font == nullptr) return {};
     const SurfaceHandle surface(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}));
     const TexturePtr cell = surface ? textureOf(*surface) : nullptr;
