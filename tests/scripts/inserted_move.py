@@ -14,9 +14,9 @@ sys.path.insert(0, str(ROOT / "tools"))
 from contentgen import build  # noqa: E402
 
 TABLES = ("MAGIC_NAME", "MAGIC_COST", "MAGIC_SPELL", "MAGIC_BEIDONG", "MAGIC_ENABLE")
-NEW_ROW = "60\tSnowDrift\t雪落无声\t250\tmove\tyes"
+NEW_ROW = "{id}\tInsertedProbe\t插入之招\t250\tmove\tyes"
 NEW_VALUES = dict(
-    MAGIC_NAME='"雪落无声"', MAGIC_COST="250", MAGIC_SPELL="false", MAGIC_BEIDONG="false", MAGIC_ENABLE="true"
+    MAGIC_NAME='"插入之招"', MAGIC_COST="250", MAGIC_SPELL="false", MAGIC_BEIDONG="false", MAGIC_ENABLE="true"
 )
 
 
@@ -41,16 +41,18 @@ def main():
         before = generated(content)
         table = content / "special_moves.tsv"
         lines = table.read_text(encoding="utf-8").splitlines()
-        middle = next(number for number, line in enumerate(lines) if line.startswith("30\t"))
-        table.write_text("\n".join([*lines[:middle], NEW_ROW, *lines[middle:]]) + "\n", encoding="utf-8")
+        rows = [number for number, line in enumerate(lines) if line[:1].isdigit()]
+        middle = rows[len(rows) // 2]
+        new_row = NEW_ROW.format(id=before[0]["Count"])
+        table.write_text("\n".join([*lines[:middle], new_row, *lines[middle:]]) + "\n", encoding="utf-8")
         after = generated(content)
 
     ids, tables = before
     new_ids, new_tables = after
     moved = [key for key, id in ids.items() if key != "Count" and new_ids.get(key) != id]
     faults = [f"k{key} was {ids[key]}, is {new_ids.get(key)}" for key in moved]
-    if new_ids.get("SnowDrift") != "60" or new_ids.get("Count") != str(int(ids["Count"]) + 1):
-        faults.append(f"the new move is kSnowDrift = {new_ids.get('SnowDrift')} of {new_ids.get('Count')}")
+    if new_ids.get("InsertedProbe") != ids["Count"] or new_ids.get("Count") != str(int(ids["Count"]) + 1):
+        faults.append(f"the new move is kInsertedProbe = {new_ids.get('InsertedProbe')} of {new_ids.get('Count')}")
     for name, values in tables.items():
         if new_tables[name] != [*values, NEW_VALUES[name]]:
             changed = [id for id, (old, new) in enumerate(zip(values, new_tables[name])) if old != new]

@@ -21,9 +21,9 @@ def load(path):
         first = by_id.setdefault(row.int("id", 0), row)
         if first is not row:
             row.fail(f"id {row['id']} is used twice, first at {row.where(first)}")
-    missing = next(id for id in range(len(rows) + 1) if id not in by_id)
     for row in rows:
-        if row.int("id") > missing:
+        if row.int("id") >= len(rows):
+            missing = next(id for id in range(len(rows)) if id not in by_id)
             row.fail(f"id {row['id']}, but no row has id {missing}")
     ordered = [by_id[id] for id in range(len(rows))]
     for row in ordered:
