@@ -4,7 +4,7 @@ set(python ${PYTHON} -B)
 
 set(generated_sources ${generated_dir}/Content/Tables.cpp)
 set(generated_headers
-    ${generated_dir}/Content/DoorZones.h ${generated_dir}/Content/MoveLines.h
+    ${generated_dir}/Content/DoorZones.h ${generated_dir}/Content/MoveLines.h ${generated_dir}/Content/MoveIds.h
     ${generated_dir}/Content/Ids.h ${generated_dir}/Content/DialogIds.h ${generated_dir}/Content/MapIds.h
     ${generated_dir}/Content/Keys.h ${generated_dir}/Content/TextSources.h)
 file(GLOB_RECURSE content_inputs CONFIGURE_DEPENDS content/* tools/contentgen/*.py art/catalogue.tsv)

@@ -90,8 +90,8 @@ TEST_F(TownTest, RaceGivesEveryPlaceOnce) {
 
 TEST_F(TownTest, CardFileFollowsTheCompiledNames) {
     for (int card = 0; card < Qixiazhen::kCardCount; ++card) {
-        EXPECT_EQ(Qixiazhen::XDJ_get_card(card).name, Qixiazhen::xdj_names[card]);
-        EXPECT_FALSE(Qixiazhen::XDJ_get_card(card).biography.empty());
+        EXPECT_EQ(town::XDJ_get_card(card).name, town::xdj_names[card]);
+        EXPECT_FALSE(town::XDJ_get_card(card).biography.empty());
     }
 }
 
@@ -107,7 +107,7 @@ TEST(CardFile, MissingLinesAreEmpty) {
 }
 
 TEST_F(TownTest, AlbumCursorWrapsRoundAShortLastRow) {
-    for (int card = 0; card < 12; ++card) Qixiazhen::XDJ_add_cardcount(card, 1, CardGrade::kNormal);
+    for (int card = 0; card < 12; ++card) town::XDJ_add_cardcount(card, 1, CardGrade::kNormal);
     const std::pair<const char*, const char*> cases[] = {{"key left", "第壹拾贰名"},
                                                          {"key right 3\nkey up", "第壹拾贰名"},
                                                          {"key right 5", "第陆名"},
@@ -137,7 +137,7 @@ TEST_F(TownTest, APackDrawsItsCardByWeightAndItsGradeByLuck) {
 }
 
 TEST_F(TownTest, FullSetIsRewardedOnce) {
-    for (int card = 0; card < Qixiazhen::kCardCount; ++card) Qixiazhen::XDJ_add_cardcount(card, 1, card % 3);
+    for (int card = 0; card < Qixiazhen::kCardCount; ++card) town::XDJ_add_cardcount(card, 1, card % 3);
     const std::string claim = "key confirm 2\nkey up\nkey confirm\n";
     run("give 155\nset bs 0\nmeet 232\n" + claim + "key confirm\nexpect 恭喜恭喜\nkey cancel\nis ud[128] 0");
     run(claim + "key left\nis bs 3500\n" + claim + "expect 您已经领过奖品了");

@@ -42,6 +42,17 @@ expect make_content.py text/npc_descriptions.tsv "$described" "${described}s/\t[
 words=$(grep -c . "$root/content/words/skill_levels.txt")
 expect make_content.py words/skill_levels.txt "$words" "${words}s/ [^ ]*$//" \
     "VeskData::level_name needs 100 entries, and this is the last of 99"
+# A special move's id is saved: the generator takes none twice and leaves none out.
+moves="$root/content/special_moves.tsv"
+first=$(grep -n '^[0-9]' "$moves" | head -1)
+last=$(grep -n '^[0-9]' "$moves" | tail -1)
+first_id=$(cut -f1 <<<"${first#*:}")
+last_id=$(cut -f1 <<<"${last#*:}")
+rows=$(grep -c '^[0-9]' "$moves")
+expect make_content.py special_moves.tsv "${last%%:*}" "${last%%:*}s/^$last_id	/$first_id	/" \
+    "id $first_id is used twice, first at line ${first%%:*}"
+expect make_content.py special_moves.tsv "${last%%:*}" "${last%%:*}s/^$last_id	/$((rows + 1))	/" \
+    "id $((rows + 1)), but no row has id $last_id"
 # The pictures' generator reads the maps too, and says "error:" as often.
 heading=$(grep -n '^map 3 ' "$root/content/maps/peace_town.map" | cut -d: -f1)
 expect make_resources.py maps/peace_town.map "$heading" "${heading}s/^map 3 /map 2 /" \

@@ -1,10 +1,13 @@
 """Puts the generated files together."""
 
-from . import cpp, items, maps, npcs, skills, sizes, texts, vocabulary
+from . import cpp, items, maps, npcs, skills, sizes, special_moves, texts, vocabulary
 from .catalogue import Catalogue
 from .table import keys_of
 
-HEADERS = [f"Core/Res/{name}.h" for name in ("Items", "NPC", "RandName", "Res", "Skill", "VeskData")]
+HEADERS = [
+    *(f"Core/Res/{name}.h" for name in ("Items", "NPC", "RandName", "Res", "Skill", "VeskData")),
+    "Core/Combat/Magic.h",
+]
 
 #: The lengths that the content decides, by the constants that name them and the tables that they measure.
 MEASURED = {
@@ -36,11 +39,13 @@ def generate(content_dir):
     """The text of each generated file by its name."""
     catalogue = Catalogue(content_dir)
     world = maps.load(content_dir)
+    moves = special_moves.load(content_dir / "special_moves.tsv")
     members = {
         **items.tables(catalogue),
         **skills.tables(catalogue),
         **npcs.tables(catalogue, world),
         **vocabulary.tables(catalogue, world),
+        **special_moves.tables(moves),
     }
     text_tables = texts.tables(catalogue, world)
     lengths = {
@@ -53,6 +58,7 @@ def generate(content_dir):
         "Ids.h": cpp.id_header({**catalogue.constants(), "TableSize": lengths}),
         "DialogIds.h": cpp.id_header({"DialogId": _counted(catalogue.dialogs)}),
         "MoveLines.h": cpp.id_header({"MoveLine": _counted(catalogue.move_lines)}),
+        "MoveIds.h": cpp.id_header({"MoveId": special_moves.ids(moves)}),
         "Keys.h": cpp.key_header({**catalogue.keys(), **world.keys()}),
         **world.headers(),
         "TextSources.h": texts.sources(text_tables, content_dir.parent),

@@ -1,5 +1,5 @@
-#include "Core/Shell/Environment.h"
 #include "Core/Shell/GameApp.h"
+#include "Online/BuiltInService.h"
 #include "Online/Online.h"
 #include "Platform/Net/Http.h"
 #include "cloud/Service.h"
@@ -10,8 +10,8 @@ namespace drive {
 namespace {
 
 cloud::Service& service() {
-    if (Environment::builtInService() == nullptr) throw Failure("the built-in service is not running");
-    return *Environment::builtInService();
+    if (BuiltInService::running() == nullptr) throw Failure("the built-in service is not running");
+    return *BuiltInService::running();
 }
 
 void setParameter(Arguments& arguments) {

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kHitCards = 36;  ///< The first hero cards sharpen the aim, the others the dodge.
 constexpr int kCardBonus = 10;
-constexpr int kAnyCardGrade = 3;
 
 bool isOpponent(int npc) {
     return NPC::isValid(npc) || npc == Wulin::wl_npc_id;
@@ -62,7 +61,7 @@ void copyHeroEquipment(Fighter& fighter, const Player& hero) {
 
 int cardsHeld(int first, int end) {
     int held = 0;
-    for (int card = first; card < end; ++card) held += Qixiazhen::XDJ_get_cardcount(card, kAnyCardGrade) >= 1 ? 1 : 0;
+    for (int card = first; card < end; ++card) held += Qixiazhen::XDJ_get_cardcount(card, CardGrade::kAny) >= 1 ? 1 : 0;
     return held;
 }
 

@@ -7,42 +7,10 @@
 #include "Core/Combat/MoveUse.h"
 #include "Core/Res/Res.h"
 
-// clang-format off
-const std::array<std::string, MoveId::kCount> Magic::MAGIC_NAME{
-    "流星飞掷", "雷动九天",   "红莲出世",   "冰心诀",     "雪花六出",
-    "神倒鬼跌", "三花聚顶",   "落英缤纷",   "柳浪闻莺",   "变熊术",
-    "恶虎啸",   "闪光弹",     "雷火弹",     "掌心雷",     "连珠雷",
-    "火焰弹",   "烈焰球",     "三昧火",     "火风暴",     "寒冰弹",
-    "雾棱镖",   "冰凌剑",     "暴风雪",     "化掌为刀",   "八卦刀影掌",
-    "忍法烟幕术", "忍法影分身", "旋风三连斩", "迎风一刀斩", "震字诀",
-    "挤字诀",   "乱环诀",     "阴阳诀",     "缠字诀",     "连字诀",
-    "三环套月", "八阵刀影掌", "飞鹰召唤",   "变鹰术",     "十字华尔兹",
-    "十字战栗曲", "折磨",     "死亡",       "巨力挥舞",   "禁锢",
-    "妙手空空", "八仙过海",   "判官挥笔",   "地藏轮回",   "不死冥王",
-    "武器连击", "拳脚连击",   "引爆炸药桶", "擒龙控鹤",   "暴雨梨花",
-    "匣藏千机", "软红蜘索",   "蛛牙毒手",   "毒蛊化脉",   "毒流激荡",
-};
-
-const std::array<int, MoveId::kCount> Magic::MAGIC_COST{
-    300, 100, 100, 100, 200, 200, 100, 200, 200, 100,
-    150, 100, 150, 200, 200, 100, 150, 500, 800, 100,
-    200, 800, 400, 200, 300, 150, 250, 300, 350, 150,
-    150, 150, 200, 100, 110, 300, 200, 250, 200, 100,
-    200, 300, 500, 500, 500, 200, 200, 500, 400, 500,
-    0,   0,   500, 200, 500, 100, 200, 200, 300, 500,
-};
-// clang-format on
-
-const std::array<bool, MoveId::kCount> Magic::MAGIC_BEIDONG = [] {
-    std::array<bool, MoveId::kCount> passive{};
-    passive[MoveId::kWeaponCombo] = passive[MoveId::kFistCombo] = true;
-    return passive;
-}();
-
 namespace {
 
 bool isSpell(int id) {
-    return id >= MoveId::kFlashBolt && id <= MoveId::kBlizzard;
+    return Magic::MAGIC_SPELL[id];
 }
 
 const MoveRule& ruleOf(int id) {

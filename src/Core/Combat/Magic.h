@@ -8,17 +8,16 @@
 /// The special moves and spells of the current battle. A use answers an empty text, or the reason it is refused.
 class Magic {
 public:
+    // The tables of the moves come from content/special_moves.tsv, row by row under each move's id.
     static const std::array<std::string, MoveId::kCount> MAGIC_NAME;
     /// Force, or mana for a spell.
     static const std::array<int, MoveId::kCount> MAGIC_COST;
+    /// The spells, which cost mana and are cast through UseMPMagic.
+    static const std::array<bool, MoveId::kCount> MAGIC_SPELL;
     /// The passive moves, which act by themselves and cannot be chosen.
     static const std::array<bool, MoveId::kCount> MAGIC_BEIDONG;
-    /// The switch of each move; the online parameters set them all anew.
-    static inline std::array<bool, MoveId::kCount> MAGIC_ENABLE = [] {
-        std::array<bool, MoveId::kCount> enabled{};
-        for (int id = 0; id < MoveId::kCount; ++id) enabled[id] = id < MoveId::kPickpocket || id > MoveId::kPowderKeg;
-        return enabled;
-    }();
+    /// The switch of each move, as the content sets it at start; the online parameters set them all anew.
+    static std::array<bool, MoveId::kCount> MAGIC_ENABLE;
 
     /// Rebuilds the list of moves that the side's skills and weapon allow.
     static void Effect(int side);

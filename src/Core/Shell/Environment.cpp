@@ -7,6 +7,7 @@
 
 #include "Core/Player/SafeStore.h"
 #include "Core/Shell/AppConfig.h"
+#include "Online/BuiltInService.h"
 #include "Online/Online.h"
 #include "Online/UserConfig.h"
 #include "Online/VskCloud.h"
@@ -14,7 +15,6 @@
 #include "Platform/Storage/FileDescriptor.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/KeyValueStore.h"
-#include "cloud/Server.h"
 
 namespace fs = std::filesystem;
 using platform::KeyValueStore;
@@ -22,12 +22,10 @@ using platform::KeyValueStore;
 struct Environment::Holdings {
     std::optional<platform::FileDescriptor> lock;
     std::optional<KeyValueStore> store;
-    std::unique_ptr<cloud::Server> server;
+    std::unique_ptr<BuiltInService> service;
 };
 
 namespace {
-
-cloud::Service* g_builtInService = nullptr;
 
 fs::path defaultHome() {
     const auto variable = [](const char* name) {
@@ -51,19 +49,15 @@ std::string readSettings(const fs::path& home, const std::string& cloudFlag) {
            " must be an http or https address, or \"off\"";
 }
 
-std::string chooseService(const fs::path& home, std::unique_ptr<cloud::Server>& server) {
+std::string chooseService(const fs::path& home, std::unique_ptr<BuiltInService>& service) {
     const AppConfig& config = AppConfig::current();
     if (!config.cloud.empty()) {
         VskCloud::baseUrl = config.cloud == "off" ? "" : config.cloud + (config.cloud.ends_with('/') ? "" : "/");
         return {};
     }
     std::string fault;
-    server = cloud::Server::start(
-        {.database = home / "cloud.db", .keys = {config.requestKey, config.replyKey}, .threads = 2}, fault);
-    if (!server) return fault;
-    VskCloud::baseUrl = server->address();
-    g_builtInService = &server->service();
-    return {};
+    service = BuiltInService::start(home / "cloud.db", fault);
+    return service ? "" : fault;
 }
 
 /// A store that cannot be read whole is left as it is, so that nothing is lost while its cause is mended.
@@ -89,7 +83,6 @@ Environment::Environment() : m_holdings(std::make_unique<Holdings>()) {}
 
 Environment::~Environment() {
     platform::shutDownHttp();
-    g_builtInService = nullptr;
     KeyValueStore::current = nullptr;
 }
 
@@ -109,13 +102,9 @@ std::unique_ptr<Environment> Environment::open(const LaunchOptions& options, std
     } else {
         error = readSettings(home, options.cloud);
     }
-    if (error.empty()) error = chooseService(home, held.server);
+    if (error.empty()) error = chooseService(home, held.service);
     if (error.empty()) error = openStore(home, held.store);
     return error.empty() ? std::move(environment) : nullptr;
-}
-
-cloud::Service* Environment::builtInService() {
-    return g_builtInService;
 }
 
 void Environment::reportDamage() {

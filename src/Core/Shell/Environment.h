@@ -4,10 +4,6 @@
 #include <memory>
 #include <string>
 
-namespace cloud {
-class Service;
-}
-
 /// What the command line says about where the game lives. Empty means the default.
 struct LaunchOptions {
     std::filesystem::path home;
@@ -23,8 +19,6 @@ public:
     /// named. Null, with a sentence for the user in `error`, when the game cannot run here.
     static std::unique_ptr<Environment> open(const LaunchOptions& options, std::string& error);
 
-    /// The service running inside this process; null when the game uses another, or none.
-    static cloud::Service* builtInService();
     /// Tells the player if the store was found damaged; for when there is a scene to tell him on.
     static void reportDamage();
 

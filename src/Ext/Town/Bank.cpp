@@ -79,7 +79,7 @@ void showAccount() {
         "存入本金为：%d 金钱\n"
         "获得利息为：%d 金钱\n"
         "当前利率为：%.2f%%";
-    const double percent = Qixiazhen::Qianzhuang_get_lilv() * 100.0;
+    const double percent = town::Qianzhuang_get_lilv() * 100.0;
     UI::Tell(format(kStatement, balance(), principal(), interest(), percent), UI::Refresh);
 }
 
@@ -114,13 +114,13 @@ bool Qixiazhen::Qianzhuang_Trade(int npc) {
     return true;
 }
 
-float Qixiazhen::Qianzhuang_get_lilv() {
+float town::Qianzhuang_get_lilv() {
     const bool newcomer = hero().yearsPlayed() < DataSync::online_getInt("qzagelv", 15);
     const int thousandths = newcomer ? DataSync::online_getInt("qzlv1", 70) : DataSync::online_getInt("qzlv2", 40);
     return static_cast<float>(std::clamp(thousandths, 1, 500)) / 1000;
 }
 
-int Qixiazhen::Qianzhuang_get_lilx() {
+int town::Qianzhuang_get_lilx() {
     return interest();
 }
 

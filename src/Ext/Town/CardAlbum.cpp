@@ -37,7 +37,7 @@ struct Album {
     /// The down key can reach an empty cell of a short last row.
     void openCard() const {
         if (entry() >= count()) return UI::DrawTip("卡牌id错误");
-        Qixiazhen::XDJ_show_carddetail(xdj_get_list[entry()]);
+        town::XDJ_show_carddetail(xdj_get_list[entry()]);
     }
 
     void move(int key) {
@@ -71,7 +71,7 @@ struct Album {
     }
 
     static void drawCell(int index, int cell, bool selected) {
-        const QXZ_XDJ_Card& card = Qixiazhen::XDJ_get_card(index);
+        const QXZ_XDJ_Card& card = town::XDJ_get_card(index);
         const int row = cell / kColumns;
         const float x = 31.0F * (cell % kColumns) + 5;
         const float y = 37.0F * row + 5.5F;
@@ -114,7 +114,7 @@ struct CardDetail {
     static Lines factsOf(const QXZ_XDJ_Card& card) {
         constexpr int kHeavenlyStars = 36;
         Lines lines{(card.index < kHeavenlyStars ? "天　罡：" : "地　煞：") + card.star,
-                    "排　名：第" + Qixiazhen::xdj_paimings.at(card.index) + "名"};
+                    "排　名：第" + town::xdj_paimings.at(card.index) + "名"};
         const auto add = [&](const std::string& fact) {
             for (std::string& line : UI::WrapText(fact, 67, kTextSize)) lines.push_back(std::move(line));
         };
@@ -182,6 +182,6 @@ void Qixiazhen::XDJ_show_cardbook() {
     OpenScreen(Album{std::move(owned)}, Key::kConfirmOrCancel | Key::kArrows | Key::kRefresh, 0.5F);
 }
 
-void Qixiazhen::XDJ_show_carddetail(int index) {
+void town::XDJ_show_carddetail(int index) {
     OpenScreen(CardDetail{XDJ_get_card(index)});
 }

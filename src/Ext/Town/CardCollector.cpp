@@ -27,7 +27,7 @@ void thankForDish(int taken) {
 }
 
 void showCollection() {
-    const CardSummary cards = Qixiazhen::XDJ_card_order(false);
+    const CardSummary cards = town::XDJ_card_order(false);
     Online::event("xdj_0", format("num-%d", cards.total()));
     UI::Tell(format(
         "　　　　　水浒英雄卡册\n卡牌总数为：%d张\n金卡数量为：%d张\n银卡数量为：%d张\n整理可获得：%d宝石，%d金钱",
@@ -37,7 +37,7 @@ void showCollection() {
 void sortCollection(int key) {
     UI::RepaintMap();
     if (!(key & Key::kConfirm)) return;
-    const CardSummary cards = Qixiazhen::XDJ_card_order(true);
+    const CardSummary cards = town::XDJ_card_order(true);
     addSaturating(hero().bs, cards.gems);
     addSaturating(hero().money, cards.money);
     UI::Tell(format("您获得了：\n宝石 %d \n金币 %d", cards.gems, cards.money));
@@ -45,7 +45,7 @@ void sortCollection(int key) {
 }
 
 void offerSorting() {
-    const CardSummary cards = Qixiazhen::XDJ_card_order(false);
+    const CardSummary cards = town::XDJ_card_order(false);
     Online::event("xdj_1", format("num-%d", cards.total()));
     UI::DialogBxExt(
         format("整理会将您重复的卡牌按品质兑换成宝石或金币，且优先保留最高等级的卡牌。\n整理可获得：%d宝石，%d金钱",

@@ -7,7 +7,7 @@
 
 using namespace town;
 
-const std::array<const char*, Qixiazhen::kCardCount> Qixiazhen::xdj_names{
+const std::array<const char*, Qixiazhen::kCardCount> town::xdj_names{
     "宋江",   "卢俊义", "吴用", "公孙胜", "关胜",   "林冲",   "秦明",   "呼延灼", "花荣",   "柴进", "李应",
     "朱仝",   "鲁智深", "武松", "董平",   "张清",   "杨志",   "徐宁",   "索超",   "戴宗",   "刘唐", "李逵",
     "史进",   "穆弘",   "雷横", "李俊",   "阮小二", "张横",   "阮小五", "张顺",   "阮小七", "杨雄", "石秀",
@@ -19,10 +19,10 @@ const std::array<const char*, Qixiazhen::kCardCount> Qixiazhen::xdj_names{
     "汤隆",   "邹润",   "邹渊", "朱贵",   "朱富",   "蔡福",   "蔡庆",   "李立",   "李云",   "焦挺", "石勇",
     "孙新",   "顾大嫂", "张青", "孙二娘", "王定六", "郁保四", "白胜",   "时迁",   "段景住"};
 
-const std::array<std::string, Qixiazhen::kCardCount> Qixiazhen::xdj_paimings = [] {
+const std::array<std::string, Qixiazhen::kCardCount> town::xdj_paimings = [] {
     const std::array<std::string, 10> digits{"", "壹", "贰", "叁", "肆", "伍", "陆", "柒", "捌", "玖"};
-    std::array<std::string, kCardCount> ranks;
-    for (int rank = 1; rank <= kCardCount; ++rank) {
+    std::array<std::string, Qixiazhen::kCardCount> ranks;
+    for (int rank = 1; rank <= Qixiazhen::kCardCount; ++rank) {
         const std::string lead = rank > 100    ? "壹佰零"
                                  : rank == 100 ? "壹佰"
                                  : rank >= 10  ? digits.at(rank / 10) + "拾"
@@ -55,7 +55,7 @@ bool isGrade(int grade) {
 struct Find {
     std::string label() const {
         constexpr std::array kGradeMarks{"", "(银)", "(金)"};
-        return platform::format("，%s卡%s", Qixiazhen::xdj_names.at(card), kGradeMarks.at(grade));
+        return platform::format("，%s卡%s", town::xdj_names.at(card), kGradeMarks.at(grade));
     }
     bool operator==(const Find&) const = default;
 
@@ -89,7 +89,7 @@ int rollGrade() {
 Find findCard() {
     const int card = rollCard();
     const int grade = rollGrade();
-    Qixiazhen::XDJ_add_cardcount(card, 1, grade);
+    town::XDJ_add_cardcount(card, 1, grade);
     return {card, grade};
 }
 
@@ -126,12 +126,12 @@ int town::bestGradeOf(int card) {
     return CardGrade::kNormal;
 }
 
-const QXZ_XDJ_Card& Qixiazhen::XDJ_get_card(int index) {
+const QXZ_XDJ_Card& town::XDJ_get_card(int index) {
     if (xdj_cards.empty()) xdj_cards = parseCards(Res::si()->getFileString("xdj"));
     return xdj_cards[checked(index)];
 }
 
-void Qixiazhen::XDJ_clear_cards() {
+void town::XDJ_clear_cards() {
     xdj_cards.clear();
 }
 
@@ -141,32 +141,32 @@ int Qixiazhen::XDJ_get_cardcount(int index, int grade) {
     return copies(CardGrade::kNormal) + copies(CardGrade::kSilver) + copies(CardGrade::kGold);
 }
 
-void Qixiazhen::XDJ_add_cardcount(int index, int n, int grade) {
-    if (XDJ_get_cardcount(index, grade) >= kMostCopies) return;
+void town::XDJ_add_cardcount(int index, int n, int grade) {
+    if (Qixiazhen::XDJ_get_cardcount(index, grade) >= kMostCopies) return;
     addSaturating(wordOf(index), std::int64_t{n} * kCopyUnit.at(isGrade(grade) ? grade : CardGrade::kNormal));
 }
 
-void Qixiazhen::XDJ_set_cardcount(int index, int n, int grade) {
+void town::XDJ_set_cardcount(int index, int n, int grade) {
     if (!isGrade(grade)) return;
-    addSaturating(wordOf(index), (std::int64_t{n} - XDJ_get_cardcount(index, grade)) * kCopyUnit.at(grade));
+    addSaturating(wordOf(index), (std::int64_t{n} - Qixiazhen::XDJ_get_cardcount(index, grade)) * kCopyUnit.at(grade));
 }
 
-bool Qixiazhen::XDJ_is_newadd_card(int index) {
+bool town::XDJ_is_newadd_card(int index) {
     return wordOf(index) >= kNewMark;
 }
 
-void Qixiazhen::XDJ_set_newadd_card(int index, bool mark) {
+void town::XDJ_set_newadd_card(int index, bool mark) {
     wordOf(index) = wordOf(index) % kNewMark + (mark ? kNewMark : 0);
 }
 
-CardSummary Qixiazhen::XDJ_card_order(bool sort) {
+CardSummary town::XDJ_card_order(bool sort) {
     constexpr int kGemsForGold = 3;
     constexpr int kMoneyForNormal = 1000;
     CardSummary summary;
-    for (int card = 0; card < kCardCount; ++card) {
-        if (XDJ_get_cardcount(card, CardGrade::kAny) <= 0) continue;
+    for (int card = 0; card < Qixiazhen::kCardCount; ++card) {
+        if (Qixiazhen::XDJ_get_cardcount(card, CardGrade::kAny) <= 0) continue;
         const int best = bestGradeOf(card);
-        const auto held = [card](int grade) { return XDJ_get_cardcount(card, grade); };
+        const auto held = [card](int grade) { return Qixiazhen::XDJ_get_cardcount(card, grade); };
         const auto spare = [&](int grade) { return held(grade) - (grade == best ? 1 : 0); };
         summary.gold += held(CardGrade::kGold);
         summary.silver += held(CardGrade::kSilver);

@@ -36,10 +36,10 @@ CasinoGame::CasinoGame(Kind kind, int stake)
 
 void CasinoGame::startFrames(Kind kind) {
     constexpr float kEveryFrame = 0.01F;
-    Qixiazhen::duchuan_trig.at(kind) = true;
+    town::duchuan_trig.at(kind) = true;
     const auto frame = [kind](int timer) {
         UI::Refresh();
-        if (!Qixiazhen::duchuan_trig.at(kind)) RunLoop::RemoveCallBack(timer);
+        if (!town::duchuan_trig.at(kind)) RunLoop::RemoveCallBack(timer);
     };
     Vesk::VeskDelay(kEveryFrame, frame, 0);
 }
@@ -76,7 +76,7 @@ void CasinoGame::showFrame() {
 }
 
 void CasinoGame::onClosed() const {
-    Qixiazhen::duchuan_trig.at(m_kind) = false;
+    town::duchuan_trig.at(m_kind) = false;
 }
 
 void CasinoGame::pay(std::int64_t prize) {

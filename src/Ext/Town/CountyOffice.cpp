@@ -29,7 +29,7 @@ int& slotOf(int fugitive) {
 
 void startCampaign() {
     temp(TownTemp::kDrunkThugs) = 0;
-    Qixiazhen::HFZ_reset_npcshow();
+    town::HFZ_reset_npcshow();
     saved(Ud::kRescueState) = Rescue::kNotAsked;
     saved(Ud::kStrongholdProgress) = Campaign::kRunning;
     saved(Ud::kCampaignDay) = hero().yearsPlayed();
@@ -41,7 +41,7 @@ void openCase() {
     int& region = temp(TownTemp::kFirstFugitiveRegion + fugitive);
     hideoutOf(fugitive) = task::genBadmanLoc(&region);
     world().setNpcAlive(kFirstFugitive + fugitive, true);
-    Qixiazhen::HFZ_set_npc_level(kFirstFugitive + fugitive, rollStrength(80 + 5 * fugitive));
+    town::HFZ_set_npc_level(kFirstFugitive + fugitive, rollStrength(80 + 5 * fugitive));
     ++temp(TownTemp::kCasesGiven);
     temp(TownTemp::kCaseRunning) = 1;
     temp(TownTemp::kCaseOpenedAt) = VeskTemp::once_game_time;

@@ -69,6 +69,6 @@ private:
 
 }  // namespace
 
-void Qixiazhen::Duchang_zhitouzi(int stake) {
+void town::Duchang_zhitouzi(int stake) {
     CasinoGame::open(Dice(stake));
 }

@@ -108,6 +108,6 @@ private:
 
 }  // namespace
 
-void Qixiazhen::Duchang_laohuji(int stake) {
+void town::Duchang_laohuji(int stake) {
     CasinoGame::open(FruitMachine(stake));
 }

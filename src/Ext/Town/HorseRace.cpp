@@ -10,7 +10,7 @@
 
 using namespace town;
 
-const std::array<const char*, Qixiazhen::kHorseCount> Qixiazhen::duma_house_name{
+const std::array<const char*, Qixiazhen::kHorseCount> town::duma_house_name{
     "赤兔马", "的卢马", "乌骓马", "赤血骥", "望云骓", "盗骊骢", "骅骝驹", "白楚骓",
     "黄骠骏", "紫幽骍", "特勒骠", "昭陵骏", "青海骢", "狮子骢", "黑龙骧"};
 
@@ -87,18 +87,18 @@ struct Board {
         const int x = kMargin + horse % kGrid.columns * kColumnWidth;
         const int y = horse / kGrid.columns * kRowHeight;
         const float share = std::min(static_cast<float>(field()[horse]) / kFinishLine, 1.0F);
-        Video::DrawText(Qixiazhen::duma_house_name.at(horse), x + 3, y + 4, 8);
+        Video::DrawText(town::duma_house_name.at(horse), x + 3, y + 4, 8);
         if (share > 0) Video::VideoFillRectangle(x + 2, y + kRowHeight, (kColumnWidth - 4) * share, 2);
     }
 
     static void drawStandings() {
-        const auto picked = [](int i) { return Qixiazhen::duma_house_name.at(horseOf(picks()[i])); };
+        const auto picked = [](int i) { return town::duma_house_name.at(horseOf(picks()[i])); };
         const std::string bet = platform::format("你的购买:%s  %s  %s", picked(0), picked(1), picked(2));
         Video::DrawText("当前前五名", kMargin + 3, kMargin + kFieldHeight + 2, 4);
         Video::DrawText(saved(Ud::kRaceClock) != 0 ? bet : "你暂未购买", kMargin + 3, kMargin + kFieldHeight + 8, 4);
         int x = kMargin + 3;
         for (const int horse : leaders()) {
-            Video::DrawText(Qixiazhen::duma_house_name.at(horse), x, kMargin + (kHeight + kFieldHeight) / 2, 8);
+            Video::DrawText(town::duma_house_name.at(horse), x, kMargin + (kHeight + kFieldHeight) / 2, 8);
             x += kColumnWidth;
         }
     }

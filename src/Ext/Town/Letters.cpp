@@ -68,7 +68,7 @@ void Qixiazhen::Letter_award() {
     UI::Say(task::award + platform::format("%d 金钱", reward));
 }
 
-void Qixiazhen::Letter_set_state(int value, int /*which*/) {
+void town::Letter_set_state(int value, int /*which*/) {
     temp(TownTemp::kLetter) = addressee() * kStages + value;
 }
 

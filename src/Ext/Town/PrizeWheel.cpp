@@ -97,6 +97,6 @@ private:
 
 }  // namespace
 
-void Qixiazhen::Duchang_dazhuanpan(int stake) {
+void town::Duchang_dazhuanpan(int stake) {
     CasinoGame::open(PrizeWheel(stake));
 }

@@ -1,44 +1,13 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "Core/Shell/Continuation.h"
-
-/// One of the 108 hero cards, as the resource file "xdj" describes it.
-struct QXZ_XDJ_Card {
-    std::string name;
-    std::string nickname;
-    std::string star;
-    std::string post;
-    std::string weapon;
-    std::string finisher;
-    std::string special;
-    int attack = 0;
-    int reach = 0;
-    int defence = 0;
-    std::string biography;
-    int index = 0;
-};
 
 namespace CardGrade {
 enum Value : int { kNormal, kSilver, kGold, kAny };
 }
 
-/// How many copies the album holds, and what its duplicates are worth.
-struct CardSummary {
-    int gems = 0;
-    int money = 0;
-    int gold = 0;
-    int silver = 0;
-    int normal = 0;
-
-    int total() const { return gold + silver + normal; }
-};
-
-/// The town of 七侠镇 and its stronghold: the hooks that the world, combat, the menus and the game tick call.
+/// The town of 七侠镇 and its stronghold: the hooks that the world, combat, the menus and the game tick call. What the
+/// town's own files ask of each other is in Town.h.
 /// A hook that answers true has taken charge; its dialogs and fights go on after it has returned.
 class Qixiazhen {
 public:
@@ -46,9 +15,6 @@ public:
     static constexpr int kHorseCount = 15;
 
     // ---- The town (Town.cpp)
-
-    /// What the town remembers until the world is next entered, by `TownTemp` slot.
-    static inline std::array<std::int32_t, 32> temp_qxz_data{};
 
     /// Forgets the temporaries and settles the stronghold's stairs; called whenever the world is entered.
     static void init();
@@ -72,8 +38,6 @@ public:
     static bool talk(int npc);
     /// The postmaster pays for a confirmed delivery.
     static void Letter_award();
-    /// Moves the errand to another stage, keeping its addressee.
-    static void Letter_set_state(int value, int which = 0);
     /// The inn girl, who has lost her cat.
     static void KZ_mxb_talk();
     /// The wine jar that the cat hides in.
@@ -81,33 +45,17 @@ public:
 
     // ---- The bank (Bank.cpp)
 
-    /// Interest accrued but not yet credited.
-    static inline float tmp_lixi = 0;
-
     /// Opens the bank for its clerk, and refuses the young shopkeeper's trade until the album is earned.
     static bool Qianzhuang_Trade(int npc);
-    /// The interest on one unit for a day of play.
-    static float Qianzhuang_get_lilv();
-    /// The interest balance.
-    static int Qianzhuang_get_lilx();
     /// Pays the interest for that much play.
     static void Qianzhuang_calc_lixiin(int seconds);
 
-    // ---- The casino (Casino.cpp, FruitMachine.cpp, PrizeWheel.cpp, Dice.cpp)
-
-    /// Whether each game is open, and so needs its frame timer.
-    static inline std::array<bool, 3> duchuan_trig{};
+    // ---- The casino (Casino.cpp)
 
     /// The host offers his three games, the cursor on `initial`.
     static void Duchang(int initial);
-    /// Open the fruit machine, the prize wheel and the dice.
-    static void Duchang_laohuji(int stake);
-    static void Duchang_dazhuanpan(int stake);
-    static void Duchang_zhitouzi(int stake);
 
     // ---- The horse race (HorseRace.cpp)
-
-    static const std::array<const char*, kHorseCount> duma_house_name;
 
     /// The host sells a bet on three horses.
     static void Duma();
@@ -120,46 +68,20 @@ public:
 
     // ---- Hero cards (Cards.cpp, CardAlbum.cpp, CardCollector.cpp). An index outside 0-107 means card 0.
 
-    static const std::array<const char*, kCardCount> xdj_names;
-    /// Each card's rank in bankers' numerals.
-    static const std::array<std::string, kCardCount> xdj_paimings;
-    static inline std::vector<QXZ_XDJ_Card> xdj_cards;
-
-    /// A card's texts and values; the first call reads the file.
-    static const QXZ_XDJ_Card& XDJ_get_card(int index);
-    /// Makes the next `XDJ_get_card` read the file again.
-    static void XDJ_clear_cards();
     /// The copies held in a `CardGrade`.
     static int XDJ_get_cardcount(int index, int grade);
-    /// Adds copies, unless 90 of that grade are held already.
-    static void XDJ_add_cardcount(int index, int n, int grade);
-    static void XDJ_set_cardcount(int index, int n, int grade);
-    static bool XDJ_is_newadd_card(int index);
-    static void XDJ_set_newadd_card(int index, bool mark);
-    /// Sums the collection up; with `sort` it also keeps only each card's best copy, leaving the caller to pay.
-    static CardSummary XDJ_card_order(bool sort);
     /// Opens one packet of noodles from that bag slot.
     static void XDJ_use_package(int bagSlot);
     static void XDJ_show_cardbook();
-    static void XDJ_show_carddetail(int index);
     /// The young shopkeeper, who may give the album for a dish.
     static void XDJ_talk_xiaodangjia();
     /// The collector, who sorts the album and rewards a full set.
     static void XDJ_talk_silang(int unused);
 
-    // ---- The stronghold (Stronghold.cpp, StrongholdFights.cpp). Stair 2 is on floor 1, stair 5 on floor 4.
+    // ---- The stronghold (Stronghold.cpp, StrongholdFights.cpp)
 
     /// Whether a bandit is on his floor; true for everybody else.
     static bool HFZ_get_npcshow(int npc);
-    static void HFZ_set_npcshow(int npc, bool show);
-    /// Puts every bandit back on his floor.
-    static void HFZ_reset_npcshow();
-    static bool HFZ_islouti_open(int stair);
-    /// Opens a stair whose guards are all gone; `redraw` also shows and announces it.
-    static void HFZ_calc_louti_canopen(int stair, bool redraw);
-    static void HFZ_setlouti_open(int stair, bool tip);
-    /// Announces a stair after a short pause, in which the keys are off.
-    static void HFZ_louti_tip(int stair);
     /// Patches the current map, if it is `mapId`, for the state of the stronghold, the rescue and the school.
     static void HFZ_map_process(int mapId);
     /// Whether the door with this event code may be used; a refusal explains itself.
@@ -174,14 +96,6 @@ public:
     static bool HFZ_f4_onEnter(int npc);
     /// Starts the fight against a bandit or the school's challenger.
     static bool HFZ_fight_process(int npc, bool spar);
-    /// Make a bandit of floors 1-4, or the chief, a match for the hero.
-    static void HFZ_fight_f1(int npc);
-    static void HFZ_fight_f2(int npc);
-    static void HFZ_fight_f3(int npc);
-    static void HFZ_fight_f4(int npc);
-    static void HFZ_fight_boss(int npc);
-    /// Replaces an NPC's numbers, items and skills by generated ones; see `Wulin::GenLurenNpcToBattle` for `level`.
-    static void HFZ_set_npc_level(int npc, int level);
     /// Whether a fight against `npc` neither kills the hero nor pays loot.
     static bool HFZ_is_fight_cannotdead(int npc);
 
@@ -200,9 +114,6 @@ public:
 
     // ---- The four rich houses (RichHouses.cpp, ThiefWatch.cpp)
 
-    /// Whether the door of house 0-3 is open to the hero.
-    static bool YW_gj_ms_state(int house);
-    static void YW_set_gj_ms_state(int house, bool on);
     /// The butlers: a trial fight, news of the campaign, twenty robes, a name in the world.
     static void YW_gj_a_talk();
     static void YW_gj_b_talk();
@@ -236,22 +147,6 @@ public:
     static void WG_open_talk();
     /// A student, by his map event, shows what he has learned.
     static void WG_onenter_student(int event);
-    static void WG_fight_challenger(int npc, bool spar);
     /// Runs the school on: lessons, comings and goings, and the cost of a waiting challenger.
     static void WG_time_step(int seconds);
-    /// `n` lessons for the student in `slot`, or for a random place when that is none of the five.
-    static void WG_p_add_student_level(int slot, int n);
-    /// Fills the first empty place from `from` on, or empties the first filled one.
-    static void WG_p_change_student(bool add, int from);
-    static int WG_p_get_student_count();
-    /// The tenths of the hero's art that a student has learned; -1 when there is no such place.
-    static int WG_p_get_student_level(int slot);
-    /// Book a gain or a loss to both the school's total and the hero.
-    static void WG_p_set_student_moneyadd(int n);
-    static void WG_p_set_student_expadd(int n);
-    static void WG_p_set_student_potadd(int n);
-    /// The school's totals.
-    static int WG_p_get_student_moneyadd();
-    static int WG_p_get_student_expadd();
-    static int WG_p_get_student_potadd();
 };

@@ -34,7 +34,7 @@ constexpr int kFirstPurchase = 2;
 void afterTrial(int result, const Continuation& leaveBattle) {
     if (leaveBattle) leaveBattle(0);
     if (result < Wulin::kWon) return UI::Tell(yw_gj_a_answer_n);
-    Qixiazhen::YW_set_gj_ms_state(House::kWang, true);
+    town::YW_set_gj_ms_state(House::kWang, true);
     UI::Tell(yw_gj_a_battle_win);
 }
 
@@ -65,12 +65,12 @@ void swearOath() {
 }  // namespace
 
 bool town::knockAtHouse(int house) {
-    if (Qixiazhen::YW_gj_ms_state(house)) return true;
+    if (town::YW_gj_ms_state(house)) return true;
     UI::Say(NPC::NPC_names.at(NpcId::kWangSteward + house) + "对你喊道：“你是干嘛的，别在府门前瞎晃悠！”");
     return false;
 }
 
-bool Qixiazhen::YW_gj_ms_state(int house) {
+bool town::YW_gj_ms_state(int house) {
     switch (house) {
         case House::kZhang: return saved(Ud::kStrongholdProgress) > 0 || saved(Ud::kRescueState) == Rescue::kFreed;
         case House::kLi: return saved(Ud::kPurchaseRequest) > 0;
@@ -79,7 +79,7 @@ bool Qixiazhen::YW_gj_ms_state(int house) {
     }
 }
 
-void Qixiazhen::YW_set_gj_ms_state(int house, bool on) {
+void town::YW_set_gj_ms_state(int house, bool on) {
     setBits(saved(Ud::kButlerSteps), 1 << house, on);
 }
 

@@ -46,9 +46,9 @@ Takings worthOf(std::int64_t lessons) {
 }
 
 void book(const Takings& takings) {
-    Qixiazhen::WG_p_set_student_moneyadd(takings.money);
-    Qixiazhen::WG_p_set_student_expadd(takings.exp);
-    Qixiazhen::WG_p_set_student_potadd(takings.potential);
+    town::WG_p_set_student_moneyadd(takings.money);
+    town::WG_p_set_student_expadd(takings.exp);
+    town::WG_p_set_student_potadd(takings.potential);
 }
 
 void addToBoth(int total, std::int64_t& herosOwn, int amount) {
@@ -68,12 +68,12 @@ void spreadWord(int seconds) {
     temp(TownTemp::kStudentMoveSeconds) += seconds;
     if (temp(TownTemp::kStudentMoveSeconds) < kMinute) return;
     const int word = std::exchange(saved(Ud::kChallengerHours), 0);
-    const int count = Qixiazhen::WG_p_get_student_count();
+    const int count = town::WG_p_get_student_count();
     if (word == kStudentMayCome && chance(kArrivalChance) && count < Ud::kStudentCount) {
-        Qixiazhen::WG_p_change_student(true, 0);
+        town::WG_p_change_student(true, 0);
         announce("一位弟子慕名而来向你拜师学艺。");
     } else if (word == kStudentMayGo && chance(kDepartureChance) && count > 0) {
-        Qixiazhen::WG_p_change_student(false, 0);
+        town::WG_p_change_student(false, 0);
         announce("你的一位弟子见你技不如人，另寻名师。");
     }
 }
@@ -149,13 +149,13 @@ void Qixiazhen::WG_time_step(int seconds) {
     WG_p_add_student_level(kAnyStudent, 1);
 }
 
-void Qixiazhen::WG_fight_challenger(int npc, bool spar) {
+void town::WG_fight_challenger(int npc, bool spar) {
     // He grows stronger with each of the first five hours that he is kept waiting.
     matchHero(npc, 75 + 5 * std::clamp(secondsWaited() / kHour, 1, 5));
     fight(npc, spar, settleWithChallenger);
 }
 
-void Qixiazhen::WG_p_add_student_level(int slot, int n) {
+void town::WG_p_add_student_level(int slot, int n) {
     int& level = students()[isPlace(slot) ? slot : platform::randomBelow(Ud::kStudentCount)];
     if (level < 1) return;
     if (level >= kGraduateLevel) {
@@ -166,7 +166,7 @@ void Qixiazhen::WG_p_add_student_level(int slot, int n) {
     book(worthOf(n));
 }
 
-void Qixiazhen::WG_p_change_student(bool add, int from) {
+void town::WG_p_change_student(bool add, int from) {
     constexpr int kHighestFrom = 144;
     for (int slot = from >= 0 && from <= kHighestFrom ? from : 0; isPlace(slot); ++slot) {
         int& level = students()[slot];
@@ -176,11 +176,11 @@ void Qixiazhen::WG_p_change_student(bool add, int from) {
     }
 }
 
-int Qixiazhen::WG_p_get_student_count() {
+int town::WG_p_get_student_count() {
     return static_cast<int>(std::ranges::count_if(students(), [](int level) { return level >= 1; }));
 }
 
-int Qixiazhen::WG_p_get_student_level(int slot) {
+int town::WG_p_get_student_level(int slot) {
     constexpr std::array kLevelOfTenth{10, 30, 60, 100, 150, 210, 280, 360, 450, kGraduateLevel};
     if (!isPlace(slot)) return -1;
     const int level = students()[slot];
@@ -188,26 +188,26 @@ int Qixiazhen::WG_p_get_student_level(int slot) {
                       : static_cast<int>(std::ranges::upper_bound(kLevelOfTenth, level) - kLevelOfTenth.begin());
 }
 
-void Qixiazhen::WG_p_set_student_moneyadd(int n) {
+void town::WG_p_set_student_moneyadd(int n) {
     addToBoth(Ud::kSchoolMoney, hero().money, n);
 }
 
-void Qixiazhen::WG_p_set_student_expadd(int n) {
+void town::WG_p_set_student_expadd(int n) {
     addToBoth(Ud::kSchoolExp, hero().exp, n);
 }
 
-void Qixiazhen::WG_p_set_student_potadd(int n) {
+void town::WG_p_set_student_potadd(int n) {
     addToBoth(Ud::kSchoolPotential, hero().potential, n);
 }
 
-int Qixiazhen::WG_p_get_student_moneyadd() {
+int town::WG_p_get_student_moneyadd() {
     return saved(Ud::kSchoolMoney);
 }
 
-int Qixiazhen::WG_p_get_student_expadd() {
+int town::WG_p_get_student_expadd() {
     return saved(Ud::kSchoolExp);
 }
 
-int Qixiazhen::WG_p_get_student_potadd() {
+int town::WG_p_get_student_potadd() {
     return saved(Ud::kSchoolPotential);
 }

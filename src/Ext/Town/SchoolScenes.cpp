@@ -51,20 +51,20 @@ void buyShop() {
 void recruit() {
     if (hero().bs < kRecruitingPrice) return UI::Announce("宝石不够了，攒够了再招吧！");
     hero().bs -= kRecruitingPrice;
-    Qixiazhen::WG_p_change_student(true, 0);
+    town::WG_p_change_student(true, 0);
     showYard();
-    UI::Announce(format("恭喜你共有%d个弟子了", Qixiazhen::WG_p_get_student_count()));
+    UI::Announce(format("恭喜你共有%d个弟子了", town::WG_p_get_student_count()));
 }
 
 void offerRecruiting() {
-    if (Qixiazhen::WG_p_get_student_count() >= Ud::kStudentCount) return UI::Tell("最多拥有5个弟子");
+    if (town::WG_p_get_student_count() >= Ud::kStudentCount) return UI::Tell("最多拥有5个弟子");
     UI::Ask(format("招生需要%d宝石做宣传费。", kRecruitingPrice), recruit);
 }
 
 void showBooks() {
-    UI::Tell(format("您目前已有%d位徒弟。\n武馆累计获得\n金钱：%d\n经验：%d\n潜能：%d",
-                    Qixiazhen::WG_p_get_student_count(), Qixiazhen::WG_p_get_student_moneyadd(),
-                    Qixiazhen::WG_p_get_student_expadd(), Qixiazhen::WG_p_get_student_potadd()));
+    UI::Tell(format("您目前已有%d位徒弟。\n武馆累计获得\n金钱：%d\n经验：%d\n潜能：%d", town::WG_p_get_student_count(),
+                    town::WG_p_get_student_moneyadd(), town::WG_p_get_student_expadd(),
+                    town::WG_p_get_student_potadd()));
 }
 
 }  // namespace

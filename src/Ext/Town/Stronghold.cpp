@@ -87,7 +87,7 @@ void patchFloor(const Stairs& stairs) {
         world().setElement(kEldestSlot, unmasked ? ImageId::kSouthWind : ImageId::kMaskedMan);
         if (!unmasked)
             for (const Brother& brother : kBrothers)
-                Qixiazhen::HFZ_set_npcshow(brother.npc, brother.npc == NpcId::kHuNanfeng);
+                town::HFZ_set_npcshow(brother.npc, brother.npc == NpcId::kHuNanfeng);
         open = open && unmasked;
     }
     placeIf(open, stairs.slot, ImageId::kStairsUp, upstairs);
@@ -110,7 +110,7 @@ void showBrothers(int /*timer*/) {
     for (const Brother& brother : kBrothers) {
         UIUtils::VideoRunNPCShowAnimate(Res::loadimage(brother.image), brother.x, KTLR::Map::baseY, [brother](int) {
             if (brother.npc == kBrothers.front().npc) world().setElement(kEldestSlot, brother.image);
-            Qixiazhen::HFZ_set_npcshow(brother.npc, true);
+            town::HFZ_set_npcshow(brother.npc, true);
             UI::RepaintMap();
             if (brother.npc == kBrothers.back().npc) LREventListener::setEnable(true);
         });
@@ -128,11 +128,11 @@ bool Qixiazhen::HFZ_get_npcshow(int npc) {
     return !isBandit(npc) || (saved(Ud::kStrongholdNpcsShown) & bitOf(npc)) != 0;
 }
 
-void Qixiazhen::HFZ_set_npcshow(int npc, bool show) {
+void town::HFZ_set_npcshow(int npc, bool show) {
     if (isBandit(npc)) setBits(saved(Ud::kStrongholdNpcsShown), bitOf(npc), show);
 }
 
-void Qixiazhen::HFZ_reset_npcshow() {
+void town::HFZ_reset_npcshow() {
     constexpr int kEverybody = 0xfffff;
     saved(Ud::kStrongholdNpcsShown) = kEverybody;
 }
@@ -141,30 +141,30 @@ bool Qixiazhen::HFZ_is_fight_cannotdead(int npc) {
     return isBandit(npc) || npc == NpcId::kJinShanzhao;
 }
 
-bool Qixiazhen::HFZ_islouti_open(int stair) {
+bool town::HFZ_islouti_open(int stair) {
     const Stairs* stairs = findStairs(stair);
     return stairs != nullptr && reached(stairs->bit);
 }
 
-void Qixiazhen::HFZ_calc_louti_canopen(int stair, bool redraw) {
+void town::HFZ_calc_louti_canopen(int stair, bool redraw) {
     const Stairs* stairs = findStairs(stair);
     if (stairs == nullptr || HFZ_islouti_open(stair)) return;
     for (int guard = stairs->firstGuard; guard <= stairs->lastGuard; ++guard)
-        if (HFZ_get_npcshow(guard) && !isDrunk(guard)) return;
+        if (Qixiazhen::HFZ_get_npcshow(guard) && !isDrunk(guard)) return;
     HFZ_setlouti_open(stair, redraw);
     if (!redraw) return;
-    HFZ_map_process(stairs->map);
+    Qixiazhen::HFZ_map_process(stairs->map);
     UI::RepaintMap();
 }
 
-void Qixiazhen::HFZ_setlouti_open(int stair, bool tip) {
+void town::HFZ_setlouti_open(int stair, bool tip) {
     const Stairs* stairs = findStairs(stair);
     if (stairs == nullptr) return;
     saved(Ud::kStrongholdProgress) |= stairs->bit;
     if (tip) HFZ_louti_tip(stair);
 }
 
-void Qixiazhen::HFZ_louti_tip(int stair) {
+void town::HFZ_louti_tip(int stair) {
     const Stairs* stairs = findStairs(stair);
     const std::string floors = stairs != nullptr ? stairs->floors : "";
     UI::PauseKeys(0.2F, [floors](int) { UI::Announce("通往" + floors + "层的楼梯打开了"); });

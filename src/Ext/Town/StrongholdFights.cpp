@@ -51,11 +51,11 @@ void rewardForChief() {
 }
 
 void prepareBandit(int npc) {
-    if (npc < NpcId::kBlackWindThug1) return Qixiazhen::HFZ_fight_f1(npc);
-    if (npc < NpcId::kBlackWindKiller1) return Qixiazhen::HFZ_fight_f2(npc);
-    if (npc < NpcId::kHuNanfeng) return Qixiazhen::HFZ_fight_f3(npc);
-    if (npc < NpcId::kHuHeifeng) return Qixiazhen::HFZ_fight_f4(npc);
-    Qixiazhen::HFZ_fight_boss(npc);
+    if (npc < NpcId::kBlackWindThug1) return town::HFZ_fight_f1(npc);
+    if (npc < NpcId::kBlackWindKiller1) return town::HFZ_fight_f2(npc);
+    if (npc < NpcId::kHuNanfeng) return town::HFZ_fight_f3(npc);
+    if (npc < NpcId::kHuHeifeng) return town::HFZ_fight_f4(npc);
+    town::HFZ_fight_boss(npc);
 }
 
 void settleWithBandit(int npc, Outcome outcome) {
@@ -66,9 +66,9 @@ void settleWithBandit(int npc, Outcome outcome) {
     if (outcome == Outcome::kWon) {
         constexpr int kFamePerBandit = 3;
         addFame(kFamePerBandit);
-        Qixiazhen::HFZ_set_npcshow(npc, false);
+        town::HFZ_set_npcshow(npc, false);
         if (npc == NpcId::kHuHeifeng) return rewardForChief();
-        for (int stair = kFirstStair; stair <= kLastStair; ++stair) Qixiazhen::HFZ_calc_louti_canopen(stair, true);
+        for (int stair = kFirstStair; stair <= kLastStair; ++stair) town::HFZ_calc_louti_canopen(stair, true);
     }
     UI::RepaintMap();
 }
@@ -76,7 +76,7 @@ void settleWithBandit(int npc, Outcome outcome) {
 }  // namespace
 
 void town::matchHero(int npc, int percent, int levelForNovice) {
-    Qixiazhen::HFZ_set_npc_level(npc, hero().GetPlayerLevel() < kVeteranLevel ? levelForNovice : rollStrength(percent));
+    town::HFZ_set_npc_level(npc, hero().GetPlayerLevel() < kVeteranLevel ? levelForNovice : rollStrength(percent));
 }
 
 void town::fight(int npc, bool spar, void (*settle)(int, Outcome)) {
@@ -99,27 +99,27 @@ bool Qixiazhen::HFZ_fight_process(int npc, bool spar) {
     return true;
 }
 
-void Qixiazhen::HFZ_fight_f1(int npc) {
+void town::HFZ_fight_f1(int npc) {
     matchHero(npc, 75 + 5 * (npc - NpcId::kBlackWindMinion1));
 }
 
-void Qixiazhen::HFZ_fight_f2(int npc) {
+void town::HFZ_fight_f2(int npc) {
     matchHero(npc, 75 + 8 * (npc - NpcId::kBlackWindThug1));
 }
 
-void Qixiazhen::HFZ_fight_f3(int npc) {
+void town::HFZ_fight_f3(int npc) {
     matchHero(npc, 80 + 8 * (npc - NpcId::kBlackWindKiller1));
 }
 
-void Qixiazhen::HFZ_fight_f4(int npc) {
+void town::HFZ_fight_f4(int npc) {
     matchHero(npc, 90 + 8 * (npc - NpcId::kHuNanfeng));
 }
 
-void Qixiazhen::HFZ_fight_boss(int npc) {
+void town::HFZ_fight_boss(int npc) {
     matchHero(npc, 160, 130);
 }
 
-void Qixiazhen::HFZ_set_npc_level(int npc, int level) {
+void town::HFZ_set_npc_level(int npc, int level) {
     constexpr int kLeastPool = 1000;
     Wulin::GenLurenNpcToBattle(level, "黑风寨", ImageId::kMaskedMan, Wulin::kAnySect, {});
     NPCATTRIB& row = NPC::NPC_attrib.at(npc) = Wulin::npc_attr;

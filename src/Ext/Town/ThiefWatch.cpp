@@ -17,7 +17,7 @@ enum Watch : int { kPaid = -2, kOnWatch = -1, kIdle = 0, kThiefCaught = 1 };
 bool g_checkUnderWay = false;
 
 bool isHired() {
-    return Qixiazhen::YW_gj_ms_state(House::kWang);
+    return town::YW_gj_ms_state(House::kWang);
 }
 
 bool isInHouse() {
@@ -32,7 +32,7 @@ void enter(Watch state) {
 void afterThief(int result, const Continuation& leaveBattle) {
     const bool caught = result >= Wulin::kWon;
     if (caught) saved(Ud::kThiefWatchState) = kThiefCaught;
-    Qixiazhen::YW_set_gj_ms_state(House::kWang, caught);
+    town::YW_set_gj_ms_state(House::kWang, caught);
     if (result <= Wulin::kLost) return Battle::sBattle->PlayerDeadProcess();
     if (leaveBattle) leaveBattle(0);
     UI::Tell(caught ? "飞贼被抓住了，快交给王进财吧。" : "看来你不是那贼人的对手，我还是另请高明吧。");

@@ -31,12 +31,12 @@ void playWaitingScene() {
 }  // namespace
 
 void Qixiazhen::init() {
-    temp_qxz_data.fill(0);
-    temp_qxz_data[TownTemp::kCaseOpenedAt] = -town::kSecondsBetweenCases;
+    town::temp_qxz_data.fill(0);
+    town::temp_qxz_data[TownTemp::kCaseOpenedAt] = -town::kSecondsBetweenCases;
     g_waitingScenes.clear();
     town::forgetWatchCheck();
 
-    for (int stair = town::kFirstStair; stair <= town::kLastStair; ++stair) HFZ_calc_louti_canopen(stair, false);
+    for (int stair = town::kFirstStair; stair <= town::kLastStair; ++stair) town::HFZ_calc_louti_canopen(stair, false);
     if (!HFZ_get_npcshow(NpcId::kHuHeifeng)) town::saved(Ud::kStrongholdProgress) = 0;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,34 @@
 #include "Ext/Town/Qixiazhen.h"
 #include "Platform/Device/Random.h"
 
-/// The slots of `Qixiazhen::temp_qxz_data`.
+/// One of the 108 hero cards, as the resource file "xdj" describes it.
+struct QXZ_XDJ_Card {
+    std::string name;
+    std::string nickname;
+    std::string star;
+    std::string post;
+    std::string weapon;
+    std::string finisher;
+    std::string special;
+    int attack = 0;
+    int reach = 0;
+    int defence = 0;
+    std::string biography;
+    int index = 0;
+};
+
+/// How many copies the album holds, and what its duplicates are worth.
+struct CardSummary {
+    int gems = 0;
+    int money = 0;
+    int gold = 0;
+    int silver = 0;
+    int normal = 0;
+
+    int total() const { return gold + silver + normal; }
+};
+
+/// The slots of `town::temp_qxz_data`.
 namespace TownTemp {
 constexpr int kEscortGoal = 0;     ///< 10 + the region; 0 without an escort
 constexpr int kRobberiesLeft = 1;  ///< how often robbers may still strike
@@ -59,6 +88,9 @@ enum Value : int { kNotAsked, kAsked, kFreed, kThanked };
 /// What the town's subjects share.
 namespace town {
 
+/// What the town remembers until the world is next entered, by `TownTemp` slot.
+inline std::array<std::int32_t, 32> temp_qxz_data{};
+
 using platform::chance;
 
 constexpr int kFugitiveCount = 3;
@@ -79,7 +111,7 @@ inline KTLR::Map& world() {
 }
 /// A `TownTemp` slot.
 inline int& temp(int slot) {
-    return Qixiazhen::temp_qxz_data.at(slot);
+    return temp_qxz_data.at(slot);
 }
 /// A `Ud` slot of the hero.
 inline int& saved(int slot) {
@@ -141,5 +173,99 @@ std::vector<QXZ_XDJ_Card> parseCards(const std::string& file);
 int bestGradeOf(int card);
 /// Drops a check of the night watch that was waiting for the screen.
 void forgetWatchCheck();
+
+// ---- Letters (Letters.cpp)
+
+/// Moves the errand to another stage, keeping its addressee.
+void Letter_set_state(int value, int which = 0);
+
+// ---- The bank (Bank.cpp)
+
+/// Interest accrued but not yet credited.
+inline float tmp_lixi = 0;
+
+/// The interest on one unit for a day of play.
+float Qianzhuang_get_lilv();
+/// The interest balance.
+int Qianzhuang_get_lilx();
+
+// ---- The casino (Casino.cpp, FruitMachine.cpp, PrizeWheel.cpp, Dice.cpp)
+
+/// Whether each game is open, and so needs its frame timer.
+inline std::array<bool, 3> duchuan_trig{};
+
+/// Open the fruit machine, the prize wheel and the dice.
+void Duchang_laohuji(int stake);
+void Duchang_dazhuanpan(int stake);
+void Duchang_zhitouzi(int stake);
+
+// ---- The horse race (HorseRace.cpp)
+
+extern const std::array<const char*, Qixiazhen::kHorseCount> duma_house_name;
+
+// ---- Hero cards (Cards.cpp, CardAlbum.cpp, CardCollector.cpp). An index outside 0-107 means card 0.
+
+extern const std::array<const char*, Qixiazhen::kCardCount> xdj_names;
+/// Each card's rank in bankers' numerals.
+extern const std::array<std::string, Qixiazhen::kCardCount> xdj_paimings;
+inline std::vector<QXZ_XDJ_Card> xdj_cards;
+
+/// A card's texts and values; the first call reads the file.
+const QXZ_XDJ_Card& XDJ_get_card(int index);
+/// Makes the next `XDJ_get_card` read the file again.
+void XDJ_clear_cards();
+/// Adds copies, unless 90 of that grade are held already.
+void XDJ_add_cardcount(int index, int n, int grade);
+void XDJ_set_cardcount(int index, int n, int grade);
+bool XDJ_is_newadd_card(int index);
+void XDJ_set_newadd_card(int index, bool mark);
+/// Sums the collection up; with `sort` it also keeps only each card's best copy, leaving the caller to pay.
+CardSummary XDJ_card_order(bool sort);
+void XDJ_show_carddetail(int index);
+
+// ---- The stronghold (Stronghold.cpp, StrongholdFights.cpp). Stair 2 is on floor 1, stair 5 on floor 4.
+
+void HFZ_set_npcshow(int npc, bool show);
+/// Puts every bandit back on his floor.
+void HFZ_reset_npcshow();
+bool HFZ_islouti_open(int stair);
+/// Opens a stair whose guards are all gone; `redraw` also shows and announces it.
+void HFZ_calc_louti_canopen(int stair, bool redraw);
+void HFZ_setlouti_open(int stair, bool tip);
+/// Announces a stair after a short pause, in which the keys are off.
+void HFZ_louti_tip(int stair);
+/// Make a bandit of floors 1-4, or the chief, a match for the hero.
+void HFZ_fight_f1(int npc);
+void HFZ_fight_f2(int npc);
+void HFZ_fight_f3(int npc);
+void HFZ_fight_f4(int npc);
+void HFZ_fight_boss(int npc);
+/// Replaces an NPC's numbers, items and skills by generated ones; see `Wulin::GenLurenNpcToBattle` for `level`.
+void HFZ_set_npc_level(int npc, int level);
+
+// ---- The four rich houses (RichHouses.cpp, ThiefWatch.cpp)
+
+/// Whether the door of house 0-3 is open to the hero.
+bool YW_gj_ms_state(int house);
+void YW_set_gj_ms_state(int house, bool on);
+
+// ---- The martial school (School.cpp, SchoolScenes.cpp)
+
+void WG_fight_challenger(int npc, bool spar);
+/// `n` lessons for the student in `slot`, or for a random place when that is none of the five.
+void WG_p_add_student_level(int slot, int n);
+/// Fills the first empty place from `from` on, or empties the first filled one.
+void WG_p_change_student(bool add, int from);
+int WG_p_get_student_count();
+/// The tenths of the hero's art that a student has learned; -1 when there is no such place.
+int WG_p_get_student_level(int slot);
+/// Book a gain or a loss to both the school's total and the hero.
+void WG_p_set_student_moneyadd(int n);
+void WG_p_set_student_expadd(int n);
+void WG_p_set_student_potadd(int n);
+/// The school's totals.
+int WG_p_get_student_moneyadd();
+int WG_p_get_student_expadd();
+int WG_p_get_student_potadd();
 
 }  // namespace town
