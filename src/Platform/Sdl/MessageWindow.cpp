@@ -1,6 +1,7 @@
 #include "Platform/Sdl/MessageWindow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Platform/Sdl/Images.h"
 #include "Platform/Sdl/SdlCanvas.h"
@@ -24,6 +25,8 @@ public:
         if (const TexturePtr icon = loadTexture(look.icon)) SDL_SetWindowIcon(m_window.get(), surfaceOver(*icon).get());
         fitToDisplay(usableRoom(nullptr));
         fitToDisplay(usableRoom(m_window.get()));
+        // So that Enter and Escape reach it at once: a window manager need not give a new window the keyboard.
+        SDL_RaiseWindow(m_window.get());
     }
 
     /// Waits for the user to close it.
@@ -42,11 +45,10 @@ private:
     void fitToDisplay(const Rect& room) {
         m_panel = layOutMessage(m_message, "OK", room.size());
         const Size size = m_panel.root->size();
-        const int width = static_cast<int>(std::ceil(size.width));
-        const int height = static_cast<int>(std::ceil(size.height));
-        SDL_SetWindowSize(m_window.get(), width, height);
-        SDL_SetWindowPosition(m_window.get(), static_cast<int>(room.x + (room.width - width) / 2),
-                              static_cast<int>(room.y + (room.height - height) / 2));
+        const float width = std::ceil(size.width);
+        const float height = std::ceil(size.height);
+        putWindow(*m_window, {std::floor(room.x + (room.width - width) / 2),
+                              std::floor(room.y + (room.height - height) / 2), width, height});
     }
 
     bool closes(const SDL_Event& event) const {

@@ -25,4 +25,7 @@ private:
 /// it has one yet: there the window itself can go.
 Rect usableRoom(SDL_Window* window);
 
+/// Gives the window that size and moves its inside, not its frame, there.
+void putWindow(SDL_Window& window, const Rect& place);
+
 }  // namespace platform

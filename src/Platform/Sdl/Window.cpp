@@ -51,7 +51,7 @@ WindowHandle openWindow(const Rect& place) {
 /// Keeps the window from shrinking below what the application can still be read in, or the display's room if that is
 /// less. On a dense display a window has more pixels than its size says, and may be smaller. A window that this makes
 /// larger is centred again.
-void keepLegible(SDL_Window& window, SDL_Renderer& renderer) {
+void keepLegible(SDL_Window& window, SDL_Renderer& renderer, const Rect& room) {
     int width = 1;
     int height = 1;
     int pixels = 1;
@@ -60,7 +60,6 @@ void keepLegible(SDL_Window& window, SDL_Renderer& renderer) {
     const float density = std::max(1.0F, static_cast<float>(pixels) / static_cast<float>(std::max(width, 1)));
     const Size legible = Director::instance().smallestWindow();
     const Size smallest{legible.width / density, legible.height / density};
-    const Rect room = usableRoom(&window);
     const float share = smallest.width > 0 && smallest.height > 0 ? fittingShare(smallest, room.size()) : 0;
     const auto side = [share](float length) { return std::max(kSmallestSide, static_cast<int>(length * share)); };
     SDL_SetWindowMinimumSize(&window, side(smallest.width), side(smallest.height));
@@ -68,18 +67,16 @@ void keepLegible(SDL_Window& window, SDL_Renderer& renderer) {
     int grownHeight = height;
     SDL_GetWindowSize(&window, &grownWidth, &grownHeight);
     if (grownWidth == width && grownHeight == height) return;
-    const auto middle = [](float start, float length, int taken) {
-        return static_cast<int>(start + (length - taken) / 2);
-    };
-    SDL_SetWindowPosition(&window, middle(room.x, room.width, grownWidth), middle(room.y, room.height, grownHeight));
+    const auto middle = [](float start, float length, int taken) { return std::floor(start + (length - taken) / 2); };
+    putWindow(window, {middle(room.x, room.width, grownWidth), middle(room.y, room.height, grownHeight),
+                       static_cast<float>(grownWidth), static_cast<float>(grownHeight)});
 }
 
 /// Once the window manager has framed the window, places it again so that the frame as well fits the display.
-Rect fitInsideFrame(SDL_Window& window, const Rect& first, const std::function<Rect(Rect room)>& place) {
-    const Rect placed = place(usableRoom(&window));
-    if (placed == first) return first;
-    SDL_SetWindowSize(&window, static_cast<int>(placed.width), static_cast<int>(placed.height));
-    SDL_SetWindowPosition(&window, static_cast<int>(placed.x), static_cast<int>(placed.y));
+Rect fitInsideFrame(SDL_Window& window, const Rect& first, const Rect& room,
+                    const std::function<Rect(Rect room)>& place) {
+    const Rect placed = place(room);
+    if (placed != first) putWindow(window, placed);
     return placed;
 }
 
@@ -243,7 +240,8 @@ bool runInWindow(Application& application, const std::function<Rect(Rect room)>&
     if (!hasChineseFont()) return fail("No font with Chinese characters is installed; fonts-noto-cjk has one.");
     const Rect first = place(usableRoom(nullptr));
     const WindowHandle window = openWindow(first);
-    const Rect placed = window ? fitInsideFrame(*window, first, place) : first;
+    const Rect room = window ? usableRoom(window.get()) : Rect{};
+    const Rect placed = window ? fitInsideFrame(*window, first, room, place) : first;
     const RendererHandle renderer(window ? SDL_CreateRenderer(window.get(), -1, 0) : nullptr);
     if (!renderer) return fail(std::string("The window could not be opened: ") + SDL_GetError());
 
@@ -253,7 +251,7 @@ bool runInWindow(Application& application, const std::function<Rect(Rect room)>&
     Director::instance().setFrameSize(placed.size());
     if (!application.applicationDidFinishLaunching()) return fail("The game could not start.");
     dress(*window);
-    keepLegible(*window, *renderer);
+    keepLegible(*window, *renderer, room);
     MainLoop(application, *window, *renderer).run();
     return true;
 }
