@@ -240,10 +240,11 @@ bool runInWindow(Application& application, const std::function<Rect(Rect room)>&
     if (!hasChineseFont()) return fail("No font with Chinese characters is installed; fonts-noto-cjk has one.");
     const Rect first = place(usableRoom(nullptr));
     const WindowHandle window = openWindow(first);
-    const Rect room = window ? usableRoom(window.get()) : Rect{};
-    const Rect placed = window ? fitInsideFrame(*window, first, room, place) : first;
     const RendererHandle renderer(window ? SDL_CreateRenderer(window.get(), -1, 0) : nullptr);
     if (!renderer) return fail(std::string("The window could not be opened: ") + SDL_GetError());
+    // After the renderer, which on X11 lets the window manager shift the window once more by its frame.
+    const Rect room = usableRoom(window.get());
+    const Rect placed = fitInsideFrame(*window, first, room, place);
 
     SdlDesktop desktop;
     quitOnHangUp();
