@@ -25,12 +25,12 @@ refuse() {
     sleep 0.5
 }
 
-# Waits for the game to end and answers its exit status.
+# Waits for the game to end, and leaves its exit status in `status`; in this shell, whose child the game is.
+status=
 ended() {
     timeout 10 tail --pid="$game" -f /dev/null || fail "the game did not end $1"
-    local status=0
+    status=0
     wait "$game" || status=$?
-    echo "$status"
 }
 
 refuse
@@ -58,17 +58,20 @@ assert all(EDGE <= x < width - EDGE and EDGE <= y < height - EDGE for x, y in in
 PICTURE
 
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 36)) click 1
-[[ $(ended "when its button was clicked") == 1 ]] || fail "closing by the button did not end the game with status 1"
+ended "when its button was clicked"
+[[ $status == 1 ]] || fail "closing by the button did not end the game with status 1"
 
 for key in Return space Escape; do
     refuse
     xdotool windowfocus --sync "$window" key "$key"
-    [[ $(ended "on $key") == 1 ]] || fail "$key did not end the game with status 1"
+    ended "on $key"
+    [[ $status == 1 ]] || fail "$key did not end the game with status 1"
 done
 
 for signal in TERM INT; do
     refuse
     kill -"$signal" "$game"
-    ended "on SIG$signal" >/dev/null
+    ended "on SIG$signal"
+    [[ $status == 1 ]] || fail "SIG$signal did not end the game as closing its message does"
     [[ -z $(pgrep -f -- "--home $home" || true) ]] || fail "a process of the game outlived SIG$signal"
 done
