@@ -29,14 +29,14 @@ public:
         SDL_RaiseWindow(m_window.get());
     }
 
-    /// Waits for the user to close it.
-    void run() {
-        if (!m_renderer) return;
+    /// Waits for the user to close it; false at once when it could not be opened.
+    bool run() {
+        if (!m_renderer) return false;
         SDL_Event event;
         draw();
         while (true) {
             if (SDL_WaitEventTimeout(&event, kNapMilliseconds) == 0) continue;
-            if (closes(event)) return;
+            if (closes(event)) return true;
             if (event.type == SDL_WINDOWEVENT) draw();
         }
     }
@@ -98,7 +98,9 @@ private:
 void showMessageWindow(const MessageWindowLook& look, const std::string& message) {
     const VideoSystem video;
     if (!video.hasDisplay()) return;
-    MessageWindow(look, message).run();
+    MessageWindow window(look, message);
+    // SDL's own box may leave a process of its own behind, so it is only for where no window of ours can be drawn.
+    if (!window.run()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, look.title.c_str(), message.c_str(), nullptr);
 }
 
 }  // namespace platform
