@@ -61,7 +61,8 @@ std::string probeWriting(const fs::path& home) {
         return "The game cannot write in its home folder " + home.string() + ": " + reason +
                ". Let it write there, or choose another folder with --home.";
     };
-    if (!platform::FileDescriptor(probe, O_WRONLY | O_CREAT | O_TRUNC).isOpen()) return refused(std::strerror(errno));
+    if (const platform::FileDescriptor written(probe, O_WRONLY | O_CREAT | O_TRUNC); !written.isOpen())
+        return refused(std::strerror(written.openError()));
     std::error_code removal;
     fs::remove(probe, removal);
     return removal ? refused(removal.message()) : "";
