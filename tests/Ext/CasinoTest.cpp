@@ -100,7 +100,8 @@ TEST_F(CasinoTest, DicePayTheBetOnTheirFaces) {
     };
     const int timers = RunLoop::count();
     for (const Case& c : {Case{0, {0, 3, 5}, 2000}, Case{1, {0, 3, 5}, 0}, Case{1, {0, 2, 5}, 2000},
-                          Case{0, {5, 5, 5}, 2000}, Case{2, {5, 5, 5}, 35000}, Case{2, {5, 5, 4}, 0}}) {
+                          Case{0, {5, 5, 5}, 2000}, Case{1, {5, 5, 5}, 2000}, Case{0, {0, 0, 0}, 2000},
+                          Case{1, {0, 0, 0}, 2000}, Case{2, {5, 5, 5}, 35000}, Case{2, {5, 5, 4}, 0}}) {
         open(2);
         run("key confirm\nkey cancel\nis money 1000000\nkey confirm");
         for (int i = 0; i < c.bet; ++i) run("key down");

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # first_window.sh BUILD, under a 1920x1080 display: the first window opens centred, in the orientation asked for and
-# no smaller than can be read; a game that cannot start says why in a box, and ends when the box is closed.
+# no smaller than can be read.
 set -euo pipefail
 build=$1
 home=$(mktemp -d)
@@ -30,21 +30,3 @@ opens 300x300 534x800+693+140
 opens 300x600 534x800+693+140
 opens 1136x640 1136x640+392+220
 
-echo '{' >"$home/settings.json"
-"$build/gooseridge" --home "$home" 2>"$home/said" &
-game=$!
-box=
-for _ in $(seq 100); do
-    box=$(xwininfo -root -children | awk '/"GooseRidge"/ {print $1}')
-    [[ -n $box ]] && break
-    sleep 0.2
-done
-[[ -n $box ]] || { echo "no message box"; exit 1; }
-kill -0 "$game" || { echo "the game did not wait for the box to be closed"; exit 1; }
-grep -q 'settings.json' "$home/said" || { echo "the message is not on standard error"; exit 1; }
-read -r width height x y < <(shape "$box" | tr 'x+' '  ')
-xdotool mousemove $((x + width / 2)) $((y + height - 40)) click 1
-status=0
-timeout 10 tail --pid="$game" -f /dev/null || { echo "closing the box did not end the game"; exit 1; }
-wait "$game" || status=$?
-[[ $status == 1 ]] || { echo "the game ended with $status"; exit 1; }

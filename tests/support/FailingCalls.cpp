@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -99,6 +100,11 @@ ssize_t write(int number, const void* bytes, size_t count) {
 ssize_t pwrite64(int number, const void* bytes, size_t count, off64_t offset) {
     if (failing::g_armed && failing::strikes(failing::Call::kWrite, failing::pathOf(number))) return -1;
     return failing::real<ssize_t(int, const void*, size_t, off64_t)>("pwrite64")(number, bytes, count, offset);
+}
+
+int flock(int number, int operation) {
+    if (failing::g_armed && failing::strikes(failing::Call::kLock, failing::pathOf(number))) return -1;
+    return failing::real<int(int, int)>("flock")(number, operation);
 }
 
 // The same on a 64-bit system.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -13,7 +14,6 @@
 #include "Online/VskCloud.h"
 #include "Platform/Net/Http.h"
 #include "Platform/Storage/FileDescriptor.h"
-#include "Platform/Storage/Files.h"
 #include "Platform/Storage/KeyValueStore.h"
 
 namespace fs = std::filesystem;
@@ -36,10 +36,51 @@ fs::path defaultHome() {
 }
 
 /// Each of these answers what is wrong; empty when nothing is.
+std::string takeLock(const fs::path& home, std::optional<platform::FileDescriptor>& lock) {
+    const fs::path file = home / "lock";
+    if (!lock.emplace(file, O_RDWR | O_CREAT).isOpen())
+        return "The lock file " + file.string() + " cannot be opened: " + std::strerror(lock->openError()) +
+               ". The game needs to write in its home folder.";
+    if (lock->lock()) return {};
+    if (errno == EWOULDBLOCK)
+        return "Another game is already running on " + home.string() +
+               ". Close it, or choose another folder with --home.";
+    // Some network and FUSE file systems have no locks, and without one two games could write the same save.
+    if (errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP)
+        return "The file system of " + home.string() + " cannot lock files (" + std::strerror(errno) +
+               "). Choose a folder on another one with --home.";
+    return "The lock file " + file.string() + " cannot be locked: " + std::strerror(errno) + '.';
+}
+
+/// Opening the lock file is not enough: a folder that refuses new files may still hold a writable lock.
+std::string probeWriting(const fs::path& home) {
+    const fs::path probe = home / ".write-test";
+    const auto refused = [&](const std::string& reason) {
+        return "The game cannot write in its home folder " + home.string() + ": " + reason +
+               ". Let it write there, or choose another folder with --home.";
+    };
+    if (const platform::FileDescriptor written(probe, O_WRONLY | O_CREAT | O_TRUNC); !written.isOpen())
+        return refused(std::strerror(written.openError()));
+    std::error_code removal;
+    fs::remove(probe, removal);
+    return removal ? refused(removal.message()) : "";
+}
+
+/// The text of settings.json; "{}" when there is none, nothing with the reason in `fault` when it cannot be read.
+std::optional<std::string> settingsText(const fs::path& file, std::string& fault) {
+    const platform::FileDescriptor input(file, O_RDONLY);
+    if (!input.isOpen() && input.openError() == ENOENT) return "{}";
+    std::string text;
+    if (input.readAll(text)) return text;
+    fault = std::string("it cannot be read: ") + std::strerror(errno);
+    return std::nullopt;
+}
+
 std::string readSettings(const fs::path& home, const std::string& cloudFlag) {
     const fs::path file = home / "settings.json";
     std::string fault;
-    const std::optional<AppConfig> config = AppConfig::parse(platform::readFile(file.string()).value_or("{}"), fault);
+    const std::optional<std::string> text = settingsText(file, fault);
+    const std::optional<AppConfig> config = text ? AppConfig::parse(*text, fault) : std::nullopt;
     if (!config) return file.string() + ": " + fault;
     AppConfig::current() = *config;
     std::string& cloud = AppConfig::current().cloud;
@@ -92,16 +133,9 @@ std::unique_ptr<Environment> Environment::open(const LaunchOptions& options, std
     fs::create_directories(home, ignored);
     std::unique_ptr<Environment> environment(new Environment);
     Holdings& held = *environment->m_holdings;
-    const fs::path lockFile = home / "lock";
-    if (!held.lock.emplace(lockFile, O_RDWR | O_CREAT).isOpen()) {
-        error = "The lock file " + lockFile.string() + " cannot be opened: " + std::strerror(held.lock->openError()) +
-                ". The game needs to write in its home folder.";
-    } else if (!held.lock->lock()) {
-        error =
-            "Another game is already running on " + home.string() + ". Close it, or choose another folder with --home.";
-    } else {
-        error = readSettings(home, options.cloud);
-    }
+    error = takeLock(home, held.lock);
+    if (error.empty()) error = probeWriting(home);
+    if (error.empty()) error = readSettings(home, options.cloud);
     if (error.empty()) error = chooseService(home, held.service);
     if (error.empty()) error = openStore(home, held.store);
     return error.empty() ? std::move(environment) : nullptr;

@@ -62,7 +62,7 @@ const char* objectionToTimeAway() {
 
 bool GameApp::applicationDidFinishLaunching() {
     platform::Director& director = platform::Director::instance();
-    director.setTitle("GooseRidge");
+    director.setTitle(kTitle);
     platform::KeyValueStore::current->onWrite = DataSync::tellOfWriting;
     SafeStore::loadFromFile();
     SafeStore::initTime();

@@ -9,6 +9,10 @@ class StreetLayer;
 /// The application: launch, leaving and returning, the update check and the credit of time away.
 class GameApp : public platform::Application {
 public:
+    /// The name of its windows, and their icon among the resources.
+    static constexpr const char* kTitle = "GooseRidge";
+    static constexpr const char* kIcon = "res/icon.png";
+
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

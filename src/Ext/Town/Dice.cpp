@@ -46,7 +46,10 @@ private:
         constexpr int kEvenOdds = 2;
         constexpr int kLeastBigSum = 11;
         const auto [a, b, c] = m_faces;
-        if (m_bet == Bet::kTriple) return a == b && b == c ? kTripleOdds : 0;
+        const bool triple = a == b && b == c;
+        if (m_bet == Bet::kTriple) return triple ? kTripleOdds : 0;
+        // Three equal faces are a win for either of the even bets, whatever their sum.
+        if (triple) return kEvenOdds;
         const Bet winner = a + b + c >= kLeastBigSum ? Bet::kBig : Bet::kSmall;
         return m_bet == winner ? kEvenOdds : 0;
     }

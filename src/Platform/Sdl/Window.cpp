@@ -16,6 +16,7 @@
 #include "Platform/Sdl/SdlCanvas.h"
 #include "Platform/Sdl/SdlDesktop.h"
 #include "Platform/Sdl/SdlInput.h"
+#include "Platform/Sdl/VideoSystem.h"
 
 namespace platform {
 namespace {
@@ -30,43 +31,9 @@ constexpr Seconds kLongestFrame{0.25F};
 /// SDL only notes a signal; the loop must wake to hear of it.
 constexpr std::chrono::milliseconds kBackgroundNap{250};
 
-/// SDL's video side, for as long as this object lives.
-class VideoSystem {
-public:
-    VideoSystem() {
-        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        m_started = SDL_Init(SDL_INIT_VIDEO) == 0;
-    }
-    VideoSystem(const VideoSystem&) = delete;
-    VideoSystem& operator=(const VideoSystem&) = delete;
-    ~VideoSystem() { SDL_Quit(); }
-
-    /// Without a display SDL falls back on a driver that shows nothing, which only a user who names it can want.
-    bool hasDisplay() const {
-        if (!m_started) return false;
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        return (driver != "offscreen" && driver != "dummy") || SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-    }
-
-private:
-    bool m_started;
-};
-
 /// SDL turns SIGINT and SIGTERM into a request to quit. Closing the terminal must save as well, unless under nohup.
 void quitOnHangUp() {
     if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
-}
-
-/// The part of the display that windows may take.
-Rect usableRoom() {
-    SDL_Rect room{0, 0, kLargestSide, kLargestSide};
-    SDL_GetDisplayUsableBounds(0, &room);
-    return {static_cast<float>(room.x), static_cast<float>(room.y), static_cast<float>(room.w),
-            static_cast<float>(room.h)};
 }
 
 /// The largest factor, at most 1, by which `size` fits the room with a little to spare.
@@ -84,7 +51,7 @@ WindowHandle openWindow(const Rect& place) {
 /// Keeps the window from shrinking below what the application can still be read in, or the display's room if that is
 /// less. On a dense display a window has more pixels than its size says, and may be smaller. A window that this makes
 /// larger is centred again.
-void keepLegible(SDL_Window& window, SDL_Renderer& renderer) {
+void keepLegible(SDL_Window& window, SDL_Renderer& renderer, const Rect& room) {
     int width = 1;
     int height = 1;
     int pixels = 1;
@@ -93,7 +60,6 @@ void keepLegible(SDL_Window& window, SDL_Renderer& renderer) {
     const float density = std::max(1.0F, static_cast<float>(pixels) / static_cast<float>(std::max(width, 1)));
     const Size legible = Director::instance().smallestWindow();
     const Size smallest{legible.width / density, legible.height / density};
-    const Rect room = usableRoom();
     const float share = smallest.width > 0 && smallest.height > 0 ? fittingShare(smallest, room.size()) : 0;
     const auto side = [share](float length) { return std::max(kSmallestSide, static_cast<int>(length * share)); };
     SDL_SetWindowMinimumSize(&window, side(smallest.width), side(smallest.height));
@@ -101,10 +67,17 @@ void keepLegible(SDL_Window& window, SDL_Renderer& renderer) {
     int grownHeight = height;
     SDL_GetWindowSize(&window, &grownWidth, &grownHeight);
     if (grownWidth == width && grownHeight == height) return;
-    const auto middle = [](float start, float length, int taken) {
-        return static_cast<int>(start + (length - taken) / 2);
-    };
-    SDL_SetWindowPosition(&window, middle(room.x, room.width, grownWidth), middle(room.y, room.height, grownHeight));
+    const auto middle = [](float start, float length, int taken) { return std::floor(start + (length - taken) / 2); };
+    putWindow(window, {middle(room.x, room.width, grownWidth), middle(room.y, room.height, grownHeight),
+                       static_cast<float>(grownWidth), static_cast<float>(grownHeight)});
+}
+
+/// Once the window manager has framed the window, places it again so that the frame as well fits the display.
+Rect fitInsideFrame(SDL_Window& window, const Rect& first, const Rect& room,
+                    const std::function<Rect(Rect room)>& place) {
+    const Rect placed = place(room);
+    if (placed != first) putWindow(window, placed);
+    return placed;
 }
 
 class MainLoop {
@@ -265,10 +238,13 @@ bool runInWindow(Application& application, const std::function<Rect(Rect room)>&
     const VideoSystem video;
     if (!video.hasDisplay()) return fail("There is no display to open the window on.");
     if (!hasChineseFont()) return fail("No font with Chinese characters is installed; fonts-noto-cjk has one.");
-    const Rect placed = place(usableRoom());
-    const WindowHandle window = openWindow(placed);
+    const Rect first = place(usableRoom(nullptr));
+    const WindowHandle window = openWindow(first);
     const RendererHandle renderer(window ? SDL_CreateRenderer(window.get(), -1, 0) : nullptr);
     if (!renderer) return fail(std::string("The window could not be opened: ") + SDL_GetError());
+    // After the renderer, which on X11 lets the window manager shift the window once more by its frame.
+    const Rect room = usableRoom(window.get());
+    const Rect placed = fitInsideFrame(*window, first, room, place);
 
     SdlDesktop desktop;
     quitOnHangUp();
@@ -276,23 +252,9 @@ bool runInWindow(Application& application, const std::function<Rect(Rect room)>&
     Director::instance().setFrameSize(placed.size());
     if (!application.applicationDidFinishLaunching()) return fail("The game could not start.");
     dress(*window);
-    keepLegible(*window, *renderer);
+    keepLegible(*window, *renderer, room);
     MainLoop(application, *window, *renderer).run();
     return true;
-}
-
-void showFatalMessageBox(const std::string& message) {
-    // The box breaks lines only where the text does, and a path makes a long one.
-    constexpr std::size_t kLongestLine = 72;
-    std::string lines;
-    std::size_t lineLength = 0;
-    for (const std::string& word : split(message, " ")) {
-        const bool breaks = lineLength > 0 && lineLength + 1 + word.size() > kLongestLine;
-        if (lineLength > 0) lines += breaks ? '\n' : ' ';
-        lineLength = (breaks || lineLength == 0 ? 0 : lineLength + 1) + word.size();
-        lines += word;
-    }
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "GooseRidge", lines.c_str(), nullptr);
 }
 
 }  // namespace platform

@@ -34,8 +34,4 @@ Rect placeWindow(Rect room, Size wanted, const SmallestWindows& smallest);
 /// the application names. False, with a sentence for the user in `error`, when it could not start.
 bool runInWindow(Application& application, const std::function<Rect(Rect room)>& place, std::string& error);
 
-/// Shows a message that ends the program in a box of the desktop until the user closes it; nothing where there is no
-/// display to show it on.
-void showFatalMessageBox(const std::string& message);
-
 }  // namespace platform

@@ -79,6 +79,17 @@ TEST(LaunchTest, AMessageThatEndsTheGameIsShownInABoxAndTheHomeIsLeftAsItWas) {
              running = Environment::open({home.path()}, error);
          },
          inHome, "already running"},
+        {nullptr, [&] { failing::inject(failing::Call::kLock, home.path() / "lock", ENOLCK); }, inHome,
+         "cannot lock files (No locks available)"},
+        {nullptr, [&] { failing::inject(failing::Call::kLock, home.path() / "lock", EINVAL); }, inHome,
+         "cannot lock files (Invalid argument)"},
+        // As root the folder's mode would not stop it, so the refusal is injected.
+        {nullptr, [&] { failing::inject(failing::Call::kOpenForWriting, home.path() / ".write-test", EACCES); }, inHome,
+         "cannot write in its home folder"},
+        {nullptr, [&] { fs::create_directory(settings); }, inHome, "settings.json: it cannot be read: Is a directory"},
+        // A service that it names must not give way to the built-in one unseen.
+        {R"({"cloud": "http://127.0.0.1:9/"})", [&] { failing::inject(failing::Call::kOpen, settings, EACCES); },
+         inHome, "settings.json: it cannot be read: Permission denied"},
         {nullptr, {}, {"--home", home.path().string(), "--window", "200x100"}, "160"},
     };
     for (const Case& each : kCases) {
