@@ -27,7 +27,7 @@ const std::map<std::string, Json (*)(const Request&)> kCommands{
     {"setmttd", storeDamage},         {"getmttd", fetchRanking}};
 
 /// Commands that only read, and so neither wait for the saves of others nor hold them up.
-const std::set<std::string, std::less<>> kReadings{"getmttd"};
+const std::set<std::string, std::less<>> kReadings{"getmttd", "gonghui_list", "getsave"};
 
 std::string success(Json data) {
     return Json(Json::Object{{"err", 0}, {"desc", "ok"}, {"data", std::move(data)}}).write();

@@ -75,13 +75,15 @@ TEST(DatabaseTest, AFullDiskIsSaidToBeFullAndTheServiceGoesOnOnceThereIsRoom) {
     EXPECT_TRUE(ann.may("setsave", {{"cun", "a save"}}));
 }
 
-TEST(DatabaseTest, ARankingIsReadWhileAnotherHoldsTheTurnToWrite) {
+TEST(DatabaseTest, RankingsGuildsAndSavesAreReadWhileAnotherHoldsTheTurnToWrite) {
     platform::useSteppedClock(1767240000);
     const drive::TemporaryFolder folder;
     const std::filesystem::path file = folder.path() / "cloud.db";
     cloud::Service service(file);
     Client ann{[&service](const std::string& form) { return service.answerCommand(form); }, "ann"};
+    ASSERT_TRUE(ann.enter());
     ASSERT_TRUE(ann.may("setmttd", {{"fbh", 1}, {"hurt", 90}, {"ulv", 60}, {"sexcl", 0}}));
+    ASSERT_TRUE(ann.may("setsave", {{"cun", "a save"}}));
 
     // The operator's command, say, in the middle of its write: a reader that waited for it would give up.
     cloud::Database operatorsFile(file);
@@ -90,6 +92,8 @@ TEST(DatabaseTest, ARankingIsReadWhileAnotherHoldsTheTurnToWrite) {
     const platform::Json ranking = ann.data("getmttd", {{"fbh", 1}});
     EXPECT_EQ(ranking["rank"].toInt(), 1);
     EXPECT_EQ(ranking["list"].elements().size(), 1U);
+    EXPECT_EQ(ann.data("getsave", {{"userid", ann.id}, {"asker", ann.uid()}})["cun"].toText(), "a save");
+    EXPECT_TRUE(ann.may("gonghui_list", {{"hasinmin", 0}}));
 }
 
 }  // namespace
