@@ -263,9 +263,9 @@ Measure lessons(int from, int to, bool minutes) {
 }
 
 /// The least bounty in experience or potential of the easy villain, over twenty draws.
-Measure easyBounty(int slot) {
+Measure easyBounty(int slot, int level = 11) {
     return [=](drive::Driver& driver) {
-        makeEven(driver, {11});
+        makeEven(driver, {level});
         double least = 1e18;
         for (unsigned seed = 1; seed <= kTwenty; ++seed) {
             platform::seedRandom(seed);
@@ -281,6 +281,62 @@ Measure easyBounty(int slot) {
             least = std::min(least, static_cast<double>(state[slot]));
         }
         return least;
+    };
+}
+
+/// The levels that the least bounty of the easy villain lets the even hero of `level`, with no potential of his own,
+/// study each of his seven arts on by, at 商宝震's, one level of each in turn.
+Measure prizeLevels(int level) {
+    return [=](drive::Driver& driver) {
+        const double exp = easyBounty(TempTask::kVillainExp, level)(driver);
+        const double potential = easyBounty(TempTask::kVillainPotential, level)(driver);
+        makeEven(driver, {level});
+        hero().exp += static_cast<std::int64_t>(exp);
+        hero().potential = static_cast<std::int64_t>(potential);
+        constexpr int kTeacher = 50;
+        const int arts[] = {kBasicForce, kBasicBlade,  kBasicLight,       kBasicParry,
+                            kBaguaBlade, kPrimalForce, kRoamingDragonStep};
+        int gained = 0;
+        for (bool progress = true; progress;) {
+            progress = false;
+            for (const int art : arts) {
+                const int slot = hero().SetNewSkill(art);
+                StudyResult result = StudyResult::kProgress;
+                while (result == StudyResult::kProgress) result = hero().StudySkill(slot, kTeacher);
+                if (result == StudyResult::kLevelGained) {
+                    ++gained;
+                    progress = true;
+                }
+            }
+        }
+        return static_cast<double>(gained) / std::size(arts);
+    };
+}
+
+/// The hit points that the even hero of level 10 in `armour` loses to `npc` on the average, made too thick to fall:
+/// the fights last as long whatever he wears, since what he wears does not change his own blows.
+double meanLoss(drive::Driver& driver, const std::vector<int>& armour, int npc) {
+    constexpr int kThick = 1000000;
+    makeEven(driver, {.level = 10, .armour = armour});
+    hero().hp = hero().hp_max = hero().hp_full = kThick;
+    const std::string saved = hero().toSaveString();
+    double lost = 0;
+    for (int seed = 1; seed <= fightsEach; ++seed) {
+        hero().reset();
+        hero().loadStr(saved);
+        platform::seedRandom(seed);
+        road::killed(npc);
+        lost += kThick - hero().hp;
+    }
+    Battle::DeleteBattle();
+    return lost / fightsEach;
+}
+
+/// The share of the loss to 张屠夫's blade that `worn` takes off what `before` lets through, in tenths.
+Measure armourCut(const std::vector<int>& before, const std::vector<int>& worn) {
+    return [=](drive::Driver& driver) {
+        constexpr double kTenths = 10;
+        return kTenths * (1 - meanLoss(driver, worn, NpcId::kButcher) / meanLoss(driver, before, NpcId::kButcher));
     };
 }
 
@@ -379,9 +435,9 @@ struct Errands {
     double exp = 0;      ///< that one pays, on the average, the rewards in potential counting none
 };
 
-Errands chiefErrands(drive::Driver& driver, std::int64_t exp) {
-    static std::map<std::int64_t, Errands> measured;
-    if (const auto found = measured.find(exp); found != measured.end()) return found->second;
+Errands chiefErrands(drive::Driver& driver, std::int64_t exp, bool housewife) {
+    static std::map<std::pair<std::int64_t, bool>, Errands> measured;
+    if (const auto found = measured.find({exp, housewife}); found != measured.end()) return found->second;
     constexpr int kErrands = 13;
     constexpr unsigned kErrandSeeds = 4;
     double seconds = 0, gained = 0;
@@ -398,12 +454,17 @@ Errands chiefErrands(drive::Driver& driver, std::int64_t exp) {
         driver.run("goto peace_town\nenter village_hall\nwalk 村长");
         const double start = playSeconds();
         const std::int64_t before = hero().exp;
-        for (int errand = 0; errand < kErrands; ++errand) chiefErrand(driver);
+        for (int errand = 0; errand < kErrands; ++errand) {
+            chiefErrand(driver);
+            // Her errand's base stays once paid: one of her own rolls, drawn as the chief's are.
+            if (housewife && errand == 0)
+                task::temp_tasks_data[TempTask::kFindItemReward] = task::temp_tasks_data[TempTask::kFindPeopleReward];
+        }
         seconds += playSeconds() - start;
         gained += static_cast<double>(hero().exp - before);
     }
     constexpr int kAll = kErrands * kErrandSeeds;
-    return measured[exp] = {seconds / 60 / kAll, gained / kAll};
+    return measured[{exp, housewife}] = {seconds / 60 / kAll, gained / kAll};
 }
 
 constexpr double kMinutesPerHour = 60;
@@ -412,12 +473,20 @@ constexpr double kStretch = 80001 - 30000;
 
 /// The chief's errands: the minutes of one, or the experience of an hour of them.
 Measure errandMinutes(std::int64_t exp) {
-    return [=](drive::Driver& driver) { return chiefErrands(driver, exp).minutes; };
+    return [=](drive::Driver& driver) { return chiefErrands(driver, exp, false).minutes; };
 }
-Measure errandExpPerHour(std::int64_t exp) {
+Measure errandExpPerHour(std::int64_t exp, bool housewife = false) {
     return [=](drive::Driver& driver) {
-        const Errands errands = chiefErrands(driver, exp);
+        const Errands errands = chiefErrands(driver, exp, housewife);
         return errands.exp * kMinutesPerHour / errands.minutes;
+    };
+}
+
+/// How much more an hour of the chief's errands pays once the housewife's base stays, in tenths.
+Measure housewifeShare(std::int64_t exp) {
+    return [=](drive::Driver& driver) {
+        constexpr double kTenths = 10;
+        return kTenths * (errandExpPerHour(exp, true)(driver) / errandExpPerHour(exp)(driver) - 1);
     };
 }
 
@@ -591,15 +660,24 @@ double breathingLimit(drive::Driver& driver) {
     }
 }
 
-/// The least force limit at which 「疗伤」 heals a wound, with the pool full and arts deep enough.
-double healingLimit(drive::Driver& driver) {
-    makeEven(driver, {30});
-    for (int limit = 1;; ++limit) {
-        hero().fp_level = limit;
-        hero().fp = 2 * limit;
+/// The even hero of the least level at which 「疗伤」 heals his wound, his force meditated to its limit and the pool
+/// full: his 内功心法 with half his 基本内功, and his force limit. Found once.
+struct Healing {
+    double arts = 0, limit = 0;
+};
+
+Healing firstHealing(drive::Driver& driver) {
+    static std::optional<Healing> found;
+    constexpr int kMostLevel = 100;
+    for (int level = 1; !found && level <= kMostLevel; ++level) {
+        makeEven(driver, {level});
+        hero().fp = 2 * hero().fp_level;
         hero().hp_max = hero().hp_full * 2 / 3;
-        if (const int before = hero().hp_max; (hero().Recovery(), hero().hp_max > before)) return limit;
+        if (const int before = hero().hp_max; (hero().Recovery(), hero().hp_max > before))
+            found = Healing{static_cast<double>(level + level / 2), static_cast<double>(hero().fp_level)};
     }
+    if (!found) throw drive::Failure("疗伤 never heals the even hero");
+    return *found;
 }
 
 /// The experience that 石书翁 pays for the village head's first ten errands of a game, on average over those paid in
@@ -719,8 +797,8 @@ std::string evenText(int level) {
 void makeEven(drive::Driver& driver, const Even& even) {
     Player& me = hero();
     me.reset();
-    driver.run(platform::format("hero\nset class_id %d\nset teacher_id %d\nwear %d", SectId::kBagua,
-                                NpcId::kShangBaozhen, ItemId::kLeatherVest));
+    driver.run(platform::format("hero\nset class_id %d\nset teacher_id %d", SectId::kBagua, NpcId::kShangBaozhen));
+    for (const int piece : even.armour) driver.run(platform::format("wear %d", piece));
     if (even.blade && even.armed) driver.run(platform::format("wear %d", ItemId::kSteelBlade));
     const int base = even.blade ? kBasicBlade : kBasicFist;
     const int art = even.blade ? kBaguaBlade : kBaguaPalm;
@@ -758,6 +836,7 @@ const std::vector<Odds>& odds() {
         {"多半打得过", 0.5, 1},
         {"十有八九", 0.8, 1},
         {"十拿九稳", 0.85, 1},
+        about("十场只赢一场上下", 1, 10),
         about("两成上下", 2, 10),
         about("三成上下", 3, 10),
         about("四成上下", 4, 10),
@@ -885,6 +964,19 @@ const std::vector<Claim>& claims() {
                 return static_cast<double>(NPC::NPC_attrib[kGuardInstructor].hp_full);
             },
             600, 699, "点");
+        reading("他看着是「毫不足虑」，比你的「不堪一击」靠后一个词", "", "老裁缝的查看",
+                viewShows(kOldTailor, "毫不足虑"), 1, 1, "真");
+        reading("阿庆嫂看着也是「不足挂齿」", "", "阿庆嫂的查看", viewShows(kAuntAqing, "武艺看起来不足挂齿"), 1, 1,
+                "真");
+        reading(
+            "七门十二级的人看自己是「不足挂齿」", "八卦门, 七门 12 级", "战斗等级的词是不足挂齿",
+            [](drive::Driver& driver) {
+                makeEven(driver, {12});
+                return VeskData::levelWord(hero().GetPlayerLevel()) == "不足挂齿" ? 1.0 : 0.0;
+            },
+            1, 1, "真");
+        list.push_back(fight("start.html", "和她交手十场只赢一场上下", "十场只赢一场上下", evenText(12), "阿庆嫂",
+                             even({12}, npc(kAuntAqing))));
         list.push_back(fight("start.html", "刚拜师的人和他交手，二十场一场也赢不了", "一场也赢不了", evenText(2),
                              "武师教头", even({2}, npc(kGuardInstructor))));
         // ---- start.html
@@ -926,8 +1018,12 @@ const std::vector<Claim>& claims() {
                         "八卦门, 七门 3 级 (上限四十)", "蓄满一回的秒数", fillingSeconds(3), 4, 8, "秒"});
         list.push_back({"start.html", "内力上限不到五十时，「吸气」只会说「你的内力不够。」", "八卦门, 七门 3 级",
                         "吸气见效的最低内力上限", breathingLimit, 50, 50, "点"});
-        list.push_back({"start.html", "「疗伤」要上限一百五十以上", "八卦门, 七门 30 级", "疗伤见效的最低内力上限",
-                        healingLimit, 150, 150, "点"});
+        list.push_back({"start.html", "「疗伤」要内功心法加基本内功的一半满四十五", "八卦门, 七门同级",
+                        "疗伤见效时的内功心法加基本内功一半",
+                        [](drive::Driver& driver) { return firstHealing(driver).arts; }, 45, 45, "级"});
+        list.push_back({"start.html", "各门学到三十级上下才行，那时内力上限已有四百多", "八卦门, 七门同级",
+                        "疗伤见效时的内力上限", [](drive::Driver& driver) { return firstHealing(driver).limit; }, 400,
+                        499, "点"});
         list.push_back({"start.html", "头几回多半是七八十到一百的经验", "经验一百", "村长差事的赏",
                         errandExperience(100), 70, 100, "经验"});
         /// The town's people, fought by the even hero of a level; the list names the odds once, for all its rungs.
@@ -976,11 +1072,21 @@ const std::vector<Claim>& claims() {
         // The pace of play, at the game's own clock.
         list.push_back({"start.html", "村长的差事最快，来回一两分钟", "新人, 经验 300", "一趟差事的分钟",
                         errandMinutes(300), 0.8, 2.5, "分"});
-        list.push_back({"start.html", "跑一个钟头差事就有四五千", "新人, 经验 1000", "一个钟头差事的经验",
-                        errandExpPerHour(1000), 4000, 5999, "经验"});
-        list.push_back({"start.html", "够学到三十多级", "悟性二十", "一个钟头差事的经验学得到的级数",
-                        [](drive::Driver& driver) { return studiedTo(driver, errandExpPerHour(1000)(driver)); }, 30, 39,
+        list.push_back({"start.html", "从进游戏算起只跑村长的差事，一个钟头有两千多到四千多经验", "新人, 经验 1000",
+                        "一个钟头差事的经验", errandExpPerHour(1000), 2000, 4999, "经验"});
+        list.push_back({"start.html", "够学到二三十级", "悟性二十", "一个钟头差事的经验学得到的级数",
+                        [](drive::Driver& driver) { return studiedTo(driver, errandExpPerHour(1000)(driver)); }, 20, 39,
                         "级"});
+        // What her base adds is measured where each sentence stands: at 1,000 experience and at 30,000.
+        list.push_back({"start.html", "此后村长的每回赏都多出七成上下", "新人, 经验 1000, 先替中年妇人办过一回",
+                        "一个钟头差事多出的经验", housewifeShare(1000), 6, 8, "成"});
+        list.push_back({"start.html", "村长每回的赏便多一倍上下", "新人, 经验 30000, 先替中年妇人办过一回",
+                        "一个钟头差事多出的经验", housewifeShare(30000), 8, 12, "成"});
+        list.push_back({"start.html", "可这一个的赏就够七门武功各学高几级：十一级上下时各高四五级",
+                        "八卦门, 七门 11 级, 没有潜能", "好对付的恶人的赏学得高的级数", prizeLevels(11), 3.5, 5.5,
+                        "级"});
+        list.push_back({"start.html", "十八级上下只高两三级", "八卦门, 七门 18 级, 没有潜能",
+                        "好对付的恶人的赏学得高的级数", prizeLevels(18), 1.5, 3.5, "级"});
         list.push_back({"start.html", "只跑村长的差事，这五万经验要三十多个钟头", "经验三万", "三万到八万零一的钟头",
                         [](drive::Driver& driver) { return kStretch / errandExpPerHour(30000)(driver); }, 30, 45,
                         "时"});
@@ -1023,6 +1129,11 @@ const std::vector<Claim>& claims() {
                         "打坐从零到上限的分钟", growingMinutes(6), 7, 13, "分"});
         list.push_back({"training.html", "都是十级时（一百五十）要半个钟头", "八卦门, 七门 10 级",
                         "打坐从零到上限的分钟", growingMinutes(10), 22, 38, "分"});
+        list.push_back({"training.html", "穿上一件衣甲，不能破防的兵器打过来的伤害就少四成上下", "八卦门, 七门 10 级",
+                        "张屠夫的杀猪刀少打进来的", armourCut({}, {kLeatherVest}), 3, 5, "成"});
+        list.push_back({"training.html", "再添一件更贵的也不会多挡", "八卦门, 七门 10 级, 皮背心外加虎锦袄",
+                        "张屠夫的杀猪刀又少打进来的", armourCut({kLeatherVest}, {kLeatherVest, ItemId::kTigerJacket}),
+                        -0.5, 0.5, "成"});
         list.push_back(fight("training.html", "八卦门的人战斗等级五十七八、内力上限九百多，十回里能过六回上下",
                              "十回里能过六回上下", "八卦门, 铸剑谷之路", "铸剑谷四场",
                              atGate("八卦门", "铸剑谷", step("铸剑谷四场"))));

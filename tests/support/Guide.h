@@ -37,13 +37,17 @@ Interval wilson(int wins, int fights);
 /// A 八卦门 disciple of 商宝震 as the guide's first pages make him: the seven arts that it names studied evenly to
 /// `level` (with the blade, 基本刀法 and 八卦刀 in place of 基本拳脚 and 八卦游身掌), the experience that this takes,
 /// the town's 皮背心 and, with the blade, 何铁手's 钢刀, force meditated to its limit and the boost at its limit.
+/// The town's leather vest, which the guide's first page has every newcomer buy.
+constexpr int kLeatherVest = 44;
+
 struct Even {
     int level;
     bool blade = true;
     bool boost = true;
     int parry = 0;  ///< 基本招架's own level, when the sentence names one apart
     bool wounded = false;
-    bool armed = true;  ///< with the blade, wields the 钢刀 that he learnt it for
+    bool armed = true;                         ///< with the blade, wields the 钢刀 that he learnt it for
+    std::vector<int> armour = {kLeatherVest};  ///< the pieces he wears
 };
 void makeEven(drive::Driver& driver, const Even& even);
 
