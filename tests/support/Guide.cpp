@@ -556,24 +556,76 @@ double huntExpPerHour(drive::Driver& driver) {
     return hunt.exp * kMinutesPerHour / hunt.minutes;
 }
 
-/// The least whole minutes that the first villain is let be before the constable posts an easy one, by the game's
-/// tick; an easy one's arts are below half the hero's fighting level.
-double minutesToEasy(drive::Driver& driver) {
+/// What the constable does when the hero of `level` asks again `minutes` after the first villain was posted and let
+/// be, by the game's tick.
+enum class Asked { kUrged, kPosted, kPostedEasy };
+
+Asked askAgain(drive::Driver& driver, int level, int minutes) {
     constexpr int kTick = 5;
-    constexpr int kMostMinutes = 60;
-    makeEven(driver, {11});
-    const int level = hero().GetPlayerLevel();
-    for (int minutes = 0; minutes <= kMostMinutes; ++minutes) {
+    makeEven(driver, {level});
+    task::reset();
+    task::temp_tasks_data.fill(0);
+    task::KillWanted();
+    driver.run("leave confirm");
+    for (int tick = 0; tick < minutes * 60 / kTick; ++tick) VeskTemp::TimerFunc();
+    task::KillWanted();
+    driver.run("leave confirm");
+    if (task::temp_tasks_data[TempTask::kVillainsIssued] < 2) return Asked::kUrged;
+    // An easy one's arts are below half the hero's fighting level.
+    return task::bad_man_skill[2] < hero().GetPlayerLevel() / 2 ? Asked::kPostedEasy : Asked::kPosted;
+}
+
+/// The least whole minutes after which asking again gets `wanted`.
+Measure minutesUntilAsked(Asked wanted) {
+    return [=](drive::Driver& driver) {
+        constexpr int kMostMinutes = 60;
+        for (int minutes = 0; minutes <= kMostMinutes; ++minutes)
+            if (askAgain(driver, 11, minutes) == wanted) return static_cast<double>(minutes);
+        return kMostMinutes + 1.0;
+    };
+}
+
+/// Whether asking again after `minutes` gets an easy villain: 1 when it does.
+Measure easyAfter(int minutes) {
+    return [=](drive::Driver& driver) { return askAgain(driver, 11, minutes) == Asked::kPostedEasy ? 1.0 : 0.0; };
+}
+
+/// The levels by which the first villain's arts fall short of the hero's highest, for the even hero of `level`.
+Measure villainShortfall(int level) {
+    return [=](drive::Driver& driver) {
+        makeEven(driver, {level});
+        platform::seedRandom(1);
         task::reset();
         task::temp_tasks_data.fill(0);
         task::KillWanted();
         driver.run("leave confirm");
-        for (int tick = 0; tick < minutes * 60 / kTick; ++tick) VeskTemp::TimerFunc();
-        task::KillWanted();
-        driver.run("leave confirm");
-        if (task::temp_tasks_data[TempTask::kVillainsIssued] == 2 && task::bad_man_skill[2] < level / 2) return minutes;
+        int highest = 0;
+        for (const auto& skill : hero().skills)
+            if (skill.id >= 0 && skill.id < Skill::ct_skill) highest = std::max(highest, skill.level);
+        return static_cast<double>(highest - task::bad_man_skill[2]);
+    };
+}
+
+/// The highest level that a master teaches, which is his own in his best art.
+Measure teachesTo(int master) {
+    return [=](drive::Driver&) {
+        int highest = 0;
+        for (const NpcSkill& skill : NPC::GetNPCSkill(master).skills) highest = std::max(highest, skill.level);
+        return static_cast<double>(highest);
+    };
+}
+
+/// The levels to which the leaders of `sects` teach the base skills, as least and most.
+std::pair<int, int> leadersBaseSkills(const std::vector<int>& sects) {
+    int least = VeskData::level_max, most = 0;
+    for (const int sect : sects) {
+        const int leader = VeskData::class_leader_id[sect];
+        for (const int base : {kBasicForce, kBasicLight, kBasicParry}) {
+            least = std::min(least, NPC::GetNPCSkillLevel(leader, base));
+            most = std::max(most, NPC::GetNPCSkillLevel(leader, base));
+        }
     }
-    return kMostMinutes + 1;
+    return {least, most};
 }
 
 /// The clock of play, in hours, and the experience that tests/journeys/road/first_altar.drive pins at one of its marks:
@@ -899,6 +951,23 @@ const std::vector<Claim>& claims() {
                                       const std::string& text) {
             list.push_back(fight("start.html", words, phrase, text, "头一个恶人", even(recipe, road::villain(0))));
         };
+        // The constable's rules, which the first page and the regions' page both state: when the easy villain
+        // comes, how long he only urges, and where the villain's arts fall ten levels short.
+        const auto constable = [&](const std::string& page, const std::string& easy, const std::string& urged,
+                                   const std::string& shortfall) {
+            constexpr int kHeroLevel = 11, kLastSame = 25;
+            const std::string text = evenText(kHeroLevel);
+            for (const int minutes : {20, 40})
+                list.push_back({page, easy, text, platform::format("放着 %d 分钟后发的是好对付的", minutes),
+                                easyAfter(minutes), 1, 1, "真"});
+            list.push_back(
+                {page, urged, text, "头一个放着到发下一个的最少分钟", minutesUntilAsked(Asked::kPosted), 10, 10, "分"});
+            for (const int level : {kLastSame, kLastSame + 1}) {
+                const double below = level > kLastSame ? 10 : 0;
+                list.push_back({page, shortfall, evenText(level), "头一个恶人的武功比你最高的一门低的级数",
+                                villainShortfall(level), below, below, "级"});
+            }
+        };
         // ---- index.html
         const auto tenfold = [&](const std::string& words, const std::string& sect, const std::string& what,
                                  const Measure& measure, double low, double high, const std::string& unit) {
@@ -1067,6 +1136,14 @@ const std::vector<Claim>& claims() {
                      {.level = 11, .boost = false, .armed = false}, "七门 11 级, 刀法, 空手, 不加力");
         villainClaim("气血只剩一半就去，二十场只赢十场上下", "二十场只赢十场上下", {.level = 11, .wounded = true},
                      evenText(11) + ", 气血一半");
+        list.push_back(fight("start.html", "下一个好对付的已是第四个恶人……差不多的身手只有一半上下的胜算", "一半上下",
+                             evenText(11), "第四个恶人", even({11}, road::villain(3, true))));
+        for (int earlier = 0; earlier < 2; ++earlier)
+            list.push_back(fight("regions.html", "所以学得平均、养足气血内力的人，头两个多半打得过", "多半打得过",
+                                 evenText(11), earlier == 0 ? "头一个恶人" : "第二个恶人",
+                                 even({11}, road::villain(earlier))));
+        list.push_back(fight("regions.html", "第三个五场能赢两三场", "五场能赢两三场", evenText(11), "第三个恶人",
+                             even({11}, road::villain(2))));
         list.push_back(fight("start.html", "他并不比头一个好打，也是二十场能赢十二到十六场", "二十场能赢十二到十六场",
                              evenText(11), "好对付的恶人", even({11}, road::villain(1, true))));
         // The pace of play, at the game's own clock.
@@ -1093,8 +1170,13 @@ const std::vector<Claim>& claims() {
         list.push_back({"start.html", "照下面的头一条捉好对付的恶人，也还要十三到十七个钟头", "八卦门, 石料差事之末",
                         "三万到八万零一的钟头", [](drive::Driver& driver) { return kStretch / huntExpPerHour(driver); },
                         12.5, 17.4, "时"});
-        list.push_back({"start.html", "一个恶人要放二十分钟才换得来好对付的", "八卦门, 七门 11 级",
-                        "头一个恶人放着的最少分钟", minutesToEasy, 20, 20, "分"});
+        const Measure toEasy = minutesUntilAsked(Asked::kPostedEasy);
+        for (const char* words : {"一个恶人要放二十分钟才换得来好对付的", "过二十分钟再找捕快，下一个就是好对付的",
+                                  "发一个恶人放二十分钟，再去找捕快接下好对付的那个"})
+            list.push_back(
+                {"start.html", words, "八卦门, 七门 11 级", "头一个恶人放着的最少分钟", toEasy, 20, 20, "分"});
+        constable("start.html", "一个恶人发出后放着二十到四十分钟不管", "恶人发出后十分钟之内，捕快只会催你",
+                  "要等你七门武功都学到二十六级，才比那一门低十级");
         pace(
             "start.html", "照下面的头一条捉好对付的恶人，也还要十三到十七个钟头", "八卦门, 长路之旅",
             "三万到八万零一的钟头",
@@ -1158,6 +1240,8 @@ const std::vector<Claim>& claims() {
         regions("刚过铸剑谷的人也多半打不过", "多半打不过", "八卦门", "铸剑谷", "劫镖的蒙面人", step("劫镖的蒙面人"));
         regions("过了七十级，劫匪照你的本事来，学足练足的人十有八九打得赢", "十有八九", "八卦门", "七十级",
                 "劫镖的蒙面人", step("劫镖的蒙面人"));
+        regions("不到七十级，寨里的人都有一百级的本事，去了只是挨打，一个也打不过", "打不过", "八卦门", "铸剑谷",
+                "黑风寨的喽啰", step("黑风寨的喽啰"));
         regions("过了七十级，他们照你的本事来，头一个多半打得过", "多半打得过", "八卦门", "七十级", "黑风寨的喽啰",
                 step("黑风寨的喽啰"));
         list.push_back({"regions.html", "这样头一座坛时你在五十到六十级", "八卦门, 青龙坛的地图", "战斗等级",
@@ -1178,6 +1262,18 @@ const std::vector<Claim>& claims() {
         regions("空着手打的尹贺谷弟子刚拿到地罡坛地图（六十一级上下）就去，坛主一个人五场能赢三场", "五场能赢三场",
                 "尹贺谷", "地罡坛的地图", "地罡坛主", npc(kEarthStarLord), 130001);
         regions("练到六十五级上下再去，有六七成", "六七成", "尹贺谷", "地罡坛的地图", "地罡坛主", npc(kEarthStarLord));
+        list.push_back({"regions.html", "赏格却至少有一千五百六十六点经验", "八卦门, 七门 11 级",
+                        "好对付的恶人的最少经验", easyBounty(TempTask::kVillainExp), 1566, 1e9, "经验"});
+        list.push_back({"regions.html", "七百八十三点潜能", "八卦门, 七门 11 级", "好对付的恶人的最少潜能",
+                        easyBounty(TempTask::kVillainPotential), 783, 1e9, "潜能"});
+        constable("regions.html", "过二十到四十分钟再去找捕快，他发下的会是个软柿子",
+                  "通缉令发出十分钟之内，捕快只会催你去办", "你七门武功都学到二十六级，才比它低十级");
+        list.push_back({"regions.html", "学艺和练功合起来不过一两个钟头", "八卦门, 总舵的地图", "请教和练功的钟头",
+                        [](drive::Driver& driver) {
+                            makeAtGate(driver, "八卦门", "总舵的地图");
+                            return (road::lastTraining().study + road::lastTraining().practice) / 3600;
+                        },
+                        0.5, 2.5, "时"});
         list.push_back({"regions.html", "从头打坐到上限，到头一座坛时要五六个钟头", "八卦门, 青龙坛的地图",
                         "打坐的钟头", meditationHours("八卦门", "青龙坛的地图"), 4.5, 6.5, "时"});
         list.push_back({"regions.html", "到最后一座时要十到十五个钟头", "八卦门, 总舵的地图", "打坐的钟头",
@@ -1227,6 +1323,35 @@ const std::vector<Claim>& claims() {
             for (int id = elder.first; id <= elder.last; ++id)
                 regions(elder.words, elder.phrase, "八卦门", elder.gate, NPC::NPC_names[id], npc(id));
         // ---- sects.html
+        const struct {
+            const char* words;
+            int master;
+            double level;
+        } masters[] = {
+            {"商家堡的商宝震，样样只教到五十级", kShangBaozhen, 50},
+            {"武当山的苍月道长，只教到八十五级", kTaoistCangyue, 85},
+            {"玉女峰的平婆婆，只收女子，教到五十五级", kGrannyPing, 55},
+        };
+        for (const auto& master : masters)
+            list.push_back({"sects.html", master.words, "", NPC::NPC_names[master.master] + "教到的级数",
+                            teachesTo(master.master), master.level, master.level, "级"});
+        // The five sects that the guide's road follows, and the rest.
+        std::vector<int> roadSects;
+        for (const road::Sect& sect : road::sects()) roadSects.push_back(sect.id);
+        std::vector<int> otherSects;
+        for (int sect = SectId::kNone + 1; sect <= VeskData::ct_class; ++sect)
+            if (std::ranges::count(roadSects, sect) == 0) otherSects.push_back(sect);
+        for (const bool least : {true, false}) {
+            const auto side = [least](const std::pair<int, int>& levels) {
+                return static_cast<double>(least ? levels.first : levels.second);
+            };
+            list.push_back({"sects.html", "八卦门、红莲教、尹贺谷、太极门和花间派的掌门都把基本功教到一百八十级", "",
+                            least ? "掌门教基本功到的最低级数" : "掌门教基本功到的最高级数",
+                            [=](drive::Driver&) { return side(leadersBaseSkills(roadSects)); }, 180, 180, "级"});
+            list.push_back({"sects.html", "别派的掌门教到一百四十到一百七十级", "",
+                            least ? "掌门教基本功到的最低级数" : "掌门教基本功到的最高级数",
+                            [=](drive::Driver&) { return side(leadersBaseSkills(otherSects)); }, 140, 170, "级"});
+        }
         const auto leader = [&](const std::string& words, const std::string& phrase, const std::string& sect) {
             list.push_back(fight("sects.html", words, phrase, sect + ", 学尽掌门", "本门掌门",
                                  atGate(sect, "学尽掌门", step("本门掌门"))));
