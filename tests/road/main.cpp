@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
             only.erase(only.begin(), only.begin() + 2);
         }
         const std::vector<guide::Measured> rows = guide::measure(driver, only, {}, fights);
+        std::printf("%s\n", guide::oddsTable().c_str());
         std::fputs(guide::table(rows).c_str(), stdout);
         const auto off = std::ranges::count_if(rows, [](const guide::Measured& row) { return !row.holds(); });
         std::fprintf(stderr, "%zu claims, %td off the guide's words\n", rows.size(), off);
