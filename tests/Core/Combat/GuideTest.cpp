@@ -12,16 +12,19 @@
 namespace {
 
 /// The build that checks memory runs unoptimised, far too slowly for the fights that the interval rule needs: there
-/// a few fights a claim only check that the harness makes each hero and fights him, and the hours of errands and
-/// villains, which walk and fight for hours of the game's clock, are left to the release build.
+/// a few fights a claim only check that the harness makes each hero and fights him. It leaves out the pages whose
+/// heroes the road makes, which take minutes each there, the hours of errands and villains, which walk and fight for
+/// hours of the game's clock, and the measures that average over fights, which a few fights cannot settle.
 #ifdef __SANITIZE_ADDRESS__
 constexpr bool kSmoke = true;
 constexpr int kFights = 4;
-const std::vector<std::string> kExcept = {"一个钟头", "三万到八万零一",   "一轮的分钟",      "到学尽掌门的钟头",
-                                          "钟头差事", "十三到十七个钟头", "二十分钟才换得来"};
+const std::vector<std::string> kRoadPages = {"index.html", "regions.html", "sects.html", "daily.html"};
+const std::vector<std::string> kExcept = {"一个钟头", "三万到八万零一",   "一轮的分钟",       "到学尽掌门的钟头",
+                                          "钟头差事", "十三到十七个钟头", "二十分钟才换得来", "打进来的"};
 #else
 constexpr bool kSmoke = false;
 constexpr int kFights = guide::kFights;
+const std::vector<std::string> kRoadPages = {};
 const std::vector<std::string> kExcept = {};
 #endif
 
@@ -29,6 +32,7 @@ const std::vector<std::string> kExcept = {};
 class GuideTest : public HeroTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(GuideTest, EveryClaimIsWithinItsWords) {
+    if (std::ranges::count(kRoadPages, GetParam()) > 0) GTEST_SKIP() << "the road's heroes take too long here";
     const std::vector<guide::Measured> rows = guide::measure(driver, {GetParam()}, kExcept, kFights);
     ASSERT_FALSE(rows.empty());
     for (const guide::Measured& row : rows) {
