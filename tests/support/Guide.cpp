@@ -262,12 +262,15 @@ Measure lessons(int from, int to, bool minutes) {
     };
 }
 
-/// The least bounty in experience or potential of the easy villain, over twenty draws.
+/// The draws of a bounty over which its least is taken.
+constexpr unsigned kBountyDraws = 20;
+
+/// The least bounty in experience or potential of the easy villain for the even hero of `level`.
 Measure easyBounty(int slot, int level = 11) {
     return [=](drive::Driver& driver) {
         makeEven(driver, {level});
         double least = 1e18;
-        for (unsigned seed = 1; seed <= kTwenty; ++seed) {
+        for (unsigned seed = 1; seed <= kBountyDraws; ++seed) {
             platform::seedRandom(seed);
             auto& state = task::temp_tasks_data;
             state.fill(0);
@@ -1212,10 +1215,11 @@ const std::vector<Claim>& claims() {
         list.push_back({"training.html", "都是十级时（一百五十）要半个钟头", "八卦门, 七门 10 级",
                         "打坐从零到上限的分钟", growingMinutes(10), 22, 38, "分"});
         list.push_back({"training.html", "穿上一件衣甲，不能破防的兵器打过来的伤害就少四成上下", "八卦门, 七门 10 级",
-                        "张屠夫的杀猪刀少打进来的", armourCut({}, {kLeatherVest}), 3, 5, "成"});
+                        "张屠夫的杀猪刀少打进来的", armourCut({}, {ItemId::kLeatherVest}), 3, 5, "成"});
         list.push_back({"training.html", "再添一件更贵的也不会多挡", "八卦门, 七门 10 级, 皮背心外加虎锦袄",
-                        "张屠夫的杀猪刀又少打进来的", armourCut({kLeatherVest}, {kLeatherVest, ItemId::kTigerJacket}),
-                        -0.5, 0.5, "成"});
+                        "张屠夫的杀猪刀又少打进来的",
+                        armourCut({ItemId::kLeatherVest}, {ItemId::kLeatherVest, ItemId::kTigerJacket}), -0.5, 0.5,
+                        "成"});
         list.push_back(fight("training.html", "八卦门的人战斗等级五十七八、内力上限九百多，十回里能过六回上下",
                              "十回里能过六回上下", "八卦门, 铸剑谷之路", "铸剑谷四场",
                              atGate("八卦门", "铸剑谷", step("铸剑谷四场"))));

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Core/Res/Ids.h"
+
 namespace drive {
 class Driver;
 }
@@ -15,7 +17,6 @@ namespace guide {
 /// The fights tried for each claim of odds: enough that the spread of the measured rate is narrower than the gap
 /// between two neighbouring phrases.
 constexpr int kFights = 200;
-constexpr int kTwenty = 20;
 
 /// What a phrase of odds in the guide means: the shares of fights won, both ends included, that it may stand for.
 /// docs/content.md prints the list; every claim of odds takes its range from here, so one phrase means the same on
@@ -37,17 +38,14 @@ Interval wilson(int wins, int fights);
 /// A 八卦门 disciple of 商宝震 as the guide's first pages make him: the seven arts that it names studied evenly to
 /// `level` (with the blade, 基本刀法 and 八卦刀 in place of 基本拳脚 and 八卦游身掌), the experience that this takes,
 /// the town's 皮背心 and, with the blade, 何铁手's 钢刀, force meditated to its limit and the boost at its limit.
-/// The town's leather vest, which the guide's first page has every newcomer buy.
-constexpr int kLeatherVest = 44;
-
 struct Even {
     int level;
     bool blade = true;
     bool boost = true;
     int parry = 0;  ///< 基本招架's own level, when the sentence names one apart
     bool wounded = false;
-    bool armed = true;                         ///< with the blade, wields the 钢刀 that he learnt it for
-    std::vector<int> armour = {kLeatherVest};  ///< the pieces he wears
+    bool armed = true;                                 ///< with the blade, wields the 钢刀 that he learnt it for
+    std::vector<int> armour = {ItemId::kLeatherVest};  ///< the pieces he wears
 };
 void makeEven(drive::Driver& driver, const Even& even);
 
