@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: gooseridge-road [--potential P] [--seeds N] [--scale S] [STEP...]\n"
     "       gooseridge-road [--potential P] --heroes\n"
-    "       gooseridge-road --guide [WORD...]\n"
+    "       gooseridge-road --guide [--seeds N] [WORD...]\n"
     "\n"
     "With no mode, prints the road table: each step (or only the named ones) fought by the hero whom the road has\n"
     "made at its gate, and by the hero of the gate before.\n"
@@ -29,7 +29,7 @@ constexpr const char* kUsage =
     "  --guide        measures each sentence of the guide that states odds, a level or a time, with the hero that\n"
     "                 it describes, and prints the guide's words beside the measure, with a mark where they\n"
     "                 disagree; words, when given, keep only the claims whose page, words or opponent contain one\n"
-    "                 of them\n";
+    "                 of them; --seeds N fights each claim of odds N times (200)\n";
 
 }  // namespace
 
@@ -50,7 +50,13 @@ int main(int argc, char** argv) {
     driver.run("hero");
     if (!only.empty() && only.front() == "--guide") {
         only.erase(only.begin());
-        const std::vector<guide::Measured> rows = guide::measure(driver, only);
+        int fights = guide::kFights;
+        if (only.size() >= 2 && only.front() == "--seeds") {
+            fights = std::stoi(only[1]);
+            only.erase(only.begin(), only.begin() + 2);
+        }
+        const std::vector<guide::Measured> rows = guide::measure(driver, only, {}, fights);
+        std::printf("%s\n", guide::oddsTable().c_str());
         std::fputs(guide::table(rows).c_str(), stdout);
         const auto off = std::ranges::count_if(rows, [](const guide::Measured& row) { return !row.holds(); });
         std::fprintf(stderr, "%zu claims, %td off the guide's words\n", rows.size(), off);

@@ -1,6 +1,7 @@
 #include "support/Guide.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -39,9 +40,12 @@ Player& hero() {
     return *Player::si();
 }
 
-/// Wins of the hero as he stands in `kSeeds` fights.
+/// The fights that `measure()` was asked for; every measure of odds fights this many.
+int fightsEach = kFights;
+
+/// Wins of the hero as he stands in `fightsEach` fights.
 double winsOf(drive::Driver& driver, const std::function<bool()>& attempt) {
-    return road::wins(driver, hero().toSaveString(), {"", 0, road::kNoGate, attempt}, kSeeds);
+    return road::wins(driver, hero().toSaveString(), {"", 0, road::kNoGate, attempt}, fightsEach);
 }
 
 std::function<bool()> npc(int id) {
@@ -119,8 +123,9 @@ Measure portChief(std::int64_t exp, bool heard, bool anyDay) {
         for (int day = 0; day < (anyDay ? kDays : 1); ++day) {
             hero().ud[Ud::kPortHints] = heard ? kAllTopics | day << kVariantShift : 0;
             const std::function<bool()> chief = npc(NpcId::kGoldenDragonChief);
-            won +=
-                road::wins(driver, hero().toSaveString(), {"", 0, road::kNoGate, chief}, kSeeds / (anyDay ? kDays : 1));
+            // The fights shared among the days so that they add up to `fightsEach`.
+            const int fights = anyDay ? (fightsEach + day) / kDays : fightsEach;
+            won += road::wins(driver, hero().toSaveString(), {"", 0, road::kNoGate, chief}, fights);
         }
         return won;
     };
@@ -257,12 +262,15 @@ Measure lessons(int from, int to, bool minutes) {
     };
 }
 
-/// The least bounty in experience or potential of the easy villain, over twenty draws.
-Measure easyBounty(int slot) {
+/// The draws of a bounty over which its least is taken.
+constexpr unsigned kBountyDraws = 20;
+
+/// The least bounty in experience or potential of the easy villain for the even hero of `level`.
+Measure easyBounty(int slot, int level = 11) {
     return [=](drive::Driver& driver) {
-        makeEven(driver, {11});
+        makeEven(driver, {level});
         double least = 1e18;
-        for (unsigned seed = 1; seed <= kTwenty; ++seed) {
+        for (unsigned seed = 1; seed <= kBountyDraws; ++seed) {
             platform::seedRandom(seed);
             auto& state = task::temp_tasks_data;
             state.fill(0);
@@ -276,6 +284,62 @@ Measure easyBounty(int slot) {
             least = std::min(least, static_cast<double>(state[slot]));
         }
         return least;
+    };
+}
+
+/// The levels that the least bounty of the easy villain lets the even hero of `level`, with no potential of his own,
+/// study each of his seven arts on by, at 商宝震's, one level of each in turn.
+Measure prizeLevels(int level) {
+    return [=](drive::Driver& driver) {
+        const double exp = easyBounty(TempTask::kVillainExp, level)(driver);
+        const double potential = easyBounty(TempTask::kVillainPotential, level)(driver);
+        makeEven(driver, {level});
+        hero().exp += static_cast<std::int64_t>(exp);
+        hero().potential = static_cast<std::int64_t>(potential);
+        constexpr int kTeacher = 50;
+        const int arts[] = {kBasicForce, kBasicBlade,  kBasicLight,       kBasicParry,
+                            kBaguaBlade, kPrimalForce, kRoamingDragonStep};
+        int gained = 0;
+        for (bool progress = true; progress;) {
+            progress = false;
+            for (const int art : arts) {
+                const int slot = hero().SetNewSkill(art);
+                StudyResult result = StudyResult::kProgress;
+                while (result == StudyResult::kProgress) result = hero().StudySkill(slot, kTeacher);
+                if (result == StudyResult::kLevelGained) {
+                    ++gained;
+                    progress = true;
+                }
+            }
+        }
+        return static_cast<double>(gained) / std::size(arts);
+    };
+}
+
+/// The hit points that the even hero of level 10 in `armour` loses to `npc` on the average, made too thick to fall:
+/// the fights last as long whatever he wears, since what he wears does not change his own blows.
+double meanLoss(drive::Driver& driver, const std::vector<int>& armour, int npc) {
+    constexpr int kThick = 1000000;
+    makeEven(driver, {.level = 10, .armour = armour});
+    hero().hp = hero().hp_max = hero().hp_full = kThick;
+    const std::string saved = hero().toSaveString();
+    double lost = 0;
+    for (int seed = 1; seed <= fightsEach; ++seed) {
+        hero().reset();
+        hero().loadStr(saved);
+        platform::seedRandom(seed);
+        road::killed(npc);
+        lost += kThick - hero().hp;
+    }
+    Battle::DeleteBattle();
+    return lost / fightsEach;
+}
+
+/// The share of the loss to 张屠夫's blade that `worn` takes off what `before` lets through, in tenths.
+Measure armourCut(const std::vector<int>& before, const std::vector<int>& worn) {
+    return [=](drive::Driver& driver) {
+        constexpr double kTenths = 10;
+        return kTenths * (1 - meanLoss(driver, worn, NpcId::kButcher) / meanLoss(driver, before, NpcId::kButcher));
     };
 }
 
@@ -374,9 +438,9 @@ struct Errands {
     double exp = 0;      ///< that one pays, on the average, the rewards in potential counting none
 };
 
-Errands chiefErrands(drive::Driver& driver, std::int64_t exp) {
-    static std::map<std::int64_t, Errands> measured;
-    if (const auto found = measured.find(exp); found != measured.end()) return found->second;
+Errands chiefErrands(drive::Driver& driver, std::int64_t exp, bool housewife) {
+    static std::map<std::pair<std::int64_t, bool>, Errands> measured;
+    if (const auto found = measured.find({exp, housewife}); found != measured.end()) return found->second;
     constexpr int kErrands = 13;
     constexpr unsigned kErrandSeeds = 4;
     double seconds = 0, gained = 0;
@@ -393,12 +457,17 @@ Errands chiefErrands(drive::Driver& driver, std::int64_t exp) {
         driver.run("goto peace_town\nenter village_hall\nwalk 村长");
         const double start = playSeconds();
         const std::int64_t before = hero().exp;
-        for (int errand = 0; errand < kErrands; ++errand) chiefErrand(driver);
+        for (int errand = 0; errand < kErrands; ++errand) {
+            chiefErrand(driver);
+            // Her errand's base stays once paid: one of her own rolls, drawn as the chief's are.
+            if (housewife && errand == 0)
+                task::temp_tasks_data[TempTask::kFindItemReward] = task::temp_tasks_data[TempTask::kFindPeopleReward];
+        }
         seconds += playSeconds() - start;
         gained += static_cast<double>(hero().exp - before);
     }
     constexpr int kAll = kErrands * kErrandSeeds;
-    return measured[exp] = {seconds / 60 / kAll, gained / kAll};
+    return measured[{exp, housewife}] = {seconds / 60 / kAll, gained / kAll};
 }
 
 constexpr double kMinutesPerHour = 60;
@@ -407,12 +476,20 @@ constexpr double kStretch = 80001 - 30000;
 
 /// The chief's errands: the minutes of one, or the experience of an hour of them.
 Measure errandMinutes(std::int64_t exp) {
-    return [=](drive::Driver& driver) { return chiefErrands(driver, exp).minutes; };
+    return [=](drive::Driver& driver) { return chiefErrands(driver, exp, false).minutes; };
 }
-Measure errandExpPerHour(std::int64_t exp) {
+Measure errandExpPerHour(std::int64_t exp, bool housewife = false) {
     return [=](drive::Driver& driver) {
-        const Errands errands = chiefErrands(driver, exp);
+        const Errands errands = chiefErrands(driver, exp, housewife);
         return errands.exp * kMinutesPerHour / errands.minutes;
+    };
+}
+
+/// How much more an hour of the chief's errands pays once the housewife's base stays, in tenths.
+Measure housewifeShare(std::int64_t exp) {
+    return [=](drive::Driver& driver) {
+        constexpr double kTenths = 10;
+        return kTenths * (errandExpPerHour(exp, true)(driver) / errandExpPerHour(exp)(driver) - 1);
     };
 }
 
@@ -482,24 +559,76 @@ double huntExpPerHour(drive::Driver& driver) {
     return hunt.exp * kMinutesPerHour / hunt.minutes;
 }
 
-/// The least whole minutes that the first villain is let be before the constable posts an easy one, by the game's
-/// tick; an easy one's arts are below half the hero's fighting level.
-double minutesToEasy(drive::Driver& driver) {
+/// What the constable does when the hero of `level` asks again `minutes` after the first villain was posted and let
+/// be, by the game's tick.
+enum class Asked { kUrged, kPosted, kPostedEasy };
+
+Asked askAgain(drive::Driver& driver, int level, int minutes) {
     constexpr int kTick = 5;
-    constexpr int kMostMinutes = 60;
-    makeEven(driver, {11});
-    const int level = hero().GetPlayerLevel();
-    for (int minutes = 0; minutes <= kMostMinutes; ++minutes) {
+    makeEven(driver, {level});
+    task::reset();
+    task::temp_tasks_data.fill(0);
+    task::KillWanted();
+    driver.run("leave confirm");
+    for (int tick = 0; tick < minutes * 60 / kTick; ++tick) VeskTemp::TimerFunc();
+    task::KillWanted();
+    driver.run("leave confirm");
+    if (task::temp_tasks_data[TempTask::kVillainsIssued] < 2) return Asked::kUrged;
+    // An easy one's arts are below half the hero's fighting level.
+    return task::bad_man_skill[2] < hero().GetPlayerLevel() / 2 ? Asked::kPostedEasy : Asked::kPosted;
+}
+
+/// The least whole minutes after which asking again gets `wanted`.
+Measure minutesUntilAsked(Asked wanted) {
+    return [=](drive::Driver& driver) {
+        constexpr int kMostMinutes = 60;
+        for (int minutes = 0; minutes <= kMostMinutes; ++minutes)
+            if (askAgain(driver, 11, minutes) == wanted) return static_cast<double>(minutes);
+        return kMostMinutes + 1.0;
+    };
+}
+
+/// Whether asking again after `minutes` gets an easy villain: 1 when it does.
+Measure easyAfter(int minutes) {
+    return [=](drive::Driver& driver) { return askAgain(driver, 11, minutes) == Asked::kPostedEasy ? 1.0 : 0.0; };
+}
+
+/// The levels by which the first villain's arts fall short of the hero's highest, for the even hero of `level`.
+Measure villainShortfall(int level) {
+    return [=](drive::Driver& driver) {
+        makeEven(driver, {level});
+        platform::seedRandom(1);
         task::reset();
         task::temp_tasks_data.fill(0);
         task::KillWanted();
         driver.run("leave confirm");
-        for (int tick = 0; tick < minutes * 60 / kTick; ++tick) VeskTemp::TimerFunc();
-        task::KillWanted();
-        driver.run("leave confirm");
-        if (task::temp_tasks_data[TempTask::kVillainsIssued] == 2 && task::bad_man_skill[2] < level / 2) return minutes;
+        int highest = 0;
+        for (const auto& skill : hero().skills)
+            if (skill.id >= 0 && skill.id < Skill::ct_skill) highest = std::max(highest, skill.level);
+        return static_cast<double>(highest - task::bad_man_skill[2]);
+    };
+}
+
+/// The highest level that a master teaches, which is his own in his best art.
+Measure teachesTo(int master) {
+    return [=](drive::Driver&) {
+        int highest = 0;
+        for (const NpcSkill& skill : NPC::GetNPCSkill(master).skills) highest = std::max(highest, skill.level);
+        return static_cast<double>(highest);
+    };
+}
+
+/// The levels to which the leaders of `sects` teach the base skills, as least and most.
+std::pair<int, int> leadersBaseSkills(const std::vector<int>& sects) {
+    int least = VeskData::level_max, most = 0;
+    for (const int sect : sects) {
+        const int leader = VeskData::class_leader_id[sect];
+        for (const int base : {kBasicForce, kBasicLight, kBasicParry}) {
+            least = std::min(least, NPC::GetNPCSkillLevel(leader, base));
+            most = std::max(most, NPC::GetNPCSkillLevel(leader, base));
+        }
     }
-    return kMostMinutes + 1;
+    return {least, most};
 }
 
 /// The clock of play, in hours, and the experience that tests/journeys/road/first_altar.drive pins at one of its marks:
@@ -586,15 +715,24 @@ double breathingLimit(drive::Driver& driver) {
     }
 }
 
-/// The least force limit at which 「疗伤」 heals a wound, with the pool full and arts deep enough.
-double healingLimit(drive::Driver& driver) {
-    makeEven(driver, {30});
-    for (int limit = 1;; ++limit) {
-        hero().fp_level = limit;
-        hero().fp = 2 * limit;
+/// The even hero of the least level at which 「疗伤」 heals his wound, his force meditated to its limit and the pool
+/// full: his 内功心法 with half his 基本内功, and his force limit. Found once.
+struct Healing {
+    double arts = 0, limit = 0;
+};
+
+Healing firstHealing(drive::Driver& driver) {
+    static std::optional<Healing> found;
+    constexpr int kMostLevel = 100;
+    for (int level = 1; !found && level <= kMostLevel; ++level) {
+        makeEven(driver, {level});
+        hero().fp = 2 * hero().fp_level;
         hero().hp_max = hero().hp_full * 2 / 3;
-        if (const int before = hero().hp_max; (hero().Recovery(), hero().hp_max > before)) return limit;
+        if (const int before = hero().hp_max; (hero().Recovery(), hero().hp_max > before))
+            found = Healing{static_cast<double>(level + level / 2), static_cast<double>(hero().fp_level)};
     }
+    if (!found) throw drive::Failure("疗伤 never heals the even hero");
+    return *found;
 }
 
 /// The experience that 石书翁 pays for the village head's first ten errands of a game, on average over those paid in
@@ -627,16 +765,82 @@ Measure errandExperience(std::int64_t exp) {
     };
 }
 
-Claim fight(std::string page, std::string words, std::string heroText, std::string opponent, Measure measure,
-            double low, double high) {
+/// An altar of the eight, as the guide gives its odds: for its lord alone, and for its guards and lord fought in turn.
+struct Altar {
+    const char* gate;  ///< the road's gate of its map
+    int lord;
+    const char* guards;  ///< the road's step of its guards, or null
+    const char* lordWords;
+    const char* lordPhrase;
+    const char* allWords;
+    const char* allPhrase;
+};
+
+const std::vector<Altar>& altars() {
+    using namespace NpcId;
+    static const std::vector<Altar> kAltars = {
+        {"青龙坛的地图", kAzureDragonLord, nullptr, "单和坛主打，青龙坛、朱雀坛五场能赢三场", "五场能赢三场", "", ""},
+        {"地罡坛的地图", kEarthStarLord, "地罡坛的喽啰", "地罡坛七成上下", "七成上下",
+         "这样算，胜算还要低些：地罡坛、玄武坛六七成", "六七成"},
+        {"朱雀坛的地图", kVermilionBirdLord, "朱雀坛的喽啰", "单和坛主打，青龙坛、朱雀坛五场能赢三场", "五场能赢三场",
+         "朱雀坛只有一半上下", "一半上下"},
+        {"山岚坛的地图", kMountainMistLord, "山岚坛的喽啰", "山岚坛、玄武坛和总舵有六七成", "六七成",
+         "山岚坛和总舵五场能赢三场", "五场能赢三场"},
+        {"玄武坛的地图", kBlackTortoiseLord, "玄武坛的喽啰", "山岚坛、玄武坛和总舵有六七成", "六七成",
+         "这样算，胜算还要低些：地罡坛、玄武坛六七成", "六七成"},
+        {"紫煞坛的地图", kPurpleFiendLord, "紫煞坛的喽啰", "紫煞坛五场能赢两三场", "五场能赢两三场",
+         "最难的紫煞坛只有三四成", "三四成"},
+        {"天微坛的地图", kFaintStarLord, "天微坛的喽啰", "天微坛十有八九", "十有八九", "天微坛七成上下", "七成上下"},
+        {"总舵的地图", kGrandChief, "总舵的喽啰", "山岚坛、玄武坛和总舵有六七成", "六七成", "山岚坛和总舵五场能赢三场",
+         "五场能赢三场"},
+    };
+    return kAltars;
+}
+
+/// The guards of `guards`, then `lord`, each met with the hit points and force that the hero set out with, as the
+/// guide tells him to heal and meditate between; a loss to any of them ends the attempt.
+std::function<bool()> inTurn(const std::function<bool()>& guards, int lord) {
+    return [=] {
+        const int force = hero().fp;
+        if (!guards()) return false;
+        hero().hp = hero().hp_max = hero().hp_full;
+        hero().fp = force;
+        return road::killed(lord);
+    };
+}
+
+/// How the guide's counts of fights read: a count of `of` stands for the rates that round to it, a span for those
+/// that round into it, 「上下」 for a tenth either way, 「以上」 and 「至多」 for the rates from or up to the count.
+Odds count(const char* phrase, int wins, int of) {
+    return {phrase, (wins - 0.5) / of, (wins + 0.5) / of};
+}
+Odds span(const char* phrase, int fewest, int most, int of) {
+    return {phrase, std::max(0.0, (fewest - 0.5) / of), std::min(1.0, (most + 0.5) / of)};
+}
+Odds about(const char* phrase, int wins, int of) {
+    constexpr double kAbout = 0.1;
+    return {phrase, std::max(0.0, 1.0 * wins / of - kAbout), std::min(1.0, 1.0 * wins / of + kAbout)};
+}
+Odds atLeast(const char* phrase, int wins, int of) {
+    return {phrase, (wins - 0.5) / of, 1};
+}
+Odds atMost(const char* phrase, int wins, int of) {
+    return {phrase, 0, (wins + 0.5) / of};
+}
+
+/// A claim of odds: `phrase`, which its words use, gives the range.
+Claim fight(std::string page, std::string words, const std::string& phrase, std::string heroText, std::string opponent,
+            Measure measure) {
+    const Odds& range = oddsOf(phrase);
     return {std::move(page),
             std::move(words),
             std::move(heroText),
             std::move(opponent),
             std::move(measure),
-            low,
-            high,
-            kWins};
+            range.low,
+            range.high,
+            kWins,
+            phrase};
 }
 
 std::string evenText(int level) {
@@ -648,9 +852,9 @@ std::string evenText(int level) {
 void makeEven(drive::Driver& driver, const Even& even) {
     Player& me = hero();
     me.reset();
-    driver.run(platform::format("hero\nset class_id %d\nset teacher_id %d\nwear %d", SectId::kBagua,
-                                NpcId::kShangBaozhen, ItemId::kLeatherVest));
-    if (even.blade) driver.run(platform::format("wear %d", ItemId::kSteelBlade));
+    driver.run(platform::format("hero\nset class_id %d\nset teacher_id %d", SectId::kBagua, NpcId::kShangBaozhen));
+    for (const int piece : even.armour) driver.run(platform::format("wear %d", piece));
+    if (even.blade && even.armed) driver.run(platform::format("wear %d", ItemId::kSteelBlade));
     const int base = even.blade ? kBasicBlade : kBasicFist;
     const int art = even.blade ? kBaguaBlade : kBaguaPalm;
     for (const int skill : {kBasicForce, base, kBasicLight})
@@ -676,13 +880,96 @@ void makeScholar(drive::Driver& driver, int level, int sword) {
     hero().hp = hero().hp_max = hero().hp_full = hero().GetHPMax();
 }
 
+const std::vector<Odds>& odds() {
+    static const std::vector<Odds> kOdds = {
+        {"一场也赢不了", 0, 0.03},
+        {"必死", 0, 0.05},
+        {"打不过", 0, 0.05},
+        {"多半打不过", 0, 0.5},
+        {"一半上下", 0.4, 0.6},
+        {"至少有一半上下", 0.4, 1},
+        {"多半打得过", 0.5, 1},
+        {"十有八九", 0.8, 1},
+        {"十拿九稳", 0.85, 1},
+        about("十场只赢一场上下", 1, 10),
+        about("两成上下", 2, 10),
+        about("三成上下", 3, 10),
+        about("四成上下", 4, 10),
+        about("六成上下", 6, 10),
+        about("七成上下", 7, 10),
+        about("九成上下", 9, 10),
+        atLeast("九成以上", 9, 10),
+        span("一到三成", 1, 3, 10),
+        span("两三成", 2, 3, 10),
+        span("三四成", 3, 4, 10),
+        span("六七成", 6, 7, 10),
+        count("五场能赢三场", 3, 5),
+        count("四场能赢三场", 3, 4),
+        about("五场只赢两场上下", 2, 5),
+        about("五场能赢四场上下", 4, 5),
+        span("五场只赢一两场", 1, 2, 5),
+        span("五场能赢两三场", 2, 3, 5),
+        atLeast("五场能赢三场以上", 3, 5),
+        atMost("五场至多赢两场", 2, 5),
+        about("十场只赢两场上下", 2, 10),
+        span("十场只赢两三场", 2, 3, 10),
+        about("十回里能过六回上下", 6, 10),
+        about("十场能赢七场上下", 7, 10),
+        about("十场能赢八场上下", 8, 10),
+        span("十场只赢零到五场", 0, 5, 10),
+        span("十场也只赢四到八场", 4, 8, 10),
+        span("十场能赢五到八场", 5, 8, 10),
+        span("十场能赢六到九场", 6, 9, 10),
+        span("十场能赢七到九场", 7, 9, 10),
+        span("十场能赢八九场", 8, 9, 10),
+        atLeast("十场能赢九场以上", 9, 10),
+        about("二十场只赢十场上下", 10, 20),
+        about("二十场能赢十三场上下", 13, 20),
+        about("二十场能赢十四场上下", 14, 20),
+        span("二十场能赢十二到十六场", 12, 16, 20),
+        atLeast("二十场能赢十六场以上", 16, 20),
+    };
+    return kOdds;
+}
+
+const Odds& oddsOf(const std::string& phrase) {
+    const auto found = std::ranges::find(odds(), phrase, &Odds::phrase);
+    if (found == odds().end()) throw drive::Failure("no odds for 「" + phrase + "」");
+    return *found;
+}
+
+Interval wilson(int wins, int fights) {
+    constexpr double kZ = 1.959964;
+    const double n = fights, rate = wins / n, z2 = kZ * kZ;
+    const double centre = (rate + z2 / (2 * n)) / (1 + z2 / n);
+    const double half = kZ * std::sqrt(rate * (1 - rate) / n + z2 / (4 * n * n)) / (1 + z2 / n);
+    return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
+}
+
 const std::vector<Claim>& claims() {
     using namespace NpcId;
     static const std::vector<Claim> kClaims = [] {
         std::vector<Claim> list;
-        const auto villainClaim = [&](const std::string& words, const Even& recipe, const std::string& text,
-                                      const std::function<bool()>& attempt, double low, double high) {
-            list.push_back(fight("start.html", words, text, "头一个恶人", even(recipe, attempt), low, high));
+        const auto villainClaim = [&](const std::string& words, const std::string& phrase, const Even& recipe,
+                                      const std::string& text) {
+            list.push_back(fight("start.html", words, phrase, text, "头一个恶人", even(recipe, road::villain(0))));
+        };
+        // The constable's rules, which the first page and the regions' page both state: when the easy villain
+        // comes, how long he only urges, and where the villain's arts fall ten levels short.
+        const auto constable = [&](const std::string& page, const std::string& easy, const std::string& urged,
+                                   const std::string& shortfall) {
+            constexpr int kHeroLevel = 11, kLastSame = 25;
+            const std::string text = evenText(kHeroLevel);
+            for (const int minutes : {20, 40})
+                list.push_back({page, easy, text, platform::format("放着 %d 分钟后发的是好对付的", minutes),
+                                easyAfter(minutes), 1, 1, "真"});
+            list.push_back(
+                {page, urged, text, "头一个放着到发下一个的最少分钟", minutesUntilAsked(Asked::kPosted), 10, 10, "分"});
+            for (const int level : {kLastSame, kLastSame + 1}) {
+                const double below = level > kLastSame ? 10 : 0;
+                list.push_back({page, shortfall, evenText(level), "头一个恶人的武功比你最高的一门低的级数",
+                                villainShortfall(level), below, below, "级"});
+            }
         };
         // ---- index.html
         const auto tenfold = [&](const std::string& words, const std::string& sect, const std::string& what,
@@ -749,8 +1036,21 @@ const std::vector<Claim>& claims() {
                 return static_cast<double>(NPC::NPC_attrib[kGuardInstructor].hp_full);
             },
             600, 699, "点");
-        list.push_back(fight("start.html", "刚拜师的人和他交手，二十场一场也赢不了", evenText(2), "武师教头",
-                             even({2}, npc(kGuardInstructor)), 0, 0));
+        reading("他看着是「毫不足虑」，比你的「不堪一击」靠后一个词", "", "老裁缝的查看",
+                viewShows(kOldTailor, "毫不足虑"), 1, 1, "真");
+        reading("阿庆嫂看着也是「不足挂齿」", "", "阿庆嫂的查看", viewShows(kAuntAqing, "武艺看起来不足挂齿"), 1, 1,
+                "真");
+        reading(
+            "七门十二级的人看自己是「不足挂齿」", "八卦门, 七门 12 级", "战斗等级的词是不足挂齿",
+            [](drive::Driver& driver) {
+                makeEven(driver, {12});
+                return VeskData::levelWord(hero().GetPlayerLevel()) == "不足挂齿" ? 1.0 : 0.0;
+            },
+            1, 1, "真");
+        list.push_back(fight("start.html", "和她交手十场只赢一场上下", "十场只赢一场上下", evenText(12), "阿庆嫂",
+                             even({12}, npc(kAuntAqing))));
+        list.push_back(fight("start.html", "刚拜师的人和他交手，二十场一场也赢不了", "一场也赢不了", evenText(2),
+                             "武师教头", even({2}, npc(kGuardInstructor))));
         // ---- start.html
         // ---- start.html: food and water
         list.push_back({"start.html", "一杯水顶十来分钟", "新人, 膂力二十", "一杯井水喝完的分钟",
@@ -790,66 +1090,96 @@ const std::vector<Claim>& claims() {
                         "八卦门, 七门 3 级 (上限四十)", "蓄满一回的秒数", fillingSeconds(3), 4, 8, "秒"});
         list.push_back({"start.html", "内力上限不到五十时，「吸气」只会说「你的内力不够。」", "八卦门, 七门 3 级",
                         "吸气见效的最低内力上限", breathingLimit, 50, 50, "点"});
-        list.push_back({"start.html", "「疗伤」要上限一百五十以上", "八卦门, 七门 30 级", "疗伤见效的最低内力上限",
-                        healingLimit, 150, 150, "点"});
+        list.push_back({"start.html", "「疗伤」要内功心法加基本内功的一半满四十五", "八卦门, 七门同级",
+                        "疗伤见效时的内功心法加基本内功一半",
+                        [](drive::Driver& driver) { return firstHealing(driver).arts; }, 45, 45, "级"});
+        list.push_back({"start.html", "各门学到三十级上下才行，那时内力上限已有四百多", "八卦门, 七门同级",
+                        "疗伤见效时的内力上限", [](drive::Driver& driver) { return firstHealing(driver).limit; }, 400,
+                        499, "点"});
         list.push_back({"start.html", "头几回多半是七八十到一百的经验", "经验一百", "村长差事的赏",
                         errandExperience(100), 70, 100, "经验"});
-        /// The town's people, fought by the even hero of a level.
+        /// The town's people, fought by the even hero of a level; the list names the odds once, for all its rungs.
         struct Rung {
             const char* words;
             int level;
             int npc;
-            double low, high = kTwenty;
+            const char* phrase = "至少有一半上下";
         };
         const Rung town[] = {
-            {"拜师学完头一课、打坐到上限以后：裁缝铺的老裁缝", 2, kOldTailor, 12},
-            {"三级：酒楼的厨师", 3, kCook, 12},
-            {"六级：商家堡院里的庄丁", 6, kRetainer, 12},
-            {"九级上下：商家堡柴房的阎基（鬼头刀），五场能赢三场", 9, kYanJi, 10, 14},
-            {"十级以后四场能赢三场", 10, kYanJi, 13, 17},
-            {"张屠夫……四五级时只有一半上下的胜算", 4, kButcher, 8, 12},
-            {"六级以后七成上下", 6, kButcher, 12, 16},
-            {"十级以后才稳些", 10, kButcher, 14},
-            {"十一级：后街南头官道上的车夫", 11, kCoachman, 12},
-            {"十五级：街上的寻捕", 15, kPatrolman, 12},
-            {"十五级：……杂货铺的杂货贩", 15, kGrocer, 12},
-            {"十五级：……后街的流氓头", 15, kHooliganBoss, 12},
-            {"七八级的人碰上阿庆嫂必死", 8, kAuntAqing, 0, 1},
-            {"碰上土匪……或民团团丁，十场也只赢四到八场", 8, kBrigand, 8, 16},
-            {"碰上土匪……或民团团丁，十场也只赢四到八场", 8, kMilitiaman, 8, 16},
-            {"各门武功学到二十五上下……土匪和团丁就十拿九稳", 25, kBrigand, 17},
-            {"各门武功学到二十五上下……土匪和团丁就十拿九稳", 25, kMilitiaman, 17},
-            {"阿庆嫂也多半打得过了", 25, kAuntAqing, 11},
+            {"到了这一级，胜算至少有一半上下……拜师学完头一课、打坐到上限以后：裁缝铺的老裁缝", 2, kOldTailor},
+            {"到了这一级，胜算至少有一半上下……三级：酒楼的厨师", 3, kCook},
+            {"到了这一级，胜算至少有一半上下……六级：商家堡院里的庄丁", 6, kRetainer},
+            {"九级上下：商家堡柴房的阎基（鬼头刀），五场只赢两场上下", 9, kYanJi, "五场只赢两场上下"},
+            {"十级时一半上下", 10, kYanJi, "一半上下"},
+            {"学到二十级也不过六成上下", 20, kYanJi, "六成上下"},
+            {"张屠夫……四五级时只有一半上下的胜算", 4, kButcher, "一半上下"},
+            {"六级以后五场能赢三场", 6, kButcher, "五场能赢三场"},
+            {"十级以后四场能赢三场", 10, kButcher, "四场能赢三场"},
+            {"到了这一级，胜算至少有一半上下……十一级：后街南头官道上的车夫", 11, kCoachman},
+            {"到了这一级，胜算至少有一半上下……十五级：街上的寻捕", 15, kPatrolman},
+            {"到了这一级，胜算至少有一半上下……十五级：……杂货铺的杂货贩", 15, kGrocer},
+            {"到了这一级，胜算至少有一半上下……十五级：……后街的流氓头", 15, kHooliganBoss},
+            {"七八级的人碰上阿庆嫂必死", 8, kAuntAqing, "必死"},
+            {"碰上土匪……或民团团丁，十场也只赢四到八场", 8, kBrigand, "十场也只赢四到八场"},
+            {"碰上土匪……或民团团丁，十场也只赢四到八场", 8, kMilitiaman, "十场也只赢四到八场"},
+            {"各门武功学到二十五上下……土匪和团丁就十有八九打得赢", 25, kBrigand, "十有八九"},
+            {"各门武功学到二十五上下……土匪和团丁就十有八九打得赢", 25, kMilitiaman, "十有八九"},
+            {"阿庆嫂也多半打得过了", 25, kAuntAqing, "多半打得过"},
         };
         for (const Rung& rung : town)
-            list.push_back(fight("start.html", rung.words, evenText(rung.level), NPC::NPC_names[rung.npc],
-                                 even({rung.level}, npc(rung.npc)), rung.low, rung.high));
-        villainClaim("基本招架学到十一级、刀法只有八级的人……二十场也能赢十五六场", {8, true, true, 11},
-                     "八卦门, 招架 11 级, 余下六门 8 级", road::villain(0), 14, 17);
-        villainClaim("七门学得一样高……头一个恶人二十场能赢十一到十五场", {11}, evenText(11), road::villain(0), 11, 15);
-        villainClaim("各门到了三十级上下能赢十六场以上", {30}, evenText(30), road::villain(0), 16, 20);
-        villainClaim("空着手不加力去，也能赢十三场上下", {11, false, false}, "七门 11 级, 掌法, 不加力",
-                     road::villain(0), 11, 15);
-        villainClaim("气血只剩一半就去，只赢十场上下", {11, false, false, 0, true}, "同上, 气血一半", road::villain(0),
-                     8, 12);
-        list.push_back(fight("start.html", "他并不比头一个好打，二十场也只赢十一到十五场", evenText(11), "好对付的恶人",
-                             even({11}, road::villain(1, true)), 11, 15));
+            list.push_back(fight("start.html", rung.words, rung.phrase, evenText(rung.level), NPC::NPC_names[rung.npc],
+                                 even({rung.level}, npc(rung.npc))));
+        villainClaim("基本招架学到十一级、刀法只有八级的人……二十场能赢十三场上下", "二十场能赢十三场上下",
+                     {8, true, true, 11}, "八卦门, 招架 11 级, 余下六门 8 级");
+        villainClaim("七门学得一样高……头一个恶人二十场能赢十二到十六场", "二十场能赢十二到十六场", {11}, evenText(11));
+        villainClaim("各门到了三十级上下，二十场能赢十六场以上", "二十场能赢十六场以上", {30}, evenText(30));
+        villainClaim("学的是掌法的人空着手不加力去，二十场能赢十四场上下", "二十场能赢十四场上下",
+                     {.level = 11, .blade = false, .boost = false}, "七门 11 级, 掌法, 不加力");
+        villainClaim("学的是刀法的人收起刀、不加力去，只有三成上下", "三成上下",
+                     {.level = 11, .boost = false, .armed = false}, "七门 11 级, 刀法, 空手, 不加力");
+        villainClaim("气血只剩一半就去，二十场只赢十场上下", "二十场只赢十场上下", {.level = 11, .wounded = true},
+                     evenText(11) + ", 气血一半");
+        list.push_back(fight("start.html", "下一个好对付的已是第四个恶人……差不多的身手只有一半上下的胜算", "一半上下",
+                             evenText(11), "第四个恶人", even({11}, road::villain(3, true))));
+        for (int earlier = 0; earlier < 2; ++earlier)
+            list.push_back(fight("regions.html", "所以学得平均、养足气血内力的人，头两个多半打得过", "多半打得过",
+                                 evenText(11), earlier == 0 ? "头一个恶人" : "第二个恶人",
+                                 even({11}, road::villain(earlier))));
+        list.push_back(fight("regions.html", "第三个五场能赢两三场", "五场能赢两三场", evenText(11), "第三个恶人",
+                             even({11}, road::villain(2))));
+        list.push_back(fight("start.html", "他并不比头一个好打，也是二十场能赢十二到十六场", "二十场能赢十二到十六场",
+                             evenText(11), "好对付的恶人", even({11}, road::villain(1, true))));
         // The pace of play, at the game's own clock.
         list.push_back({"start.html", "村长的差事最快，来回一两分钟", "新人, 经验 300", "一趟差事的分钟",
                         errandMinutes(300), 0.8, 2.5, "分"});
-        list.push_back({"start.html", "跑一个钟头差事就有四五千", "新人, 经验 1000", "一个钟头差事的经验",
-                        errandExpPerHour(1000), 4000, 5999, "经验"});
-        list.push_back({"start.html", "够学到三十多级", "悟性二十", "一个钟头差事的经验学得到的级数",
-                        [](drive::Driver& driver) { return studiedTo(driver, errandExpPerHour(1000)(driver)); }, 30, 39,
+        list.push_back({"start.html", "从进游戏算起只跑村长的差事，一个钟头有两千多到四千多经验", "新人, 经验 1000",
+                        "一个钟头差事的经验", errandExpPerHour(1000), 2000, 4999, "经验"});
+        list.push_back({"start.html", "够学到二三十级", "悟性二十", "一个钟头差事的经验学得到的级数",
+                        [](drive::Driver& driver) { return studiedTo(driver, errandExpPerHour(1000)(driver)); }, 20, 39,
                         "级"});
+        // What her base adds is measured where each sentence stands: at 1,000 experience and at 30,000.
+        list.push_back({"start.html", "此后村长的每回赏都多出七成上下", "新人, 经验 1000, 先替中年妇人办过一回",
+                        "一个钟头差事多出的经验", housewifeShare(1000), 6, 8, "成"});
+        list.push_back({"start.html", "村长每回的赏便多一倍上下", "新人, 经验 30000, 先替中年妇人办过一回",
+                        "一个钟头差事多出的经验", housewifeShare(30000), 8, 12, "成"});
+        list.push_back({"start.html", "可这一个的赏就够七门武功各学高几级：十一级上下时各高四五级",
+                        "八卦门, 七门 11 级, 没有潜能", "好对付的恶人的赏学得高的级数", prizeLevels(11), 3.5, 5.5,
+                        "级"});
+        list.push_back({"start.html", "十八级上下只高两三级", "八卦门, 七门 18 级, 没有潜能",
+                        "好对付的恶人的赏学得高的级数", prizeLevels(18), 1.5, 3.5, "级"});
         list.push_back({"start.html", "只跑村长的差事，这五万经验要三十多个钟头", "经验三万", "三万到八万零一的钟头",
                         [](drive::Driver& driver) { return kStretch / errandExpPerHour(30000)(driver); }, 30, 45,
                         "时"});
         list.push_back({"start.html", "照下面的头一条捉好对付的恶人，也还要十三到十七个钟头", "八卦门, 石料差事之末",
                         "三万到八万零一的钟头", [](drive::Driver& driver) { return kStretch / huntExpPerHour(driver); },
                         12.5, 17.4, "时"});
-        list.push_back({"start.html", "一个恶人要放二十分钟才换得来好对付的", "八卦门, 七门 11 级",
-                        "头一个恶人放着的最少分钟", minutesToEasy, 20, 20, "分"});
+        const Measure toEasy = minutesUntilAsked(Asked::kPostedEasy);
+        for (const char* words : {"一个恶人要放二十分钟才换得来好对付的", "过二十分钟再找捕快，下一个就是好对付的",
+                                  "发一个恶人放二十分钟，再去找捕快接下好对付的那个"})
+            list.push_back(
+                {"start.html", words, "八卦门, 七门 11 级", "头一个恶人放着的最少分钟", toEasy, 20, 20, "分"});
+        constable("start.html", "一个恶人发出后放着二十到四十分钟不管", "恶人发出后十分钟之内，捕快只会催你",
+                  "要等你七门武功都学到二十六级，才比那一门低十级");
         pace(
             "start.html", "照下面的头一条捉好对付的恶人，也还要十三到十七个钟头", "八卦门, 长路之旅",
             "三万到八万零一的钟头",
@@ -884,87 +1214,151 @@ const std::vector<Claim>& claims() {
                         "打坐从零到上限的分钟", growingMinutes(6), 7, 13, "分"});
         list.push_back({"training.html", "都是十级时（一百五十）要半个钟头", "八卦门, 七门 10 级",
                         "打坐从零到上限的分钟", growingMinutes(10), 22, 38, "分"});
+        list.push_back({"training.html", "穿上一件衣甲，不能破防的兵器打过来的伤害就少四成上下", "八卦门, 七门 10 级",
+                        "张屠夫的杀猪刀少打进来的", armourCut({}, {ItemId::kLeatherVest}), 3, 5, "成"});
+        list.push_back({"training.html", "再添一件更贵的也不会多挡", "八卦门, 七门 10 级, 皮背心外加虎锦袄",
+                        "张屠夫的杀猪刀又少打进来的",
+                        armourCut({ItemId::kLeatherVest}, {ItemId::kLeatherVest, ItemId::kTigerJacket}), -0.5, 0.5,
+                        "成"});
         list.push_back(fight("training.html", "八卦门的人战斗等级五十七八、内力上限九百多，十回里能过六回上下",
-                             "八卦门, 铸剑谷之路", "铸剑谷四场", atGate("八卦门", "铸剑谷", step("铸剑谷四场")), 10,
-                             14));
+                             "十回里能过六回上下", "八卦门, 铸剑谷之路", "铸剑谷四场",
+                             atGate("八卦门", "铸剑谷", step("铸剑谷四场"))));
         // ---- regions.html
-        const auto regions = [&](const std::string& words, const std::string& sect, const std::string& gate,
-                                 const std::string& opponent, const std::function<bool()>& attempt, double low,
-                                 double high, std::int64_t exp = 0) {
-            list.push_back(fight("regions.html", words, sect + ", " + gate, opponent, atGate(sect, gate, attempt, exp),
-                                 low, high));
+        const auto regions = [&](const std::string& words, const std::string& phrase, const std::string& sect,
+                                 const std::string& gate, const std::string& opponent,
+                                 const std::function<bool()>& attempt, std::int64_t exp = 0,
+                                 const std::function<void()>& change = nullptr, const std::string& more = "") {
+            list.push_back(fight("regions.html", words, phrase, sect + ", " + gate + more, opponent,
+                                 atGate(sect, gate, attempt, exp, change)));
         };
-        regions("拿兵器的人刚拿到头一张地图时有六到九成把握", "八卦门", "青龙坛的地图", "李鬼", npc(kLiGui), 12, 18);
-        regions("（红莲教弟子六成上下）", "红莲教", "青龙坛的地图", "李鬼", npc(kLiGui), 10, 14);
-        regions("七十级上下九成上下", "八卦门", "七十级", "李鬼", npc(kLiGui), 16, 20);
-        regions("空着手的尹贺谷弟子……刚拿到头一张地图时不到两成", "尹贺谷", "青龙坛的地图", "李鬼", npc(kLiGui), 0, 4);
-        regions("改练了川枫一刀流，到七十级上下就有九成以上", "尹贺谷", "七十级", "李鬼", npc(kLiGui), 18, 20);
-        regions("刚过铸剑谷的人也多半打不过", "八卦门", "铸剑谷", "劫镖的蒙面人", step("劫镖的蒙面人"), 0, 9);
-        regions("过了七十级，劫匪照你的本事来，学足练足的人十有八九打得赢", "八卦门", "七十级", "劫镖的蒙面人",
-                step("劫镖的蒙面人"), 16, 20);
-        regions("过了七十级，他们照你的本事来，头一个多半打得过", "八卦门", "七十级", "黑风寨的喽啰",
-                step("黑风寨的喽啰"), 11, 20);
+        regions("拿着能破防的兵器（像八卦门的护手钩）……刚拿到头一张地图时四场能赢三场", "四场能赢三场", "八卦门",
+                "青龙坛的地图", "李鬼", npc(kLiGui));
+        regions(
+            "还拿着钢刀的只有三四成", "三四成", "八卦门", "青龙坛的地图", "李鬼", npc(kLiGui), 0,
+            [] { hero().UseItem(hero().indexWithGainOneItem(ItemId::kSteelBlade, 0)); }, ", 钢刀");
+        regions("（红莲教弟子拿铁拐，六成上下）", "六成上下", "红莲教", "青龙坛的地图", "李鬼", npc(kLiGui));
+        regions("七十级上下九成上下", "九成上下", "八卦门", "七十级", "李鬼", npc(kLiGui));
+        regions("空着手的尹贺谷弟子……刚拿到头一张地图时只有两成上下", "两成上下", "尹贺谷", "青龙坛的地图", "李鬼",
+                npc(kLiGui));
+        regions("改练了川枫一刀流，到七十级上下就有九成以上", "九成以上", "尹贺谷", "七十级", "李鬼", npc(kLiGui));
+        regions("刚过铸剑谷的人也多半打不过", "多半打不过", "八卦门", "铸剑谷", "劫镖的蒙面人", step("劫镖的蒙面人"));
+        regions("过了七十级，劫匪照你的本事来，学足练足的人十有八九打得赢", "十有八九", "八卦门", "七十级",
+                "劫镖的蒙面人", step("劫镖的蒙面人"));
+        regions("不到七十级，寨里的人都有一百级的本事，去了只是挨打，一个也打不过", "打不过", "八卦门", "铸剑谷",
+                "黑风寨的喽啰", step("黑风寨的喽啰"));
+        regions("过了七十级，他们照你的本事来，头一个多半打得过", "多半打得过", "八卦门", "七十级", "黑风寨的喽啰",
+                step("黑风寨的喽啰"));
         list.push_back({"regions.html", "这样头一座坛时你在五十到六十级", "八卦门, 青龙坛的地图", "战斗等级",
                         levelAt("八卦门", "青龙坛的地图"), 50, 60, "级"});
         list.push_back({"regions.html", "最后一座时在七十五到九十六级", "八卦门, 总舵的地图", "战斗等级",
                         levelAt("八卦门", "总舵的地图"), 75, 96, "级"});
-        regions("每座坛五场大多能赢三场以上", "八卦门", "青龙坛的地图", "青龙坛主", npc(kAzureDragonLord), 12, 20);
+        // Each altar by the road's hero of its map: the lord alone, and the guards and the lord in turn.
+        for (const Altar& altar : altars()) {
+            regions(altar.lordWords, altar.lordPhrase, "八卦门", altar.gate, NPC::NPC_names[altar.lord],
+                    npc(altar.lord));
+            if (altar.guards)
+                regions(altar.allWords, altar.allPhrase, "八卦门", altar.gate,
+                        std::string(altar.guards) + "和" + NPC::NPC_names[altar.lord],
+                        inTurn(step(altar.guards), altar.lord));
+        }
         list.push_back({"regions.html", "招架若还是掌法，拿着兵器就不算数，「查看」里的战斗等级也要低好几级",
                         "八卦门, 青龙坛的地图, 招架掌法", "比招架选刀低的战斗等级", palmParryLevels, 3, 15, "级"});
-        regions("空着手打的尹贺谷弟子刚拿到地罡坛地图（六十一级上下）就去，五场也能赢三四场", "尹贺谷", "地罡坛的地图",
-                "地罡坛主", npc(kEarthStarLord), 12, 16, 130001);
-        regions("练到六十五级上下再去，胜算差不多", "尹贺谷", "地罡坛的地图", "地罡坛主", npc(kEarthStarLord), 12, 16);
+        regions("空着手打的尹贺谷弟子刚拿到地罡坛地图（六十一级上下）就去，坛主一个人五场能赢三场", "五场能赢三场",
+                "尹贺谷", "地罡坛的地图", "地罡坛主", npc(kEarthStarLord), 130001);
+        regions("练到六十五级上下再去，有六七成", "六七成", "尹贺谷", "地罡坛的地图", "地罡坛主", npc(kEarthStarLord));
+        list.push_back({"regions.html", "赏格却至少有一千五百六十六点经验", "八卦门, 七门 11 级",
+                        "好对付的恶人的最少经验", easyBounty(TempTask::kVillainExp), 1566, 1e9, "经验"});
+        list.push_back({"regions.html", "七百八十三点潜能", "八卦门, 七门 11 级", "好对付的恶人的最少潜能",
+                        easyBounty(TempTask::kVillainPotential), 783, 1e9, "潜能"});
+        constable("regions.html", "过二十到四十分钟再去找捕快，他发下的会是个软柿子",
+                  "通缉令发出十分钟之内，捕快只会催你去办", "你七门武功都学到二十六级，才比它低十级");
+        list.push_back({"regions.html", "学艺和练功合起来不过一两个钟头", "八卦门, 总舵的地图", "请教和练功的钟头",
+                        [](drive::Driver& driver) {
+                            makeAtGate(driver, "八卦门", "总舵的地图");
+                            return (road::lastTraining().study + road::lastTraining().practice) / 3600;
+                        },
+                        0.5, 2.5, "时"});
         list.push_back({"regions.html", "从头打坐到上限，到头一座坛时要五六个钟头", "八卦门, 青龙坛的地图",
                         "打坐的钟头", meditationHours("八卦门", "青龙坛的地图"), 4.5, 6.5, "时"});
         list.push_back({"regions.html", "到最后一座时要十到十五个钟头", "八卦门, 总舵的地图", "打坐的钟头",
                         meditationHours("八卦门", "总舵的地图"), 9.5, 15.5, "时"});
-        regions("刚拿到头一张地图的人五场只赢一两场", "八卦门", "青龙坛的地图", "山大王", npc(kMountainKing), 4, 8);
-        regions("拿到第二张地图（六七十级）时五场能赢三场上下", "八卦门", "地罡坛的地图", "山大王", npc(kMountainKing),
-                10, 14);
-        regions("七十五级时四场能赢三场", "八卦门", "七十五级", "山大王", npc(kMountainKing), 13, 17);
-        regions("拿到紫煞坛的地图以后（七十八级上下）才十拿九稳", "八卦门", "紫煞坛的地图", "山大王",
-                npc(kMountainKing), 17, 20);
-        regions("刚满三十万经验的人，五场里只赢两场上下", "八卦门", "总舵的地图", "擂台第一级", step("擂台第一级"), 6,
-                10, 300000);
-        regions("练到一百一十级上下再报名，五场能赢三场以上", "八卦门", "武林大会", "擂台第一级", step("擂台第一级"),
-                12, 20);
+        regions("刚拿到头一张地图的人五场只赢一两场", "五场只赢一两场", "八卦门", "青龙坛的地图", "山大王",
+                npc(kMountainKing));
+        regions("拿到第二张地图（六七十级）时五场能赢两三场", "五场能赢两三场", "八卦门", "地罡坛的地图", "山大王",
+                npc(kMountainKing));
+        regions("七十五级时十场能赢八场上下", "十场能赢八场上下", "八卦门", "七十五级", "山大王", npc(kMountainKing));
+        regions("拿到紫煞坛的地图以后（七十八级上下）才十拿九稳", "十拿九稳", "八卦门", "紫煞坛的地图", "山大王",
+                npc(kMountainKing));
+        regions("刚满三十万经验的人，五场只赢两场上下", "五场只赢两场上下", "八卦门", "总舵的地图", "擂台第一级",
+                step("擂台第一级"), 300000);
+        regions("练到一百一十级上下再报名，五场能赢三场以上", "五场能赢三场以上", "八卦门", "武林大会", "擂台第一级",
+                step("擂台第一级"));
         for (const char* sect : {"八卦门", "太极门"})
             list.push_back({"regions.html", "八卦门、太极门的人经验六七十万就到了", std::string(sect) + ", 一百一十级",
                             "经验", expAt(sect, "武林大会"), 600000, 799999, "经验"});
         for (const char* sect : {"红莲教", "尹贺谷"})
             list.push_back({"regions.html", "红莲教和尹贺谷要一百一二十万", std::string(sect) + ", 一百一十级", "经验",
                             expAt(sect, "武林大会"), 1100000, 1299999, "经验"});
-        list.push_back(fight(
-            "regions.html",
-            "跟石书翁把基本剑术、招架、内功、轻功学到二三十级，买一把铁剑、穿上皮背心，十场也只赢三场上下",
-            "没有师父, 四门 25 级, 铁剑, 皮背心", "唐傲侠", scholar(25, ItemId::kIronSword, npc(kTangAoxia)), 4, 8));
-        list.push_back(fight("regions.html", "换一把细剑……学到十级上下就去，十场能赢七场上下",
+        list.push_back(fight("regions.html",
+                             "跟石书翁把基本剑术、招架、内功、轻功学到二三十级，买一把铁剑、穿上皮背心，十场只赢两三场",
+                             "十场只赢两三场", "没有师父, 四门 25 级, 铁剑, 皮背心", "唐傲侠",
+                             scholar(25, ItemId::kIronSword, npc(kTangAoxia))));
+        list.push_back(fight("regions.html", "换一把细剑……学到十级上下就去，十场能赢七场上下", "十场能赢七场上下",
                              "没有师父, 四门 10 级, 细剑, 皮背心", "唐傲侠",
-                             scholar(10, ItemId::kRapier, npc(kTangAoxia)), 12, 16));
-        regions("刚学尽掌门武功的人（一百零四到一百三十七级）五场至多赢两场", "八卦门", "学尽掌门", "秦广王",
-                npc(kKingQinguang), 0, 8);
-        regions("又跟掌门把基本功学到一百八十级上下的人（一百七十级上下），五场能赢三场以上", "八卦门", "地府",
-                "秦广王", npc(kKingQinguang), 12, 20);
+                             scholar(10, ItemId::kRapier, npc(kTangAoxia))));
+        regions("刚学尽掌门武功的人（一百零四到一百三十七级）五场至多赢两场", "五场至多赢两场", "八卦门", "学尽掌门",
+                "秦广王", npc(kKingQinguang));
+        regions("又跟掌门把基本功学到一百八十级上下的人（一百七十级上下），五场能赢三场以上", "五场能赢三场以上",
+                "八卦门", "地府", "秦广王", npc(kKingQinguang));
         // 唐门's four elders, fought one at a time.
         const struct {
             const char* words;
+            const char* phrase;
             const char* gate;
             int first, last;
-            double low, high;
         } elders[] = {
-            {"打完八座坛的人十场只赢零到五场", "总舵的地图", kTangHuaiyi, kTangHuaixin, 0, 10},
-            {"学尽掌门的，对唐怀义是三到六成", "学尽掌门", kTangHuaiyi, kTangHuaiyi, 6, 12},
-            {"对另三位只有一到五成", "学尽掌门", kTangHuaizhi, kTangHuaixin, 2, 10},
-            {"唐怀义十场能赢七到九场", "地府", kTangHuaiyi, kTangHuaiyi, 14, 18},
-            {"另三位五到八场", "地府", kTangHuaizhi, kTangHuaixin, 10, 16},
+            {"打完八座坛的人十场只赢零到五场", "十场只赢零到五场", "总舵的地图", kTangHuaiyi, kTangHuaixin},
+            {"学尽掌门的，对唐怀义只有两三成", "两三成", "学尽掌门", kTangHuaiyi, kTangHuaiyi},
+            {"对另三位只有一到三成", "一到三成", "学尽掌门", kTangHuaizhi, kTangHuaixin},
+            {"唐怀义十场能赢七到九场", "十场能赢七到九场", "地府", kTangHuaiyi, kTangHuaiyi},
+            {"另三位十场能赢五到八场", "十场能赢五到八场", "地府", kTangHuaizhi, kTangHuaixin},
         };
         for (const auto& elder : elders)
             for (int id = elder.first; id <= elder.last; ++id)
-                regions(elder.words, "八卦门", elder.gate, NPC::NPC_names[id], npc(id), elder.low, elder.high);
+                regions(elder.words, elder.phrase, "八卦门", elder.gate, NPC::NPC_names[id], npc(id));
         // ---- sects.html
-        const auto leader = [&](const std::string& words, const std::string& sect, double low, double high) {
-            list.push_back(fight("sects.html", words, sect + ", 学尽掌门", "本门掌门",
-                                 atGate(sect, "学尽掌门", step("本门掌门")), low, high));
+        const struct {
+            const char* words;
+            int master;
+            double level;
+        } masters[] = {
+            {"商家堡的商宝震，样样只教到五十级", kShangBaozhen, 50},
+            {"武当山的苍月道长，只教到八十五级", kTaoistCangyue, 85},
+            {"玉女峰的平婆婆，只收女子，教到五十五级", kGrannyPing, 55},
+        };
+        for (const auto& master : masters)
+            list.push_back({"sects.html", master.words, "", NPC::NPC_names[master.master] + "教到的级数",
+                            teachesTo(master.master), master.level, master.level, "级"});
+        // The five sects that the guide's road follows, and the rest.
+        std::vector<int> roadSects;
+        for (const road::Sect& sect : road::sects()) roadSects.push_back(sect.id);
+        std::vector<int> otherSects;
+        for (int sect = SectId::kNone + 1; sect <= VeskData::ct_class; ++sect)
+            if (std::ranges::count(roadSects, sect) == 0) otherSects.push_back(sect);
+        for (const bool least : {true, false}) {
+            const auto side = [least](const std::pair<int, int>& levels) {
+                return static_cast<double>(least ? levels.first : levels.second);
+            };
+            list.push_back({"sects.html", "八卦门、红莲教、尹贺谷、太极门和花间派的掌门都把基本功教到一百八十级", "",
+                            least ? "掌门教基本功到的最低级数" : "掌门教基本功到的最高级数",
+                            [=](drive::Driver&) { return side(leadersBaseSkills(roadSects)); }, 180, 180, "级"});
+            list.push_back({"sects.html", "别派的掌门教到一百四十到一百七十级", "",
+                            least ? "掌门教基本功到的最低级数" : "掌门教基本功到的最高级数",
+                            [=](drive::Driver&) { return side(leadersBaseSkills(otherSects)); }, 140, 170, "级"});
+        }
+        const auto leader = [&](const std::string& words, const std::string& phrase, const std::string& sect) {
+            list.push_back(fight("sects.html", words, phrase, sect + ", 学尽掌门", "本门掌门",
+                                 atGate(sect, "学尽掌门", step("本门掌门"))));
         };
         const auto leaderAt = [&](const std::string& words, const std::string& sect, const std::string& what,
                                   const Measure& measure, double low, double high, const std::string& unit) {
@@ -998,15 +1392,17 @@ const std::vector<Claim>& claims() {
         for (const road::Sect& sect : road::sects())
             pace("sects.html", "这一段要玩一百到四百多个钟头", std::string(sect.name) + ", 总舵的地图",
                  "到学尽掌门的钟头", hoursToLeader(sect.name), 95, 499, "时");
-        leader("这时红莲教的弟子十拿九稳", "红莲教", 17, 20);
-        leader("尹贺谷的十场赢八场上下", "尹贺谷", 14, 18);
-        leader("花间派五场能赢四场上下", "花间派", 14, 18);
-        leader("太极门只比一半多一点", "太极门", 10, 14);
-        leader("只有王维扬打不过", "八卦门", 0, 2);
-        list.push_back(fight("sects.html", "天微坛主空手十场赢六场", "尹贺谷, 天微坛的地图, 不改练", "天微坛主",
-                             atGate(kBareNinja, "天微坛的地图", npc(kFaintStarLord)), 10, 14));
-        list.push_back(fight("sects.html", "总瓢把子穿着英雄氅，空手十场只赢一两场", "尹贺谷, 总舵的地图, 不改练",
-                             "总瓢把子", atGate(kBareNinja, "总舵的地图", npc(kGrandChief)), 1, 5));
+        leader("这时红莲教的弟子十有八九打得赢", "十有八九", "红莲教");
+        leader("尹贺谷的四场能赢三场", "四场能赢三场", "尹贺谷");
+        leader("花间派五场能赢四场上下", "五场能赢四场上下", "花间派");
+        leader("太极门只有一半上下", "一半上下", "太极门");
+        leader("只有王维扬打不过", "打不过", "八卦门");
+        list.push_back(fight("sects.html", "天微坛主空手十场能赢七场上下", "十场能赢七场上下",
+                             "尹贺谷, 天微坛的地图, 不改练", "天微坛主",
+                             atGate(kBareNinja, "天微坛的地图", npc(kFaintStarLord))));
+        list.push_back(fight("sects.html", "总瓢把子穿着英雄氅，空手十场只赢两场上下", "十场只赢两场上下",
+                             "尹贺谷, 总舵的地图, 不改练", "总瓢把子",
+                             atGate(kBareNinja, "总舵的地图", npc(kGrandChief))));
         list.push_back({"sects.html", "改练以后战斗等级要掉三四级", "尹贺谷, 朱雀坛的地图", "比不改练低的战斗等级",
                         [](drive::Driver& driver) {
                             // At the experience that brings the map, before he trains back.
@@ -1017,37 +1413,37 @@ const std::vector<Claim>& claims() {
                             return static_cast<double>(bare - hero().GetPlayerLevel());
                         },
                         3, 4, "级"});
-        list.push_back(fight("sects.html", "天微坛主……拿刀赢九场", "尹贺谷, 天微坛的地图", "天微坛主",
-                             atGate("尹贺谷", "天微坛的地图", npc(kFaintStarLord)), 16, 20));
-        list.push_back(fight("sects.html", "总瓢把子……拿刀能赢九场上下", "尹贺谷, 总舵的地图", "总瓢把子",
-                             atGate("尹贺谷", "总舵的地图", npc(kGrandChief)), 16, 20));
+        list.push_back(fight("sects.html", "天微坛主……拿刀十场能赢九场以上", "十场能赢九场以上", "尹贺谷, 天微坛的地图",
+                             "天微坛主", atGate("尹贺谷", "天微坛的地图", npc(kFaintStarLord))));
+        list.push_back(fight("sects.html", "总瓢把子……拿刀十场能赢八九场", "十场能赢八九场", "尹贺谷, 总舵的地图",
+                             "总瓢把子", atGate("尹贺谷", "总舵的地图", npc(kGrandChief))));
         // ---- daily.html
-        const auto port = [&](const std::string& words, const std::string& sect, const std::string& gate, int guard,
-                              double low, double high) {
-            list.push_back(fight("daily.html", words, sect + ", " + gate, NPC::NPC_names[guard],
-                                 atGate(sect, gate, npc(guard)), low, high));
+        const auto port = [&](const std::string& words, const std::string& phrase, const std::string& sect,
+                              const std::string& gate, int guard) {
+            list.push_back(fight("daily.html", words, phrase, sect + ", " + gate, NPC::NPC_names[guard],
+                                 atGate(sect, gate, npc(guard))));
         };
-        port("头一个喽啰要到七十五级上下才打得过，五场能赢四场", "八卦门", "七十五级", kDockMinion1, 14, 18);
-        port("尹贺谷弟子也一样", "尹贺谷", "七十五级", kDockMinion1, 14, 18);
-        port("刚打下头一座坛就去，十场只赢四五场", "八卦门", "地罡坛的地图", kDockMinion1, 8, 10);
-        port("一百三十五级上下十场能赢六到九场", "红莲教", "学尽掌门", kDockMinion2, 12, 18);
-        port("一百三十五级上下十场能赢六到九场", "花间派", "学尽掌门", kDockMinion2, 12, 18);
-        port("第三个……那时十场能赢八九场", "八卦门", "地府", kDockMinion3, 16, 18);
+        port("头一个喽啰要到七十五级上下才打得过，四场能赢三场", "四场能赢三场", "八卦门", "七十五级", kDockMinion1);
+        port("尹贺谷弟子十有八九", "十有八九", "尹贺谷", "七十五级", kDockMinion1);
+        port("刚打下头一座坛就去，只有一半上下", "一半上下", "八卦门", "地罡坛的地图", kDockMinion1);
+        port("一百三十五级上下十场能赢六到九场", "十场能赢六到九场", "红莲教", "学尽掌门", kDockMinion2);
+        port("一百三十五级上下十场能赢六到九场", "十场能赢六到九场", "花间派", "学尽掌门", kDockMinion2);
+        port("第三个……那时十场能赢七场上下", "十场能赢七场上下", "八卦门", "地府", kDockMinion3);
         const struct {
             const char* words;
+            const char* phrase;
             std::int64_t exp;
             bool heard, anyDay;
-            double low, high;
         } chiefs[] = {
-            {"三件事都打听过，经验九百万上下才有五六成胜算", 9000000, true, true, 9, 13},
-            {"六百万上下十场就能赢五场上下", 6000000, true, false, 8, 12},
-            {"一句不问就去，要一千三百万上下才十场赢七场上下", 13000000, false, false, 12, 16},
+            {"三件事都打听过，经验九百万上下也只有三成上下", "三成上下", 9000000, true, true},
+            {"六百万上下就有四成上下", "四成上下", 6000000, true, false},
+            {"一句不问就去，要一千三百万上下才有六七成", "六七成", 13000000, false, false},
         };
         for (const auto& chief : chiefs)
-            list.push_back(fight("daily.html", chief.words,
+            list.push_back(fight("daily.html", chief.words, chief.phrase,
                                  platform::format("八卦门, 经验 %lld 万", static_cast<long long>(chief.exp / 10000)),
-                                 "金龙帮主", portChief(chief.exp, chief.heard, chief.anyDay), chief.low, chief.high));
-        port("一百一十级的只有尹贺谷弟子稳赢", "尹贺谷", "学尽掌门", kDockMinion2, 17, 20);
+                                 "金龙帮主", portChief(chief.exp, chief.heard, chief.anyDay)));
+        port("一百一十级的只有尹贺谷弟子十有八九打得赢", "十有八九", "尹贺谷", "学尽掌门", kDockMinion2);
         list.push_back({"daily.html", "第三个要等到能下地府的时候（一百七十级上下）", "八卦门, 地府", "战斗等级",
                         levelAt("八卦门", "地府"), 160, 180, "级"});
         return list;
@@ -1056,12 +1452,15 @@ const std::vector<Claim>& claims() {
 }
 
 bool Measured::holds() const {
-    const double scale = claim->unit == kWins ? static_cast<double>(kSeeds) / kTwenty : 1;
-    return value >= claim->low * scale && value <= claim->high * scale;
+    if (claim->unit != kWins) return value >= claim->low && value <= claim->high;
+    // Rounding the ends to a thousandth keeps a range's own ends, such as 0.55 read as 0.549999, within it.
+    constexpr double kSlack = 1e-9;
+    const Interval rate = wilson(static_cast<int>(value), fights);
+    return rate.low >= claim->low - kSlack && rate.high <= claim->high + kSlack;
 }
 
 std::vector<Measured> measure(drive::Driver& driver, const std::vector<std::string>& only,
-                              const std::vector<std::string>& except) {
+                              const std::vector<std::string>& except, int fights) {
     std::vector<Measured> rows;
     for (const Claim& claim : claims()) {
         const auto named = [&](const std::string& word) {
@@ -1069,9 +1468,17 @@ std::vector<Measured> measure(drive::Driver& driver, const std::vector<std::stri
                    claim.opponent.find(word) != std::string::npos;
         };
         if ((!only.empty() && std::ranges::none_of(only, named)) || std::ranges::any_of(except, named)) continue;
-        rows.push_back({&claim, claim.measure(driver)});
+        fightsEach = fights;
+        rows.push_back({&claim, claim.measure(driver), fights});
     }
     return rows;
+}
+
+std::string oddsTable() {
+    std::string text = "| phrase | share of fights won |\n|---|---|\n";
+    for (const Odds& each : odds())
+        text += platform::format("| %s | %.3g-%.3g |\n", each.phrase.c_str(), each.low, each.high);
+    return text;
 }
 
 std::string table(const std::vector<Measured>& rows) {
@@ -1079,14 +1486,16 @@ std::string table(const std::vector<Measured>& rows) {
     text += "|---|---|---|---|---|---|\n";
     for (const Measured& row : rows) {
         const Claim& claim = *row.claim;
-        const bool wins = claim.unit == kWins;
-        const double scale = wins ? static_cast<double>(kSeeds) / kTwenty : 1;
-        const std::string unit = wins ? platform::format("/%d", kSeeds) : " " + claim.unit;
-        const std::string within =
-            claim.low == claim.high ? platform::format("%g%s", claim.low * scale, unit.c_str())
-                                    : platform::format("%g-%g%s", claim.low * scale, claim.high * scale, unit.c_str());
-        const std::string value = wins ? platform::format("%g/%d", row.value, kSeeds)
-                                       : platform::format("%.1f %s", row.value, claim.unit.c_str());
+        std::string within, value;
+        if (claim.unit == kWins) {
+            const Interval rate = wilson(static_cast<int>(row.value), row.fights);
+            within = platform::format("「%s」 %.3g-%.3g", claim.phrase.c_str(), claim.low, claim.high);
+            value = platform::format("%g/%d (%.3f-%.3f)", row.value, row.fights, rate.low, rate.high);
+        } else {
+            within = claim.low == claim.high ? platform::format("%g %s", claim.low, claim.unit.c_str())
+                                             : platform::format("%g-%g %s", claim.low, claim.high, claim.unit.c_str());
+            value = platform::format("%.1f %s", row.value, claim.unit.c_str());
+        }
         text += platform::format("| %s | %s | %s | %s | %s | %s%s |\n", claim.page.c_str(), claim.words.c_str(),
                                  claim.hero.c_str(), claim.opponent.c_str(), within.c_str(), value.c_str(),
                                  row.holds() ? "" : " ✗");

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Core/Res/Ids.h"
+
 namespace drive {
 class Driver;
 }
@@ -12,9 +14,26 @@ class Driver;
 /// measure that tells whether its words hold. docs/content.md gives the table that `gooseridge-road --guide` prints.
 namespace guide {
 
-/// The fights tried for each claim of odds; a claim gives its odds in wins of `kTwenty`, as the guide counts them.
-constexpr int kSeeds = 40;
-constexpr int kTwenty = 20;
+/// The fights tried for each claim of odds: enough that the spread of the measured rate is narrower than the gap
+/// between two neighbouring phrases.
+constexpr int kFights = 200;
+
+/// What a phrase of odds in the guide means: the shares of fights won, both ends included, that it may stand for.
+/// docs/content.md prints the list; every claim of odds takes its range from here, so one phrase means the same on
+/// every page.
+struct Odds {
+    std::string phrase;
+    double low, high;
+};
+const std::vector<Odds>& odds();
+/// The range of a phrase of the list; throws for one that it lacks.
+const Odds& oddsOf(const std::string& phrase);
+
+/// The 95% score interval of a rate measured as `wins` of `fights`.
+struct Interval {
+    double low, high;
+};
+Interval wilson(int wins, int fights);
 
 /// A 八卦门 disciple of 商宝震 as the guide's first pages make him: the seven arts that it names studied evenly to
 /// `level` (with the blade, 基本刀法 and 八卦刀 in place of 基本拳脚 and 八卦游身掌), the experience that this takes,
@@ -25,6 +44,8 @@ struct Even {
     bool boost = true;
     int parry = 0;  ///< 基本招架's own level, when the sentence names one apart
     bool wounded = false;
+    bool armed = true;                                 ///< with the blade, wields the 钢刀 that he learnt it for
+    std::vector<int> armour = {ItemId::kLeatherVest};  ///< the pieces he wears
 };
 void makeEven(drive::Driver& driver, const Even& even);
 
@@ -39,11 +60,12 @@ struct Claim {
     std::string words;     ///< the guide's words, as they stand there
     std::string hero;      ///< the recipe of the hero, in a few words
     std::string opponent;  ///< whom he fights, or what is timed
-    /// Makes the hero and measures: wins in `kSeeds` fights, or the figure (seconds, hours, points) that the words
-    /// give.
+    /// Makes the hero and measures: wins in the fights asked of `measure()`, or the figure (seconds, hours, points)
+    /// that the words give.
     std::function<double(drive::Driver&)> measure;
-    double low, high;  ///< the measure within the words, both ends included; odds in wins of `kTwenty`
-    std::string unit;  ///< how the measure reads: "胜" for wins, else its unit
+    double low, high;         ///< the measure within the words, both ends included; odds as shares of the fights
+    std::string unit;         ///< how the measure reads: "胜" for wins, else its unit
+    std::string phrase = {};  ///< for odds, the phrase of `odds()` that the words use
 };
 
 /// Every claim, in the order of the guide's pages.
@@ -52,14 +74,18 @@ const std::vector<Claim>& claims();
 struct Measured {
     const Claim* claim;
     double value;
+    int fights;  ///< for odds, the fights that `value` won
+    /// For odds, the whole interval of the measured rate lies within the phrase's range; else the value lies within.
     bool holds() const;
 };
 
 /// Measures the claims whose page, words or opponent contain one of `only` (all when it is empty) and none of
-/// `except`.
+/// `except`, odds with `fights` fights each.
 std::vector<Measured> measure(drive::Driver& driver, const std::vector<std::string>& only = {},
-                              const std::vector<std::string>& except = {});
+                              const std::vector<std::string>& except = {}, int fights = kFights);
 
+/// The list of docs/content.md: each phrase of odds and the range it stands for.
+std::string oddsTable();
 /// The table of docs/content.md: the words, the recipe, the measure and a mark where they disagree.
 std::string table(const std::vector<Measured>& rows);
 

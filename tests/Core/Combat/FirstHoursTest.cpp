@@ -24,7 +24,8 @@
 
 namespace {
 
-constexpr int kSeeds = guide::kSeeds;
+/// The fights of each cell of the first hours' table.
+constexpr int kSeeds = 40;
 
 class FirstHours : public GameTest {
 protected:

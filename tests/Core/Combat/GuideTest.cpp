@@ -11,25 +11,188 @@
 
 namespace {
 
-using GuideTest = HeroTest;
-
-/// The unoptimised build that checks memory measures the first page's claims, whose heroes are quick to make, but
-/// for the hours of errands and villains, which walk and fight for hours of the game's clock; the release build
-/// measures them all.
+/// The build that checks memory runs unoptimised, far too slowly for the fights that the interval rule needs: there
+/// a few fights a claim only check that the harness makes each hero and fights him. It leaves out the pages whose
+/// heroes the road makes, which take minutes each there, the hours of errands and villains, which walk and fight for
+/// hours of the game's clock, and the measures that average over fights, which a few fights cannot settle.
 #ifdef __SANITIZE_ADDRESS__
-const std::vector<std::string> kPages = {"start.html"};
-const std::vector<std::string> kExcept = {"一趟差事", "一个钟头差事", "三万到八万零一", "一轮的分钟"};
+constexpr bool kSmoke = true;
+constexpr int kFights = 4;
+const std::vector<std::string> kRoadPages = {"index.html", "regions.html", "sects.html", "daily.html"};
+const std::vector<std::string> kExcept = {"一个钟头", "三万到八万零一",   "一轮的分钟",       "到学尽掌门的钟头",
+                                          "钟头差事", "十三到十七个钟头", "二十分钟才换得来", "打进来的"};
 #else
-const std::vector<std::string> kPages = {};
+constexpr bool kSmoke = false;
+constexpr int kFights = guide::kFights;
+const std::vector<std::string> kRoadPages = {};
 const std::vector<std::string> kExcept = {};
 #endif
 
-TEST_F(GuideTest, EveryClaimIsWithinItsWords) {
-    const std::vector<guide::Measured> rows = guide::measure(driver, kPages, kExcept);
+/// Each page is a test of its own, so that the pages' fights run side by side.
+class GuideTest : public HeroTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(GuideTest, EveryClaimIsWithinItsWords) {
+    if (std::ranges::count(kRoadPages, GetParam()) > 0) GTEST_SKIP() << "the road's heroes take too long here";
+    const std::vector<guide::Measured> rows = guide::measure(driver, {GetParam()}, kExcept, kFights);
     ASSERT_FALSE(rows.empty());
-    for (const guide::Measured& row : rows)
-        EXPECT_TRUE(row.holds()) << row.claim->page << " 「" << row.claim->words << "」 " << row.claim->hero << " / "
-                                 << row.claim->opponent << ": " << row.value;
+    for (const guide::Measured& row : rows) {
+        const std::string what = row.claim->page + " 「" + row.claim->words + "」 " + row.claim->hero + " / " +
+                                 row.claim->opponent + ": " + std::to_string(row.value);
+        if (kSmoke && row.claim->unit == "胜") {
+            EXPECT_TRUE(row.value >= 0 && row.value <= kFights) << what;
+        } else {
+            EXPECT_TRUE(row.holds()) << what;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, GuideTest,
+                         testing::Values("index.html", "start.html", "training.html", "regions.html", "sects.html",
+                                         "daily.html"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             const std::string page = info.param;
+                             return page.substr(0, page.find('.'));
+                         });
+
+std::string pageText(const std::string& page) {
+    std::ifstream file(std::string(GOOSERIDGE_HELP) + "/" + page);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+/// The sentences and clauses of a page: its text cut at every tag but a link's and after every 。；！？.
+std::vector<std::string> sentencesOf(const std::string& html) {
+    std::vector<std::string> sentences(1);
+    for (std::size_t at = 0; at < html.size();) {
+        if (html[at] == '<') {
+            const std::size_t end = html.find('>', at);
+            const bool link = html.compare(at, 3, "<a ") == 0 || html.compare(at, 4, "</a>") == 0;
+            if (!link) sentences.emplace_back();
+            at = end + 1;
+            continue;
+        }
+        if (html[at] != '\n') sentences.back() += html[at];
+        ++at;
+        for (const char* stop : {"。", "；", "！", "？"})
+            if (sentences.back().ends_with(stop)) sentences.emplace_back();
+    }
+    std::erase_if(sentences,
+                  [](const std::string& sentence) { return sentence.find_first_not_of(' ') == sentence.npos; });
+    return sentences;
+}
+
+/// Whether a sentence states odds, a level or a time: a numeral before a level, a count of fights, tenths or a
+/// span of time, or a word of odds.
+bool statesAFigure(const std::string& sentence) {
+    static const std::vector<std::string> kUnits = {"级", "场", "成", "个钟头", "个小时", "钟头", "小时", "分钟", "秒"};
+    static const std::vector<std::string> kNumerals = {"零", "一", "二", "两", "三", "四", "五", "六",
+                                                       "七", "八", "九", "十", "百", "千", "万", "半"};
+    static const std::vector<std::string> kOdds = {"胜算",     "把握", "多半打", "稳",
+                                                   "十有八九", "必死", "打不过", "打得过"};
+    constexpr std::size_t kCharBytes = 3;  // every numeral is one character of three bytes in UTF-8
+    for (const std::string& unit : kUnits)
+        for (std::size_t at = sentence.find(unit); at != sentence.npos; at = sentence.find(unit, at + 1))
+            if (at >= kCharBytes && std::ranges::count(kNumerals, sentence.substr(at - kCharBytes, kCharBytes)) > 0)
+                return true;
+    return std::ranges::any_of(kOdds, [&](const std::string& word) { return sentence.find(word) != sentence.npos; });
+}
+
+/// Sentences that state a figure but are no measure of play, each with the reason.
+struct Unmeasured {
+    const char* page;
+    const char* words;
+    const char* reason;
+};
+
+// The reasons that several sentences share.
+constexpr const char* kHeading = "a heading, which names what the page is about";
+constexpr const char* kEachLevel = "counts one level at a time, no figure";
+constexpr const char* kStudyRule =
+    "the rule of study as the game applies it; the rows of potential and levels measure "
+    "what it costs";
+constexpr const char* kForgeRule = "the forge valley's own terms; the row of its four bouts measures passing them";
+constexpr const char* kTimer = "a wait that the game's rules fix, the same for every player";
+constexpr const char* kCalendar = "a day, year or age of the game's calendar, the same for every player";
+constexpr const char* kAsking = "what a master or an office asks before he takes you, which he tells you himself";
+
+const Unmeasured kUnmeasured[] = {
+    {"index.html", "头一个小时做些什么", kHeading},
+    {"index.html", "李青照要玩满四十八个钟头才收徒", kAsking},
+    {"keys.html", "每次开游戏满五分钟以后也会随时自动存", kTimer},
+    {"start.html", "头一个小时", kHeading},
+    {"start.html", "管事每四分钟才发一趟", kTimer},
+    {"start.html", "所以头两个钟头卡住你的总是潜能", "the conclusion of the rows of potential and errands before it"},
+    {"start.html", "每长一级会问你", kEachLevel},
+    {"start.html", "等级的个位到了三、四就算作下一个词",
+     "how the view rounds an opponent's level, which RulesTest holds; the 阿庆嫂 and 老裁缝 rows show what it does"},
+    {"start.html", "这里列不下一百个词", "restates the count of words, which a row measures"},
+    {"start.html", "平均过了十级，还会点到远处更硬的人", "whom the kill errand's table names, a rule of the errand"},
+    {"start.html", "离上一个发出不满五分钟也不会有新的", kTimer},
+    {"start.html", "潜能少一半，金钱少两成，经验少一成，每门武功各退一级", "the price of death, a rule of the game"},
+    {"sects.html", "拳脚打在穿甲的人身上只剩三成",
+     "armour's rule for bare fists; the rows of 李鬼 and 天微坛主 bare-handed measure what it does"},
+    {"sects.html", "李青照要读书识字满一百", kAsking},
+    {"sects.html", "分配属性时根骨最多分到三十", kAsking},
+    {"sects.html", "入门师父大多只教到五十到九十五级",
+     "the first masters' own levels; the rows of 商宝震, 苍月道长 and 平婆婆 measure three of them"},
+    {"training.html", "起初一点潜能长九分火候", kStudyRule},
+    {"training.html", "每长一级要的火候越来越多", kEachLevel},
+    {"training.html", "经验得有 4×L×L", kStudyRule},
+    {"training.html", "要不就是已经比师父高一级了", kStudyRule},
+    {"training.html", "请教最多学到比师父高一级", kStudyRule},
+    {"training.html", "铸剑谷的干匠考你四场", kForgeRule},
+    {"training.html", "每场把墨邪的气血打到一半以下就算过", kForgeRule},
+    {"training.html", "剑、杖、鞭三场就一招武功也使不出", kForgeRule},
+    {"training.html", "起初一次最多折算五分钟", kTimer},
+    {"regions.html", "都要过四分钟才有下一趟", kTimer},
+    {"regions.html", "一年只请一回", kCalendar},
+    {"regions.html", "干匠每场借你一样兵器", kForgeRule},
+    {"regions.html", "四场都过了，就能进谷", kForgeRule},
+    {"regions.html", "头一届在玩满七十二个钟头时开", kCalendar},
+    {"regions.html", "有门派、经验满三十万的人", kAsking},
+    {"regions.html", "样样武功一百二十来级，气血一千二上下",
+     "the ring's first rival as his table draws him; the two ring rows measure fighting him"},
+    {"regions.html", "「百转千回」不到一百级", "the trap's own rule"},
+    {"daily.html", "副本、比武和出征须有六十级", kAsking},
+    {"daily.html", "半小时一场", kTimer},
+    {"daily.html", "每日一场的比武", kCalendar},
+    {"daily.html", "每天前十场胜仗算数", kCalendar},
+    {"community.html", "十八岁起才能注册和登录", kCalendar},
+    {"community.html", "要过三个小时才能再加入", kTimer},
+    {"community.html", "一个小时只能求一次", kTimer},
+    {"community.html", "三十级以上的角色", kAsking},
+};
+
+/// Every sentence of the guide that states odds, a level or a time is quoted by a claim, or named above with a reason.
+TEST(GuideClaims, EverySentenceWithAFigureIsAClaim) {
+    for (const char* page : {"index.html", "keys.html", "start.html", "sects.html", "training.html", "regions.html",
+                             "daily.html", "community.html"}) {
+        for (const std::string& sentence : sentencesOf(pageText(page))) {
+            if (!statesAFigure(sentence)) continue;
+            const auto quoted = [&](const guide::Claim& claim) {
+                if (claim.page != page) return false;
+                for (std::size_t from = 0; from <= claim.words.size();) {
+                    const std::size_t to = std::min(claim.words.find("……", from), claim.words.size());
+                    const std::string piece = claim.words.substr(from, to - from);
+                    if (!piece.empty() && sentence.find(piece) != sentence.npos) return true;
+                    from = to + std::string("……").size();
+                }
+                return false;
+            };
+            const auto named = [&](const Unmeasured& each) {
+                return each.page == std::string(page) && sentence.find(each.words) != sentence.npos;
+            };
+            EXPECT_TRUE(std::ranges::any_of(guide::claims(), quoted) || std::ranges::any_of(kUnmeasured, named))
+                << page << ": " << sentence;
+        }
+    }
+}
+
+// A sentence named as unmeasured still stands on its page, so the list does not outlive the sentences it excuses.
+TEST(GuideClaims, UnmeasuredSentencesStand) {
+    for (const Unmeasured& each : kUnmeasured)
+        EXPECT_NE(pageText(each.page).find(each.words), std::string::npos) << each.words;
 }
 
 // A claim quotes the guide, "……" standing for what it leaves out; a page rewritten around it leaves it behind.
@@ -46,6 +209,30 @@ TEST(GuideClaims, QuoteTheirPages) {
             EXPECT_NE(page.str().find(piece), std::string::npos) << claim.page << ": 「" << piece << "」";
             from = to + elided.size();
         }
+        // A claim of odds reads its range off the phrase that its words use.
+        if (!claim.phrase.empty()) {
+            EXPECT_NE(claim.words.find(claim.phrase), std::string::npos) << claim.words;
+        }
+    }
+}
+
+// The interval of a measured rate, against figures worked by hand.
+TEST(GuideOdds, ScoreInterval) {
+    const struct {
+        int wins, fights;
+        double low, high;
+    } cases[] = {{0, 200, 0, 0.0188}, {100, 200, 0.4314, 0.5686}, {200, 200, 0.9812, 1}, {95, 200, 0.4069, 0.5440}};
+    for (const auto& each : cases) {
+        const guide::Interval rate = guide::wilson(each.wins, each.fights);
+        EXPECT_NEAR(rate.low, each.low, 1e-3) << each.wins;
+        EXPECT_NEAR(rate.high, each.high, 1e-3) << each.wins;
+    }
+    // A range too narrow for the spread of a rate at this many fights could never hold, even for the rate that suits
+    // it best: none won for a range from nothing, all for one up to all, else its middle.
+    for (const guide::Odds& odds : guide::odds()) {
+        const double best = odds.low == 0 ? 0 : odds.high == 1 ? 1 : (odds.low + odds.high) / 2;
+        const guide::Interval rate = guide::wilson(static_cast<int>(best * guide::kFights + 0.5), guide::kFights);
+        EXPECT_TRUE(rate.low >= odds.low - 1e-9 && rate.high <= odds.high + 1e-9) << odds.phrase;
     }
 }
 
