@@ -260,6 +260,21 @@ TEST_F(Quests, MastersNameTheFirstUnmetRequirement) {
     }
 }
 
+TEST_F(Quests, TheBanditAsksForRevengeOnlyOfASeasonedHeroWithoutHisArt) {
+    struct Case {
+        const char* change;  ///< On top of the cases before.
+        int stage;
+    };
+    for (const Case& c : {Case{"set exp 60000", Revenge::kNotOffered},
+                          {"set exp 60001\nteach CloudThiefHand 1", Revenge::kNotOffered},
+                          {"set exp 60001\nteach CloudThiefHand 0", Revenge::kOffered}}) {
+        task::temp_skill61_task_state = Revenge::kNotOffered;
+        run(c.change);
+        shownBy([] { task::Talk(NpcId::kOneLeggedBandit); });
+        EXPECT_EQ(task::temp_skill61_task_state, c.stage) << c.change;
+    }
+}
+
 TEST_F(Quests, TheAvengedBanditTellsHisTaleAndThenTeaches) {
     task::temp_skill61_task_state = Revenge::kAvenged;
     run("set exp 60001\nmeet 7\nkey confirm 2\nexpect 当年老夫\nuntil confirm 如今大仇得报\nuntil confirm "
