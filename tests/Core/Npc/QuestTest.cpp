@@ -110,6 +110,41 @@ TEST_F(Quests, ErrandsNameOnlyPeopleWhoStandOnAMap) {
     }
 }
 
+TEST_F(Quests, TheChiefSendsAHeroFartherOnlyOnceHeHasSeenMoreThan4000) {
+    struct Case {
+        std::int64_t exp;
+        int host;
+    };
+    // The same roll of 100 falls among the 74 nearest of a hero of 4000 and reaches far for one of 4001.
+    for (const Case& c : {Case{4000, NpcId::kPedlar}, {4001, NpcId::kQingfeng}}) {
+        hero.exp = c.exp;
+        state = {};
+        platform::scriptRandom({100});
+        shownBy(task::FindPeople);
+        EXPECT_EQ(state[TempTask::kFindPeopleTarget], c.host) << c.exp;
+    }
+}
+
+TEST_F(Quests, TheHousewifeAsksForMoreAtLevels80And160) {
+    struct Case {
+        int baseSkills;  ///< The level of each of the four, which makes the hero's a third of it.
+        std::uint32_t roll;
+        int item;
+    };
+    // A beginner's list, then every common item, then the rare ones too.
+    for (const Case& c : {Case{237, 26, ItemId::kFishBasket},
+                          {240, 26, ItemId::kWillowJadeBlade},
+                          {477, 76, ItemId::kDrumstick},
+                          {480, 76, ItemId::kSnakeGall}}) {
+        for (const int skill : {SkillId::kBasicForce, SkillId::kBasicFist, SkillId::kBasicLight, SkillId::kBasicParry})
+            run(platform::format("teach %d %d", skill, c.baseSkills));
+        state = {};
+        platform::scriptRandom({c.roll});
+        shownBy(task::FindItem);
+        EXPECT_EQ(state[TempTask::kFindItemTarget], c.item) << "level " << hero.GetPlayerLevel();
+    }
+}
+
 TEST_F(Quests, ErrandsAskOnlyForWhatCanBeHad) {
     std::set<int> sources = soldOrCarried();
     sources.insert(ItemId::kCarp);  // fished
@@ -258,7 +293,33 @@ TEST_F(Quests, MastersNameTheFirstUnmetRequirement) {
           {"set player_name 小唐", NpcId::kTangWuying, kTangNeedsSurname},
           {"set player_name 唐小", NpcId::kTangWuying, kTangFirstAccepts},
           {"set ud[167] 23", NpcId::kTangAotian, kNeedsSectForceSkill},
-          {"set ud[167] 15", NpcId::kTangAotian, kTangLeaderAccepts}}) {
+          {"set ud[167] 15", NpcId::kTangAotian, kTangLeaderAccepts},
+          {"set fp_level 799", NpcId::kWangWeiyang, kBaguaNeedsForce},
+          {"teach PlumBlossomHand 74", NpcId::kTangWanci, kFlowerNeedsFist},
+          {"teach PlumBlossomHand 89", NpcId::kSangQinghong, kFlowerNeedsFist},
+          {"teach Literacy 99", NpcId::kLiQingzhao, kFlowerNeedsLiteracy},
+          {"teach Literacy 100\nset played_time 2880\nset pre_force 18\nset face_level 8", NpcId::kLiQingzhao,
+           kFlowerNeedsLooks},
+          {"teach UniversalForce 164", NpcId::kYuHongru, kLotusNeedsForceSkill},
+          {"teach UniversalForce 165\nset pre_force 29", NpcId::kYuHongru, kLotusNeedsStrength},
+          {"teach LawlessFist 89", NpcId::kHuaShilang, kNinjaNeedsTraining},
+          {"teach Ninjutsu 165\nset pre_force 21", NpcId::kHeZhongyang, kNinjaNeedsStrength},
+          {"set fp_level 1499", NpcId::kTaoistQingxu, kTaijiNeedsForce},
+          {"set fp_level 1500\nteach TaijiForce 165\nteach TaijiFist 150\nset pre_savvy 17", NpcId::kTaoistQingxu,
+           kTaijiNeedsSavvy},
+          {"set pre_agility 21", NpcId::kSnowInstructor, kSnowNeedsAgility},
+          {"set pre_agility 23\nteach SnowForce 44", NpcId::kFengWanjian, kSnowNeedsForceSkill},
+          {"set pre_aptitude 28", NpcId::kBaiRuide, kSnowNeedsAptitude},
+          {"teach FiveAnimalsStep 59", NpcId::kCrocodileGod, kBeastNeedsAnimalPlay},
+          {"teach FiveAnimalsStep 109\nteach DragonElephantForce 150\nteach CrocodileBlade 160\nteach TigerFist 165",
+           NpcId::kNakelulu, kBeastNeedsMoreTraining},
+          {"set pre_savvy 27", NpcId::kGeHong, kMaoshanTooDull},
+          {"set pre_savvy 28\nteach CelestialWay 29", NpcId::kMasterLiusun, kMaoshanNeedsDoctrine},
+          {"set pre_savvy 30\nset mp_level 1199", NpcId::kMaoYing, kMaoshanNeedsMana},
+          {"teach Requiem 99", NpcId::kAlucard, kNeedsSectForceSkill},
+          {"set fp_level 2636", NpcId::kDracula, kChaosNeedsHealth},
+          {"set pre_aptitude 34", NpcId::kGrannyToad, kVenomNeedsAptitude},
+          {"teach PoisonForce 120\nteach ScarletPalm 149", NpcId::kLanFenghuang, kVenomNeedsFist}}) {
         run(c.change);
         const std::string opening = platform::firstCharacters(UI::readDialogText(c.answer), 12);
         EXPECT_NE(shownBy([&] { UI::Apprentice(c.master); }).find(opening), std::string::npos) << c.change;

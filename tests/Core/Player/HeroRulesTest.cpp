@@ -2,6 +2,7 @@
 #include "Core/Res/Ids.h"
 #include "Core/Res/Items.h"
 #include "Core/Shell/VeskTemp.h"
+#include "Ext/Villa/Taohuayuan.h"
 #include "Platform/Device/Random.h"
 #include "support/GameTest.h"
 
@@ -63,6 +64,14 @@ TEST_F(HeroRulesTest, StudyCostsWhatItShouldAndRefusesInOrder) {
     EXPECT_EQ(hero.StudySkill(0, 300), StudyResult::kProgress);
     EXPECT_EQ(hero.skills[0].progress, 81);
     EXPECT_EQ(hero.StudySkill(0, 300), StudyResult::kNeedsPotential);
+
+    // The spider hand takes a level only from a hero who has a mottled spider.
+    run("teach SpiderHand 10\nset potential 1000");
+    const int spider = hero.SetNewSkill(SkillId::kSpiderHand);
+    hero.skills[spider].threshold = hero.skills[spider].progress = 1;
+    EXPECT_EQ(hero.StudySkill(spider, 300), StudyResult::kNeedsSpider);
+    run("give MottledSpider");
+    EXPECT_EQ(hero.StudySkill(spider, 300), StudyResult::kLevelGained);
 }
 
 TEST_F(HeroRulesTest, PracticeNamesEachThingThatIsLackingInTurn) {
@@ -73,6 +82,7 @@ TEST_F(HeroRulesTest, PracticeNamesEachThingThatIsLackingInTurn) {
         {"wear SteelBlade", PracticeResult::kNoBaseSkill},
         {"teach BasicBlade 19", PracticeResult::kBaseSkillTooLow},
         {"teach BasicBlade 20", PracticeResult::kForceSkillTooLow},
+        {"teach BasicForce 38", PracticeResult::kForceSkillTooLow},
         {"teach BasicForce 40\nset fp_level 209", PracticeResult::kNeedsForce},
         {"set fp_level 210", PracticeResult::kProgress}};
     for (const auto& [change, result] : kSteps) {
@@ -80,6 +90,11 @@ TEST_F(HeroRulesTest, PracticeNamesEachThingThatIsLackingInTurn) {
         EXPECT_EQ(hero.PracticeSkill(0), result) << change;
     }
     EXPECT_EQ(hero.skills[0].progress, 7);
+    // A rest in the villa's bed triples what practice gains.
+    Taohuayuan::bedRest = 1;
+    hero.PracticeSkill(0);
+    EXPECT_EQ(hero.skills[0].progress, 7 + 3 * 7);
+    Taohuayuan::bedRest = 0;
 }
 
 TEST_F(HeroRulesTest, DerivedValuesFollowTheirFormulas) {
