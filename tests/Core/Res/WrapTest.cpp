@@ -225,14 +225,14 @@ TEST_F(WrapTest, NoLineOfAFightBeginsWithAClosingMark) {
     // The hit's line ends in the state that it leaves the one hit in, a row of the same table.
     const std::string state = widest(Res::alltext[TextTable::kHits]);
     const auto fill = [&](int table, const std::string& line, const std::string& actor, const std::string& target) {
-        const std::string self = table == TextTable::kMoves ? "N" : "你";
-        std::string text = platform::replaceAll(line, "SB", target);
-        for (const auto& [token, word] : {std::pair<std::string, std::string>{"KT", weapon},
+        // The one who acts first, so that a target who is the hero is not taken for him.
+        const char* self = table == TextTable::kMoves ? "N" : "你";
+        std::string text = platform::replaceAll(platform::replaceAll(line, self, actor), "SB", target);
+        for (const auto& [token, word] : {std::pair<const char*, std::string>{"KT", weapon},
                                           {"SW", weapon},
                                           {"SP", part},
                                           {"ST", weapon},
-                                          {"~", move},
-                                          {self, actor}})
+                                          {"~", move}})
             text = platform::replaceAll(text, token, word);
         return table == TextTable::kHits ? text + "(" + target + state + ")" : text;
     };
