@@ -1,6 +1,7 @@
 #include <climits>
 #include <set>
 
+#include "Core/Combat/Battle.h"
 #include "Core/Map/Map.h"
 #include "Core/Npc/NpcMenus.h"
 #include "Core/Npc/Task.h"
@@ -323,6 +324,25 @@ TEST_F(Quests, MastersNameTheFirstUnmetRequirement) {
         run(c.change);
         const std::string opening = platform::firstCharacters(UI::readDialogText(c.answer), 12);
         EXPECT_NE(shownBy([&] { UI::Apprentice(c.master); }).find(opening), std::string::npos) << c.change;
+    }
+}
+
+TEST_F(Quests, ASparWantsBothSidesAtLeastHalfFit) {
+    struct Case {
+        int heroHp, partnerHp;
+        bool starts;
+    };
+    NPCATTRIB& partner = NPC::NPC_attrib[NpcId::kSoldier];
+    hero.hp_full = 100;
+    const int half = partner.hp_full / 2;
+    for (const Case& c : {Case{49, partner.hp_full, false}, {50, half - 1, false}, {50, half, true}}) {
+        hero.hp = c.heroHp;
+        partner.hp = c.partnerHp;
+        const std::string shown = shownBy([] { UI::EnterTryBattle(NpcId::kSoldier); });
+        // A spar that starts below half ends at once, so it is the refusal that tells.
+        const bool refused = shown.find("对方看起来并不想你和切磋") != std::string::npos;
+        EXPECT_EQ(!refused, c.starts) << c.heroHp << " and " << c.partnerHp << ": " << shown;
+        EXPECT_EQ(Battle::sBattle != nullptr, c.starts) << c.heroHp << " and " << c.partnerHp;
     }
 }
 
