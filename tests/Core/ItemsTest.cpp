@@ -85,7 +85,7 @@ TEST_F(ItemsTest, EveryViewHoldsItsWholeTextAtTheHighestLevel) {
 }
 
 TEST_F(ItemsTest, EveryItemCanBeUsedOnTheMapAndGivesTheKeysBack) {
-    run("teach 9 10\nset exp 900000\nset potential 1000\nparam qxzboss 2");
+    run("teach Literacy 10\nset exp 900000\nset potential 1000\nparam qxzboss 2");
     for (int item = 1; item < Items::kCount; ++item) {
         SCOPED_TRACE(item);
         run("set food 100\nset hp 90\nset hp_max 90");
@@ -101,7 +101,7 @@ TEST_F(ItemsTest, EveryItemUsedInAFightAlongWithTheAutoKeyLeavesNoBoxOverTheBlow
         hero.hp = hero.hp_max = hero.hp_full - 1;
         NPC::NPC_attrib[NpcId::kUrchin] = NPCINFO::NPC_attribute[NpcId::kUrchin];
         carryPlenty(item);
-        run("spar 1\nturn");
+        run("spar Urchin\nturn");
         use(item);
         Battle::sBattle->beginAutoAttack();
         driver.wait(0.2);
@@ -113,7 +113,7 @@ TEST_F(ItemsTest, EveryItemUsedInAFightAlongWithTheAutoKeyLeavesNoBoxOverTheBlow
 TEST_F(ItemsTest, TheAutoKeyTakesTheBlinkingArrowAwayWithALongPage) {
     hero.weapon_desc = std::string(20, '\n');
     carry(kSelfMadeWeapon);
-    run("spar 1\nturn");
+    run("spar Urchin\nturn");
     view(kSelfMadeWeapon);
     ASSERT_TRUE(RunLoop::hasCallBack(ClockId::kCursor));
     run("key fly");
@@ -122,18 +122,19 @@ TEST_F(ItemsTest, TheAutoKeyTakesTheBlinkingArrowAwayWithALongPage) {
 
 TEST_F(ItemsTest, WineInAFightTakesTheTurnAndFeedsOnlyTheDrunkenFist) {
     carry(kMulberryWine, 3);
-    run("set hp 90000\nset hp_max 90000\nset hp_full 90000\nteach 1 100\nteach 62 100\nspar 1\nturn");
+    run("set hp 90000\nset hp_max 90000\nset hp_full 90000\nteach BasicFist 100\nteach DrunkenFist 100\nspar "
+        "Urchin\nturn");
     use(kMulberryWine);
-    run("wait 0.2\nexpect 站立不稳\nturn\nis item[146] 2\nis responders 2");
+    run("wait 0.2\nexpect 站立不稳\nturn\nis item[MulberryWine] 2\nis responders 2");
     EXPECT_EQ(Battle::sBattle->drunkenness, 0);
 
-    run("win\nleave\nselect 62\nspar 1\nturn");
+    run("win\nleave\nselect DrunkenFist\nspar Urchin\nturn");
     use(kMulberryWine);
     run("wait 0.2\nturn");
     EXPECT_EQ(Battle::sBattle->drunkenness, 100 * 500 / VeskData::level_max);
     Battle::sBattle->drunkenness = -1;
     use(kMulberryWine);
-    run("wait 0.2\nis item[146] 1\nis keys 1");
+    run("wait 0.2\nis item[MulberryWine] 1\nis keys 1");
 }
 
 }  // namespace

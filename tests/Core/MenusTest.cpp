@@ -84,7 +84,7 @@ TEST(EnrichmentTest, RefundsTurnFromMoneyToGems) {
 }
 
 TEST_F(MenusTest, AFailedAttemptStillTakesItsPrice) {
-    run("enrich 42 4 9\ngive 286 140\ngive 289 24\ngive 287 2\nset bs 12");
+    run("enrich ClothRobe 4 9\ngive ScarletStone 140\ngive Satin 24\ngive StarStone 2\nset bs 12");
     Player& hero = *Player::si();
     const int robe = hero.ExistItem(ItemId::kClothRobe, 1);
     for (const auto& [roll, level] : {std::pair{13U, 9}, {12U, 10}}) {
@@ -95,16 +95,16 @@ TEST_F(MenusTest, AFailedAttemptStillTakesItsPrice) {
         attempt.make(hero);
         EXPECT_EQ(hero.package_getItemEnrichLv(robe), level);
     }
-    run("is bs 0\nis item[286] 0\nis item[287] 0\nis item[289] 0");
+    run("is bs 0\nis item[ScarletStone] 0\nis item[StarStone] 0\nis item[Satin] 0");
 }
 
 TEST_F(MenusTest, AnItemLostInAFightIsRefundedAndUnmarked) {
-    run("wear 17\nenrich 17 1 5\nset money 0");
+    run("wear LongSword\nenrich LongSword 1 5\nset money 0");
     Player& hero = *Player::si();
     const int sword = hero.ExistItem(ItemId::kLongSword, 1);
     hero.package_setItemLock(sword, true);
     UIExt::do_battle_item_lost(sword);
-    run("is item[17] 1\nis item[286] 12\nis money 175000");
+    run("is item[LongSword] 1\nis item[ScarletStone] 12\nis money 175000");
     EXPECT_FALSE(hero.package_isItemLock(sword) || hero.package_isItemAssemble(sword));
 }
 
@@ -134,7 +134,7 @@ TEST_F(MenusTest, ThePracticeMenuReportsBackWhenThereIsNothingToPractise) {
     EXPECT_EQ(std::exchange(reported, 0), 1);
 
     // The same when the chosen skill can be given no slot.
-    run("teach 31 1\nselect 31");
+    run("teach TaijiFist 1\nselect TaijiFist");
     UI::PractMenu([&](int value) { reported = value; });
     VeskTemp::temp_array_xi_2[0].id = kNoSkill;
     run("key confirm\nis responders 1");
@@ -173,7 +173,7 @@ TEST_F(MenusTest, ALongColumnTurnsItsPagesAndHandsOtherKeysDown) {
 }
 
 TEST_F(MenusTest, WhatAFightHasTakenAwayCannotBeTakenUpAgain) {
-    run("wear 17\nenrich 17 1 1\nteach 31 10\nspar 1\nturn");
+    run("wear LongSword\nenrich LongSword 1 1\nteach TaijiFist 10\nspar Urchin\nturn");
     Battle::sBattle->fighters[Battle::kHero].removedSkill = SkillId::kTaijiFist;
     Battle::sBattle->stack_fighterdate_set(Battle::kHero, Bat::kWeapon, Bat::kItemKnockedAway);
     Battle::sBattle->onceGetBattleLog();
@@ -183,7 +183,7 @@ TEST_F(MenusTest, WhatAFightHasTakenAwayCannotBeTakenUpAgain) {
 
 TEST_F(MenusTest, AnEscortCannotFly) {
     town::temp(TownTemp::kEscortGoal) = 11;
-    run("teach 7 60\nset fp 200\nkey fly\nexpect 押镖中不能使用轻功\nis fp 200");
+    run("teach BasicLight 60\nset fp 200\nkey fly\nexpect 押镖中不能使用轻功\nis fp 200");
 }
 
 TEST_F(MenusTest, ALongIntroductionScrollsAndStopsAtBothEnds) {

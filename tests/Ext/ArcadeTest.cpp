@@ -7,7 +7,7 @@ namespace {
 
 class ArcadeTest : public HeroTest {
 protected:
-    void enter(const std::string& side) { run("visit 8\nkey confirm 2\nkey " + side); }
+    void enter(const std::string& side) { run("visit GameHall\nkey confirm 2\nkey " + side); }
 
     /// Stops the shot put's ball at that place.
     void stopAt(int place) {
@@ -21,17 +21,17 @@ protected:
 };
 
 TEST_F(ArcadeTest, TheShotPutPaysOnlyBetweenItsMarks) {
-    run("teach 8 1");
+    run("teach BasicParry 1");
     enter("right");
     for (const auto& [place, score] : {std::pair{18, "00000"}, {19, "00080"}, {24, "00160"}, {25, "00160"}}) {
         stopAt(place);
         run(std::string("expect ") + score);
     }
-    run("key cancel\nexpect 你的基本招架\nleave\nis skill[8] > 4");
+    run("key cancel\nexpect 你的基本招架\nleave\nis skill[BasicParry] > 4");
 }
 
 TEST_F(ArcadeTest, TheShotPutKeepsOneTimerAndTakesItAlong) {
-    run("teach 8 1");
+    run("teach BasicParry 1");
     const int timers = RunLoop::count();
     enter("right");
     run("key confirm\nkey left 5\nkey cancel\nexpect SCORE");
@@ -46,7 +46,7 @@ TEST_F(ArcadeTest, TheShotPutKeepsOneTimerAndTakesItAlong) {
 TEST_F(ArcadeTest, TheDanceMatCountsOneStepATurnAndTeachesOnlyBeginners) {
     constexpr const char* kKeys[] = {"left", "up", "down", "right"};
     for (const auto& [level, report] : {std::pair{"50", "0级36点"}, {"51", "0级0点"}}) {
-        run(std::string("teach 7 ") + level);
+        run(std::string("teach BasicLight ") + level);
         enter("left");
         run("wait 0.35");
         for (int turn = 0; turn < 4; ++turn) {

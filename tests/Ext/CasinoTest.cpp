@@ -19,7 +19,7 @@ constexpr int kPlays = 25;
 class CasinoTest : public HeroTest {
 protected:
     void open(int game) {
-        run("set money 1000000\nmeet 242\nkey confirm 2");
+        run("set money 1000000\nmeet QianWantong\nkey confirm 2");
         for (int i = 0; i < game; ++i) run("key down");
         run("key confirm");
     }

@@ -1,6 +1,7 @@
 #include "Ext/Town/Town.h"
 
 #include <algorithm>
+#include <climits>
 #include <set>
 
 #include "Core/Combat/Battle.h"
@@ -17,17 +18,17 @@ namespace {
 using TownTest = HeroTest;
 
 TEST_F(TownTest, FugitiveIsTracedAndCaught) {
-    run("give 216 2\nset exp 5000000\nmeet 273\nroll 1\nkey confirm 2\nexpect 很不太平\nleave");
+    run("give SearchWarrant 2\nset exp 5000000\nmeet CaptainXing\nroll 1\nkey confirm 2\nexpect 很不太平\nleave");
     run("key confirm 2\nexpect 多多走访百姓\nleave");
     const std::string region = VeskData::map_name.at(temp(TownTemp::kFirstFugitiveRegion + 1));
     const std::string useWarrant = "key cancel\nkey right\nkey confirm\nkey up\nkey confirm 3\n";
-    run(useWarrant + "expect 据说逃犯逃到了" + region + "\nis item[216] 1\nleave");
+    run(useWarrant + "expect 据说逃犯逃到了" + region + "\nis item[SearchWarrant] 1\nleave");
 
     const std::string hideout = "goto " + std::to_string(temp(TownTemp::kFirstFugitiveMap + 1));
-    run(hideout + "\nmeet 276\nset hp 50000\nfight 276\nwin\nexpect 你被奖励了\nleave\n" + hideout);
+    run(hideout + "\nmeet DuanHeisha\nset hp 50000\nfight DuanHeisha\nwin\nexpect 你被奖励了\nleave\n" + hideout);
     EXPECT_EQ(std::ranges::count(world().events, 276), 0);
-    run(useWarrant + "expect 未发现逃犯\nis item[216] 1\nleave");
-    run("meet 273\nkey confirm 2\nexpect 没有什么大事发生。\nleave\nwait 180\nkey confirm 2\nexpect 很不太平");
+    run(useWarrant + "expect 未发现逃犯\nis item[SearchWarrant] 1\nleave");
+    run("meet CaptainXing\nkey confirm 2\nexpect 没有什么大事发生。\nleave\nwait 180\nkey confirm 2\nexpect 很不太平");
 }
 
 TEST_F(TownTest, AFugitiveCanBeMetInEveryHideoutAndBlocksNoDoor) {
@@ -43,38 +44,38 @@ TEST_F(TownTest, AFugitiveCanBeMetInEveryHideoutAndBlocksNoDoor) {
             run(enter);
             const auto doorsWithoutHim = doors();
             temp(TownTemp::kFirstFugitiveMap) = map;
-            run(enter + "\nmeet 275\nkey confirm\nexpect 交谈\nleave");
+            run(enter + "\nmeet BaiBaoshan\nkey confirm\nexpect 交谈\nleave");
             EXPECT_EQ(doors(), doorsWithoutHim);
         }
     }
 }
 
 TEST_F(TownTest, KeysStayOffFromTheLastGuardsFallToTheStairTip) {
-    run("set ud[132] 3\nset ud[138] 1048464\ngoto 134\nfight 259\nwin");
+    run("set ud[132] 3\nset ud[138] 1048464\ngoto stronghold_floor_2\nfight BlackWindThug1\nwin");
     LREventListener::KeyTirgger(Key::kConfirm);
     run("is battle 0\nis keys 0\nwait 0.3\nexpect 通往三层的楼梯打开了\nis keys 1");
 }
 
 TEST_F(TownTest, TheThiefSparesAnExerciseAndFleeingHimEndsTheEmployment) {
-    run("set hp 50000\nset ud[134] 1\nset ud[136] 7\nset ud[137] -1\ngoto 126");
-    run("teach 0 100\nteach 32 100\nselect 32\nkey cancel\nkey left\nkey confirm 3\nwait 35");
+    run("set hp 50000\nset ud[134] 1\nset ud[136] 7\nset ud[137] -1\ngoto wang_mansion");
+    run("teach BasicForce 100\nteach TaijiForce 100\nselect TaijiForce\nkey cancel\nkey left\nkey confirm 3\nwait 35");
     run("is ud[136] 8\nreject 房顶\nkey cancel 3\nwait 2\nexpect 野猫");
 
     run("set hp 50000\nwait 35\nturn");
     Battle::sBattle->escaped = true;
-    run("win\nexpect 另请高明\nleave\nis ud[134] 0\nis battle 0\nkey down 2\nis map 0");
+    run("win\nexpect 另请高明\nleave\nis ud[134] 0\nis battle 0\nkey down 2\nis map peace_town");
 }
 
 TEST_F(TownTest, SolvedCasePaysAPageOrExperience) {
     const auto solve = [&](const std::string& rolls) {
         temp(TownTemp::kCaseRunning) = 1;
-        run("spar 1\nturn\nroll " + rolls);
+        run("spar Urchin\nturn\nroll " + rolls);
         EXPECT_TRUE(Qixiazhen::XY_bt_killend(NpcId::kBaiBaoshan, [](int) {}));
         driver.settle();
     };
     run("set bliss 0\nset exp 0\nset potential 0\nset bs 0\nset ud[151] 1");
     solve("24 4");
-    run("is item[207] 1\nis exp 0\nkey confirm\nwin\nleave\nset exp 0\nset potential 0\nset hp 100");
+    run("is item[FlowerFragment5] 1\nis exp 0\nkey confirm\nwin\nleave\nset exp 0\nset potential 0\nset hp 100");
     solve("25 4");
     run("is exp 215\nis potential 86\nis bs 1");
 }
@@ -139,20 +140,23 @@ TEST_F(TownTest, APackDrawsItsCardByWeightAndItsGradeByLuck) {
 TEST_F(TownTest, FullSetIsRewardedOnce) {
     for (int card = 0; card < Qixiazhen::kCardCount; ++card) town::XDJ_add_cardcount(card, 1, card % 3);
     const std::string claim = "key confirm 2\nkey up\nkey confirm\n";
-    run("give 155\nset bs 0\nmeet 232\n" + claim + "key confirm\nexpect 恭喜恭喜\nkey cancel\nis ud[128] 0");
+    run("give CardAlbum\nset bs 0\nmeet Silang\n" + claim + "key confirm\nexpect 恭喜恭喜\nkey cancel\nis ud[128] 0");
     run(claim + "key left\nis bs 3500\n" + claim + "expect 您已经领过奖品了");
 }
 
 TEST_F(TownTest, GeneratedOpponentsFollowTheirLevel) {
-    Wulin::GenLurenNpcToBattle(199, "甲", 0, SectId::kTang, {});
-    EXPECT_EQ(Wulin::npc_attr.hp, 12880);
-    EXPECT_EQ(Wulin::npc_attr.hit, 219);
-    EXPECT_EQ(Wulin::GetSkillLevel(SkillId::kColdStarThrow), 199);
-    EXPECT_EQ(Wulin::npc_item[0], (NpcItem{313, 1000}));
+    // A master's level: there his hit points and his hit grow faster.
+    constexpr int kMaster = 200;
+    constexpr int kBelow = kMaster - 1;
+    Wulin::GenLurenNpcToBattle(kBelow, "甲", 0, SectId::kTang, {});
+    EXPECT_EQ(Wulin::npc_attr.hp, kBelow * kBelow * 3 / 10 + 1000);
+    EXPECT_EQ(Wulin::npc_attr.hit, kBelow + 20);
+    EXPECT_EQ(Wulin::GetSkillLevel(SkillId::kColdStarThrow), kBelow);
+    EXPECT_EQ(Wulin::npc_item[0], (NpcItem{ItemId::kTangLotus, 1000}));
 
-    Wulin::GenLurenNpcToBattle(200, "乙", 0, SectId::kPoison, {});
-    EXPECT_EQ(Wulin::npc_attr.hp, 19000);
-    EXPECT_EQ(Wulin::npc_attr.hit, 320);
+    Wulin::GenLurenNpcToBattle(kMaster, "乙", 0, SectId::kPoison, {});
+    EXPECT_EQ(Wulin::npc_attr.hp, kMaster * kMaster * 4 / 10 + 3000);
+    EXPECT_EQ(Wulin::npc_attr.hit, kMaster * 3 / 2 + 20);
     EXPECT_EQ(Wulin::npc_skill.skills.size(), 11U);
     EXPECT_EQ(std::ranges::count(Wulin::npc_item, 0, &NpcItem::id), 1) << "unarmed but fully dressed";
 
@@ -160,7 +164,7 @@ TEST_F(TownTest, GeneratedOpponentsFollowTheirLevel) {
     Wulin::GenLurenNpcToBattle(-150, "丙", 0, Wulin::kAnySect, {});
     EXPECT_EQ(Wulin::npc_attr.fp, 1500);
     EXPECT_EQ(Wulin::npc_attr.parry, -15);
-    EXPECT_EQ(Wulin::npc_attr.exp, 2147483647);
+    EXPECT_EQ(Wulin::npc_attr.exp, INT_MAX);
     run("is battle 0\nparam randclsmax 1000\nroll 3 900");
     Wulin::GenLeitaiNpc(100);
     EXPECT_EQ(Wulin::npc_attr.class_id, VeskData::kNoSectOpponent);

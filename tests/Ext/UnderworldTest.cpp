@@ -36,19 +36,20 @@ TEST_F(Underworld, TheSwiftGhostComesOnceAndDoesNotCostTheCorridorItsDoor) {
 }
 
 TEST_F(Underworld, AJudgesInnerForceIsLearnedByStrikingItOut) {
-    run("fight 294");
+    run("fight KingQinguang");
     fixRolls(32);
     ASSERT_TRUE(YwdExt::doMagicIfTaskGetSkill66(Battle::kOpponent, NpcId::kKingQinguang));
-    run("win\nkey confirm\nwait 0.3\nexpect 获得武功 九转魔罗章Lv.1\nis skill[66] 1");
+    run("win\nkey confirm\nwait 0.3\nexpect 获得武功 九转魔罗章Lv.1\nis skill[DemonForce] 1");
 }
 
 TEST_F(Underworld, TheHuntsRewardWaitsForAFreeSkillSlot) {
     Player::si()->skill_gezi = 0;
-    run("set ud[156] 127\nmeet 319\nkey confirm 2\nexpect 幸亏大侠\nkey confirm 2\nreject 获得武功\nis ud[156] 127");
+    run("set ud[156] 127\nmeet InquiryJudge\nkey confirm 2\nexpect 幸亏大侠\nkey confirm 2\nreject 获得武功\nis "
+        "ud[156] 127");
 }
 
 TEST_F(Underworld, DyingToTheMothersChildEndsTheBattle) {
-    run("set hp_full 999999\nset hp_max 999999\nset hp 999999\nfight 344\nfinish\nwait 3\nexpect 小鬼\nlose");
+    run("set hp_full 999999\nset hp_max 999999\nset hp 999999\nfight GhostMother\nfinish\nwait 3\nexpect 小鬼\nlose");
     run("is battle 0\nis keys 0\nwait 20\nis keys 1\nis responders 1");
 }
 

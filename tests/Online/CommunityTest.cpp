@@ -123,9 +123,9 @@ TEST_F(CommunityTest, ASaveGoesToTheCloudFromLevelThirtyAndOnlyAUsableOneComesBa
         driver.settle();
         return text;
     };
-    run("teach 0 90\nteach 1 90\nteach 7 90\nteach 8 87\nis level 29\naway 0");
+    run("teach BasicForce 90\nteach BasicFist 90\nteach BasicLight 90\nteach BasicParry 87\nis level 29\naway 0");
     EXPECT_EQ(fetch(), "云端没有这份存档");
-    run("teach 8 90\naway 0");
+    run("teach BasicParry 90\naway 0");
     const std::string save = fetch();
     EXPECT_TRUE(Player::checkStr(save));
 
@@ -162,7 +162,7 @@ TEST_F(CommunityTest, RepliesOfTheWrongShapeCountAsMissing) {
 TEST_F(CommunityTest, AFounderIsShownHisMembersAndNotTheGuildsHeHadListed) {
     run("account 令狐");
     platform::answerAllRequestsWith(R"({"err":0,"data":[{"id":12,"name":"嵩山"}]})");
-    run("visit 12\nkey confirm 2\nexpect 嵩山\nleave");
+    run("visit CommunityBoard\nkey confirm 2\nexpect 嵩山\nleave");
     platform::answerAllRequestsWith(std::nullopt);
     run("key confirm\nkey down\nkey confirm\ntype 华山\ntap 创建\ntap 知道了\nkey confirm 2\nexpect 令狐㊣\nreject "
         "嵩山");
@@ -171,7 +171,7 @@ TEST_F(CommunityTest, AFounderIsShownHisMembersAndNotTheGuildsHeHadListed) {
 TEST_F(CommunityTest, TheLongestGuildNameStaysInItsBarAndTheLongestMemberNameInItsColumn) {
     const std::string member = "一二三四五六七八九十甲乙丙丁戊己";
     const std::string guild = "天地玄黄宇宙洪荒日月盈昃辰宿列张";
-    run("account " + member + "\nvisit 12\nkey confirm\nkey down\nkey confirm\ntap 创建\ntype " + guild +
+    run("account " + member + "\nvisit CommunityBoard\nkey confirm\nkey down\nkey confirm\ntap 创建\ntype " + guild +
         "\ntap 创建\ntap 知道了");
     // Logging in again brings the guild's name.
     run("account " + member + "\nkey confirm 2\nexpect " + guild + "1/50");
@@ -196,11 +196,11 @@ TEST_F(CommunityTest, WithAServiceThatHangsTheKeysComeBackAndEveryScreenCanBeLef
     platform::setHttpTimeout(0.1);
 
     const std::pair<const char*, const char*> screens[] = {
-        {"visit 12\nkey confirm 2", "华山"},
-        {"visit 12\nkey confirm\nkey down\nkey confirm 2", "网络请求超时"},
-        {"visit 12\nkey confirm\nkey up\nkey confirm 2", "删除失败：网络请求超时"},
-        {"visit 43\nkey confirm 2", "没有更多信息"},
-        {"visit 40\nkey confirm\nwait 1", "没有获取到数据"},
+        {"visit CommunityBoard\nkey confirm 2", "华山"},
+        {"visit CommunityBoard\nkey confirm\nkey down\nkey confirm 2", "网络请求超时"},
+        {"visit CommunityBoard\nkey confirm\nkey up\nkey confirm 2", "删除失败：网络请求超时"},
+        {"visit Mailbox\nkey confirm 2", "没有更多信息"},
+        {"visit DesertRanking\nkey confirm\nwait 1", "没有获取到数据"},
     };
     UserConfig::getInstance()._groupName = "华山";
     for (const auto& [keys, text] : screens) run(std::string(keys) + "\nexpect " + text + "\nleave\nis keys 1");

@@ -29,11 +29,11 @@ TEST_F(DailyTest, SignInRewardsGrowWithAllLivesUpToTheirLimits) {
     const Case cases[] = {
         {"0,1000", "4000金钱", "is money 4000"},
         {"1,9", "20宝石", "is bs 20"},
-        {"2,11,2", "钢刀×2", "is item[11] 2"},
+        {"2,11,2", "钢刀×2", "is item[SteelBlade] 2"},
         {"3,2000000000", "300000经验", "is exp 300000"},
         {"5,30,10", "10潜能30分钟", "is lasting_tasks[23] 1800"},
         {"5,3,10", "3潜能30分钟", "is lasting_tasks[23] 2340\nis lasting_tasks[24] 10"},
-        {"6,2,100", "300点基本剑术", "is skill[2] > 0"},
+        {"6,2,100", "300点基本剑术", "is skill[BasicSword] > 0"},
         {"11,2", "2根骨", "is puren[36] 2"},
         {pastTheItems, "", ""},
         {pastTheSkills, "", ""},
@@ -54,7 +54,7 @@ TEST_F(DailyTest, TheGateAllowsTenMinutesOfDrift) {
     SafeStore::setServerUnixTime(static_cast<double>(platform::unixTime() - 600));
     EXPECT_TRUE(NetTaskExt::p_checkLocalTimeAndNetwork("无法签到", {}));
     SafeStore::setServerUnixTime(static_cast<double>(platform::unixTime() - 601));
-    run("fight 47\nexpect 系统时间异常，本次无法获得套装奖励\nkey confirm\nwin\nleave\nis puren[38] 0");
+    run("fight WangWeiyang\nexpect 系统时间异常，本次无法获得套装奖励\nkey confirm\nwin\nleave\nis puren[38] 0");
 }
 
 TEST_F(DailyTest, AChallengeEndsAfterItsStepsAndPaysTheTierReached) {
@@ -81,7 +81,8 @@ TEST_F(DailyTest, TheBoardWrapsSurvivesAShorterListAndLeavesNoTimerBehind) {
     std::string rows = R"({"name":"top","sexcl":-70})";
     for (int i = 2; i <= 10; ++i) rows += R"(,{"name":"other","sexcl":9991})";
     platform::answerAllRequestsWith(R"({"err":0,"data":{"rank":0,"list":[)" + rows + "]}}");
-    run("visit 40\nkey confirm\nis keys 0\nwait 1\nexpect 我的排名:无\nkey up\nexpect 10. other\nreject 4. other");
+    run("visit DesertRanking\nkey confirm\nis keys 0\nwait 1\nexpect 我的排名:无\nkey up\nexpect 10. other\nreject 4. "
+        "other");
     Online::m_ranksMap[MTTDType::kDesert].resize(2);
     run("key down\nexpect 1. top\nleave");
     LREventListener::setEnable(false);

@@ -1,6 +1,6 @@
 // Prints the road table of docs/content.md: for each step, the level of the hero whom the road has made by then and
-// his wins in five fights, and the same for the hero of the gate before it; and the guide's table, each of its claims
-// beside what the hero it describes does.
+// his wins in five fights, and the same for the hero of the gate before it; the guide's table, each of its claims
+// beside what the hero it describes does; and the first hours' table of the newcomers' wins around the town.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -10,6 +10,8 @@
 #include "Core/Res/Items.h"
 #include "Core/Res/Skill.h"
 #include "drive/Driver.h"
+#include "drive/Keys.h"
+#include "support/FirstHours.h"
 #include "support/Guide.h"
 #include "support/Road.h"
 
@@ -19,6 +21,7 @@ constexpr const char* kUsage =
     "usage: gooseridge-road [--potential P] [--seeds N] [--scale S] [STEP...]\n"
     "       gooseridge-road [--potential P] --heroes\n"
     "       gooseridge-road --guide [--seeds N] [WORD...]\n"
+    "       gooseridge-road --first-hours [NPC...]\n"
     "\n"
     "With no mode, prints the road table: each step (or only the named ones) fought by the hero whom the road has\n"
     "made at its gate, and by the hero of the gate before.\n"
@@ -29,7 +32,11 @@ constexpr const char* kUsage =
     "  --guide        measures each sentence of the guide that states odds, a level or a time, with the hero that\n"
     "                 it describes, and prints the guide's words beside the measure, with a mark where they\n"
     "                 disagree; words, when given, keep only the claims whose page, words or opponent contain one\n"
-    "                 of them; --seeds N fights each claim of odds N times (200)\n";
+    "                 of them; --seeds N fights each claim of odds N times (200)\n"
+    "  --first-hours  prints the wins, in as many fights as the guide measures its odds by, of the schooled hero\n"
+    "                 of level 1 and of the guide's disciples of levels 2 to 16 against each of the NPCs, named by\n"
+    "                 key or id; without NPCs, against the people of the town and its houses and the first targets\n"
+    "                 of the kill quests\n";
 
 }  // namespace
 
@@ -41,12 +48,26 @@ int main(int argc, char** argv) {
     }
     for (const std::string& word : only) {
         if (word.rfind("--", 0) == 0 && word != "--seeds" && word != "--scale" && word != "--potential" &&
-            word != "--heroes" && word != "--guide") {
+            word != "--heroes" && word != "--guide" && word != "--first-hours") {
             std::fprintf(stderr, "gooseridge-road: unknown option %s\n\n%s", word.c_str(), kUsage);
             return 2;
         }
     }
     drive::Driver driver;
+    if (!only.empty() && only.front() == "--first-hours") {
+        // The schooled hero is made by the first-hour journey, from the making of the hero on.
+        std::vector<int> npcs;
+        for (auto word = only.begin() + 1; word != only.end(); ++word) {
+            try {
+                npcs.push_back(drive::idIn(drive::kCharacters, *word));
+            } catch (const drive::Failure& failure) {
+                std::fprintf(stderr, "gooseridge-road: %s\n", failure.what());
+                return 2;
+            }
+        }
+        firsthours::printTable(driver, npcs, guide::kFights);
+        return 0;
+    }
     driver.run("hero");
     if (!only.empty() && only.front() == "--guide") {
         only.erase(only.begin());

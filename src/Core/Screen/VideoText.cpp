@@ -47,6 +47,23 @@ void Video::VideoDrawStringVertLine(const std::string& text, float x, float y, b
     brush.drawVertText(text, x, y, align);
 }
 
+namespace {
+
+/// Marks that close what stands before them. A reader takes a line that begins with one for a misprint.
+bool closesWhatPrecedes(char32_t character) {
+    static constexpr std::u32string_view kClosingMarks = U"，。、；：？！…」』）》〉】〕”’,.;:?!)]";
+    return kClosingMarks.find(character) != std::u32string_view::npos;
+}
+
+/// Moves a break back past the closing marks that would begin the next line, so that each stays with the character
+/// it follows; a line keeps at least its first character.
+std::size_t breakBeforeMarks(std::u32string_view all, std::size_t start, std::size_t next) {
+    while (next > start + 1 && closesWhatPrecedes(all[next])) --next;
+    return next;
+}
+
+}  // namespace
+
 std::vector<std::string> Video::SplitString(const std::string& text, int maxWidth, float size) {
     const std::u32string characters = platform::toCodePoints(text);
     const std::u32string_view all = characters;
@@ -60,7 +77,8 @@ std::vector<std::string> Video::SplitString(const std::string& text, int maxWidt
         if (all[i] == U'\n') {
             endLine(i, i + 1);
         } else if (i > start && platform::textWidth(all.substr(start, i - start), size) >= maxWidth) {
-            endLine(i - 1, i - 1);
+            const std::size_t next = breakBeforeMarks(all, start, i - 1);
+            endLine(next, next);
         }
     }
     endLine(all.size(), all.size());

@@ -21,13 +21,16 @@ void PrintTo(const Hero& hero, std::ostream* out) {
 const Hero kHeroes[] = {
     {"Weak", "", {NpcId::kUrchin}, {NpcId::kSoldier, NpcId::kAzureDragonLord}},
     {"Middling",
-     "teach 0 120\nteach 1 120\nteach 7 120\nteach 8 120\nteach 31 120\nteach 32 120\nteach 33 120\n"
-     "select 31\nselect 32\nselect 33\nselect 31 4\nset exp 200000\nset fp_level 1500\nset fp 1500\nset fp_plus 60",
+     "teach BasicForce 120\nteach BasicFist 120\nteach BasicLight 120\nteach BasicParry 120\nteach TaijiFist "
+     "120\nteach TaijiForce 120\nteach ConfluenceStep 120\n"
+     "select TaijiFist\nselect TaijiForce\nselect ConfluenceStep\nselect TaijiFist 4\nset exp 200000\nset fp_level "
+     "1500\nset fp 1500\nset fp_plus 60",
      {NpcId::kSoldier},
      {NpcId::kGrandChief}},
     {"Top",
-     "teach 0 500\nteach 2 500\nteach 7 500\nteach 8 500\nteach 35 500\nteach 36 500\nteach 38 500\n"
-     "select 35\nselect 36\nselect 38\nselect 38 4\ngive 37\nwear 37\n"
+     "teach BasicForce 500\nteach BasicSword 500\nteach BasicLight 500\nteach BasicParry 500\nteach SnowStep "
+     "500\nteach SnowForce 500\nteach SnowSword 500\n"
+     "select SnowStep\nselect SnowForce\nselect SnowSword\nselect SnowSword 4\ngive EmeraldSword\nwear EmeraldSword\n"
      "set exp 15000000\nset fp_level 30000\nset fp 30000\nset fp_plus 375\nset defense 300\nset sunder 100",
      {NpcId::kSoldier, NpcId::kGrandChief, NpcId::kBaiRuide},
      {}},
@@ -95,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(, AutoFights, ::testing::ValuesIn(kHeroes), ::testing::
 using AutoAttack = DuelTest;
 
 TEST_F(AutoAttack, DoesNotStartWhileAScreenHasPausedTheKeys) {
-    run("fight 1\nturn");
+    run("fight Urchin\nturn");
     UI::PauseKeys(0.5F);
     run("key fly\nwait 0.4\nis keys 1\nis responders 2\nkey fly\nexpect 取消自动");
 }

@@ -1,26 +1,13 @@
 // The first hours of a newcomer around 平安镇: the armed people he can beat as his arts grow, fighting as a player does
 // who has pressed the key for auto attack.
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <vector>
 
-#include "Core/Combat/Battle.h"
-#include "Core/Combat/UiBattle.h"
-#include "Core/Map/Map.h"
-#include "Core/Npc/Task.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/Ids.h"
+#include "Core/Res/NPC.h"
 #include "Core/Res/VeskData.h"
-#include "Core/Shell/LREventListener.h"
-#include "Core/Shell/RunLoop.h"
-#include "Platform/Device/Random.h"
-#include "Platform/Strings.h"
+#include "support/FirstHours.h"
 #include "support/GameTest.h"
 #include "support/Guide.h"
-#include "support/Road.h"
 
 namespace {
 
@@ -29,72 +16,18 @@ constexpr int kSeeds = 40;
 
 class FirstHours : public GameTest {
 protected:
-    /// The hero that the schooling of the first-hour journey makes: level 1, two arts at 6.
-    void school() {
-        Player& hero = *Player::si();
-        if (!schooled.empty()) {
-            hero.reset();
-            hero.loadStr(schooled);
-            return;
-        }
-        std::ifstream journey(GOOSERIDGE_JOURNEYS "/first_hour.drive");
-        std::stringstream script;
-        for (std::string line; std::getline(journey, line) && line.rfind("# Home again", 0) != 0;)
-            script << line << "\n";
-        run(script.str());
-        hero.hp = hero.hp_max = hero.hp_full;
-        schooled = hero.toSaveString();
-    }
-
     /// The guide's disciple of 八卦门 who has studied his seven arts to `level`: the blade and the town's vest bought,
     /// force meditated to his limit and the boost at its limit.
     void train(int level) { guide::makeEven(driver, {level}); }
 
-    /// Fights a fresh opponent to the end with auto attack; true when the hero won.
-    bool wins(int npc, unsigned seed) {
-        platform::seedRandom(seed);
-        if (npc == NpcId::kVillain) {
-            // The constable draws a new one to the hero's measure; the first of them, as the counter is reset.
-            task::temp_tasks_data.fill(0);
-            task::temp_tasks_data[1] = villainsBefore;
-            task::temp_tasks_data[34] = villainsBefore;
-            task::KillWanted();
-            run("leave confirm");
-        } else {
-            KTLR::Map::si()->setNpcAlive(npc, true);
-            NPC::ResetData(npc);
-        }
-        const int depth = LREventListener::depth();
-        Battle::start(npc, 0);
-        road::fightOut(depth);
-        return KTLR::Map::si()->isNpcDead(npc);
-    }
-
     /// The fights won of `kSeeds`, each from the same hero.
-    int winsOf(int npc) {
-        Player& hero = *Player::si();
-        const std::string save = hero.toSaveString();
-        int won = 0;
-        for (unsigned seed = 1; seed <= kSeeds; ++seed) {
-            won += wins(npc, seed) ? 1 : 0;
-            hero.reset();
-            hero.loadStr(save);
-        }
-        return won;
-    }
+    int winsOf(int npc) { return firsthours::winsOf(driver, npc, kSeeds, villainsBefore); }
 
     /// The guide's newcomer without a master, who has studied with the scholar to `level` and bought `sword`.
     void trainWithTheScholar(int level, int sword) { guide::makeScholar(driver, level, sword); }
 
-    void become(int level) {
-        if (level <= 1) {
-            school();
-        } else {
-            train(level);
-        }
-    }
+    void become(int level) { firsthours::become(driver, level); }
 
-    std::string schooled;
     int villainsBefore = 0;
 };
 
@@ -164,42 +97,6 @@ TEST_F(FirstHours, TheFirstWantedVillainsAreMostlyWon) {
     train(8);
     for (villainsBefore = 0; villainsBefore < 3; ++villainsBefore)
         EXPECT_TRUE(mostly(winsOf(NpcId::kVillain))) << "villain " << villainsBefore + 1;
-}
-
-/// FIRST_HOURS_TABLE=1 prints the wins in twenty of the schooled hero and of trained ones against the people around the
-/// town and the kill quests' first targets.
-TEST_F(FirstHours, Table) {
-    if (std::getenv("FIRST_HOURS_TABLE") == nullptr) GTEST_SKIP() << "set FIRST_HOURS_TABLE to print it";
-    std::vector<int> npcs;
-    const auto add = [&](int npc) {
-        if (npc >= 0 && std::ranges::find(npcs, npc) == npcs.end()) npcs.push_back(npc);
-    };
-    if (const char* only = std::getenv("FIRST_HOURS_NPCS")) {
-        std::stringstream list(only);
-        for (int npc = 0; list >> npc;) add(npc);
-    }
-    for (int map = MapId::kPeaceTown; map <= MapId::kFortFamilyHouse && npcs.empty(); ++map)
-        for (const int code : MapInfo::GetMapEvent(map)) add(EventCode::npcOf(code));
-    for (int npc = 0; npc < VeskData::kKillTaskNpcCount && !std::getenv("FIRST_HOURS_NPCS"); ++npc)
-        if (VeskData::kill_task_table[npc] <= 4) add(npc);
-    const std::vector<int> levels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-    std::vector<std::string> heroes;
-    for (const int level : levels) {
-        become(level);
-        heroes.push_back(Player::si()->toSaveString());
-    }
-    std::printf("%-22s", "level");
-    for (const int level : levels) std::printf(" %2d", level);
-    std::printf("\n");
-    for (const int npc : npcs) {
-        std::printf("%3d %-18s", npc, NPC::NPC_names[npc].c_str());
-        for (const std::string& save : heroes) {
-            Player::si()->reset();
-            Player::si()->loadStr(save);
-            std::printf(" %2d", winsOf(npc));
-        }
-        std::printf("\n");
-    }
 }
 
 }  // namespace

@@ -191,9 +191,10 @@ TEST_F(Duel, APalmStruckWithABladeInHandIsNotAimedByTheBlade) {
 }
 
 TEST_F(Duel, ChangingSkillsKeepsTheSectsKnowledgeAndLeavesAStruckOutSkillOut) {
-    run("set class_id 8\nteach 49 100\nteach 47 100\nteach 52 100\nselect 47\nfight 15");
+    run("set class_id 8\nteach CelestialWay 100\nteach CelestialPalm 100\nteach ThunderSpell 100\nselect "
+        "CelestialPalm\nfight Soldier");
     battle().strikeOutSkill(kHero, Bat::kFistSlot);
-    run("select 52");
+    run("select ThunderSpell");
     battle().CopyPlayerSelectSkills();
     EXPECT_EQ(me()[Bat::kSpellSkill], SkillId::kThunderSpell);
     EXPECT_EQ(me()[Bat::kKnowledgeLevel], 100);
@@ -210,8 +211,9 @@ TEST_F(Duel, AVillainNowAndThenLeavesGemsOrStones) {
         {1, "4 2", "2 个宝石", 2, 0}, {9, "19 9", "3 个宝石", 3, 0}, {1, "5 7 3", "3 个赤炼石", 0, 3},
         {9, "20 8", "点潜能", 0, 0},  {1, "5 7 0", "点潜能", 0, 0},
     };
-    run("set bliss 150\nteach 0 400\nteach 1 400\nteach 7 400\nteach 8 400\nteach 31 400\nteach 32 400\n"
-        "teach 33 400\nselect 31\nselect 32\nselect 33\nselect 31 4");
+    run("set bliss 150\nteach BasicForce 400\nteach BasicFist 400\nteach BasicLight 400\nteach BasicParry 400\nteach "
+        "TaijiFist 400\nteach TaijiForce 400\n"
+        "teach ConfluenceStep 400\nselect TaijiFist\nselect TaijiForce\nselect ConfluenceStep\nselect TaijiFist 4");
     Player& hero = *Player::si();
     for (const auto& test : cases) {
         SCOPED_TRACE(test.rolls);
@@ -329,7 +331,7 @@ TEST_F(Duel, ASalveUsedAfterAChangeOfWeaponHolds) {
     begin();
     me()[Bat::kHp] = me()[Bat::kHpLimit] = 5000;
     wield(ItemId::kDagger);
-    run("give 8");
+    run("give WoundSalve");
     Player::si()->UseItem(Player::si()->ExistItem(ItemId::kWoundSalve, 1));
     battle().onceGetBattleLog();
     EXPECT_EQ(me()[Bat::kHpLimit], 5000 + Items::item_attribs[ItemId::kWoundSalve].value);
@@ -363,7 +365,7 @@ TEST_F(Duel, TheSpiderComesForThreeGallsInTheBagAndTheBoxTogether) {
 TEST_F(Duel, LootLeavesOutSetPiecesAndMostHiddenWeapons) {
     const NpcItems carried{{{ItemId::kBaguaSuitHead, 1}, {ItemId::kCoinDart, 300}, {ItemId::kBun, 2}}};
     NPC::NPC_item[NpcId::kSoldier] = carried;
-    run("fight 15\nwin\nleave confirm\nis item[235] 0\nis item[306] 30\nis item[2] 2");
+    run("fight Soldier\nwin\nleave confirm\nis item[BaguaSuitHead] 0\nis item[CoinDart] 30\nis item[Bun] 2");
     EXPECT_EQ(NPC::NPC_item[NpcId::kSoldier], carried);
 }
 
@@ -378,12 +380,12 @@ TEST_F(Duel, TheMonksDrinkingBoutEndsWithAnEscape) {
 TEST_F(Duel, SixBadgesMakeASetPieceAndSixVouchersSomethingOfTheirGrade) {
     Player& hero = *Player::si();
     const auto use = [&hero](int item) { return SuitExt::UseItem(hero.ExistItem(item, 1)); };
-    run("give 285 5");
+    run("give SectBadge 5");
     EXPECT_EQ(use(ItemId::kSectBadge), "需要6块碎片才可以使用");
-    run("give 285 2");
+    run("give SectBadge 2");
     platform::scriptRandom({10, 4});
     EXPECT_EQ(use(ItemId::kSectBadge), "");
-    run("wait 0.1\nexpect 获得 苗疆云蛊鞋 x1\nis item[285] 1\nis item[305] 1");
+    run("wait 0.1\nexpect 获得 苗疆云蛊鞋 x1\nis item[SectBadge] 1\nis item[PoisonSuitFeet] 1");
 
     for (int draw = 0; draw < 100; ++draw) {
         hero.item_package = {{{ItemId::kCommonVoucher, 0, 6}}};

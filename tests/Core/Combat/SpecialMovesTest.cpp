@@ -90,6 +90,7 @@ std::vector<MoveCase> SpecialMoves::cases() {
     {kIceHeart, {{kSnowForce, 0}}, kLucky, "fp-100 6:1540x6 | 17:0x3 6:1540x6 | 0,0", {}, [] { foe().buffs = {buff(BfType::kMirror, 0, 3)}; }},
     {kIceHeart, {{kSnowForce, 0}}, kLucky, "你已经在使用冰心诀了。", {}, [] { me().buffs = {buff(BfType::kDefenceUp, 1, 3)}; }},
     {kSixSnowflakes, {{kSnowForce, 90}, {kSnowSword, 90}}, kLucky, "fp-200 4:0x2 | hits5 | 0,6", {45}},
+    {kSixSnowflakes, {{kSnowForce, 0}, {kSnowSword, 0}}, kLucky, "fp-200 4:0x2 | hits6 | 0,6", {45}, [] { Player::si()->lasting_tasks[Lasting::kSnowLeaderTaught] = 1; }},
     {kGodsTumble, {{kSnowForce, 150}, {kSnowGrapple, 90}}, kLucky, "fp-200 | hp-300 fp-300 4:0x6 | 6,6", {46, 47}},
     {kGodsTumble, {{kSnowForce, 0}, {kSnowGrapple, 0}}, kUnlucky, "fp-200 4:0x2 | | 0,0", {46, 48}},
     {kGodsTumble, {}, kLucky, "对手目前正自顾不暇，放手攻击吧。", {}, [] { foe().buffs = {buff(BfType::kStunned, 0, 3)}; }},
@@ -238,6 +239,7 @@ TEST_F(SpecialMoves, TheListFollowsTheForceSkillsAndTheWeapon) {
         std::vector<int> skills;
         int weapon;
         std::vector<int> moves;
+        bool spar = false;
     } lists[] = {
         {{kTaijiForce, kTaijiFist, kTaijiSword}, 0, {kPress, kTangledRings, kYinYang, kShock}},
         {{kTaijiForce, kTaijiFist, kTaijiSword}, ItemId::kLongSword, {kEntwine, kUnbrokenCircles, kMoonRings}},
@@ -249,15 +251,17 @@ TEST_F(SpecialMoves, TheListFollowsTheForceSkillsAndTheWeapon) {
         {{kPrisonStaff}, ItemId::kSteelStaff, {}},
         {{kPrisonStaff}, ItemId::kJudgeBrush, {kJudgesBrush}},
         {{kPrisonStaff}, ItemId::kSteelStaff, {kJudgesBrush}},
+        {{kCloudThiefHand}, 0, {kPickpocket}},
+        {{kCloudThiefHand}, 0, {}, true},
     };
     for (const auto& list : lists) {
-        begin();
+        begin(NpcId::kSoldier, list.spar);
         for (const int skill : list.skills) select(me(), skill, 200, 200);
         me()[Bat::kWeapon] = list.weapon;
         Magic::Effect(Battle::kHero);
         EXPECT_EQ(me().usableMoves, list.moves);
     }
-    me()[Bat::kWeapon] = 0;
+    begin();
     select(me(), kSnowForce, 200);
     me()[Bat::kForceSkill] |= kNinjutsu << 16;
     EXPECT_EQ(battle().getMagicDesc(Battle::kHero), "\n绝招:冰心诀 忍法影分身 忍法烟幕术 ");

@@ -90,7 +90,7 @@ TEST_F(MapTest, ADockHandBarsTheWayWhileHeLives) {
 
 TEST_F(MapTest, ARoomIsLeftAtItsDoorOnly) {
     for (const auto& [x, leaves] : {std::pair{63, false}, {100, false}, {64, true}, {99, true}}) {
-        run("goto 0\ngoto 2");
+        run("goto peace_town\ngoto tofu_shop");
         standAt(0, x);
         map.DirDown();
         EXPECT_EQ(map.mapId == MapId::kPeaceTown, leaves) << x;
@@ -98,7 +98,7 @@ TEST_F(MapTest, ARoomIsLeftAtItsDoorOnly) {
 }
 
 TEST_F(MapTest, LeavingARoomOfAFastTravelStreetKeepsTheWayBack) {
-    run("goto 18\ngoto 161\ngoto 162\nkey down 2\nis map 161");
+    run("goto south_highway\ngoto tang_castle\ngoto tang_workshop\nkey down 2\nis map tang_castle");
     ASSERT_EQ(map.backStack.size(), 1U);
     EXPECT_EQ(map.backStack[0].mapId, MapId::kSouthHighway);
 }
@@ -115,14 +115,14 @@ TEST_F(MapTest, AReturnPointIsBeforeTheDoorThatLeadsBackAndEmptiesTheStack) {
 }
 
 TEST_F(MapTest, TheVillaShowsWhatTheHeroOwnsAndASpouseInAnyCostume) {
-    run("goto 90");
+    run("goto villa_house");
     EXPECT_EQ(map.slotCount(), 11);
     const int emptyWidth = map.totalWidth;
 
     hero.married = hero.puren[Puren::kBoxCapacity] = hero.puren[Puren::kJadeBed] = 1;
     for (const int sprite : {ImageId::kMaidenFront, ImageId::kFoxFront}) {
         hero.puren[Puren::kSpouseSprite] = sprite;
-        run("goto 90\nvisit 19\nvisit 20\nvisit 13\nexpect 配偶");
+        run("goto villa_house\nvisit VillaLocker\nvisit VillaBed\nvisit Spouse\nexpect 配偶");
         EXPECT_EQ(map.slotCount(), 13);
         EXPECT_EQ(map.eventAt(12), EventCode::kNothing);
         EXPECT_EQ(map.totalWidth, emptyWidth + 16 + 20);
@@ -131,14 +131,14 @@ TEST_F(MapTest, TheVillaShowsWhatTheHeroOwnsAndASpouseInAnyCostume) {
 
 TEST_F(MapTest, TheVillainStandsAtTheEndOfHisMapOnly) {
     task::bad_man_mapid = MapId::kTofuShop;
-    run("goto 2");
+    run("goto tofu_shop");
     EXPECT_EQ(map.events.back(), NpcId::kVillain);
-    run("goto 3");
+    run("goto tavern");
     EXPECT_EQ(map.events.back(), EventCode::kNothing);
 }
 
 TEST_F(MapTest, TheDeadAreNeitherNamedNorMet) {
-    run("meet 0\nexpect 阿庆嫂");
+    run("meet AuntAqing\nexpect 阿庆嫂");
     map.setNpcAlive(NpcId::kAuntAqing, false);
     run("key confirm\nreject 阿庆嫂\nis responders 1");
 }

@@ -1,6 +1,7 @@
 #include <climits>
 #include <set>
 
+#include "Core/Combat/Battle.h"
 #include "Core/Map/Map.h"
 #include "Core/Npc/NpcMenus.h"
 #include "Core/Npc/Task.h"
@@ -82,7 +83,8 @@ TEST_F(Quests, EverybodyHasSomethingToSayAndToShow) {
 TEST_F(Quests, TheActionMenuLeavesTheWholeNameAboveItInSight) {
     constexpr float kNameSize = 10;
     constexpr float kEntrySize = 9;
-    const std::pair<const char*, const char*> kCases[] = {{"meet 30", "石书翁"}, {"meet 23", "民团教头"}};
+    const std::pair<const char*, const char*> kCases[] = {{"meet ShiShuweng", "石书翁"},
+                                                          {"meet MilitiaInstructor", "民团教头"}};
     for (const auto& [meet, name] : kCases) {
         run(std::string(meet) + "\nkey confirm\nexpect 交谈查看");
         const float nameBottom = logicalCentreOf(driver, name).y + kNameSize / 2;
@@ -96,8 +98,9 @@ TEST_F(Quests, TheActionMenuLeavesTheWholeNameAboveItInSight) {
 TEST_F(Quests, ErrandsNameOnlyPeopleWhoStandOnAMap) {
     const std::set<int> placed = placedNpcs();
     hero.exp = 4001;
-    run("teach 1 500");
-    for (std::uint32_t roll = 0; roll < 178; ++roll) {
+    run("teach BasicFist 500");
+    // A roll is taken modulo the draw's range, so as many rolls as there are people try every host there can be.
+    for (std::uint32_t roll = 0; roll < NPC::kCount; ++roll) {
         for (const auto& [ask, slot] :
              {std::pair{&task::FindPeople, TempTask::kFindPeopleTarget}, {&task::KillPeople, TempTask::kKillTarget}}) {
             state = {};
@@ -105,6 +108,41 @@ TEST_F(Quests, ErrandsNameOnlyPeopleWhoStandOnAMap) {
             shownBy(ask);
             EXPECT_TRUE(placed.contains(state[slot])) << "NPC " << state[slot];
         }
+    }
+}
+
+TEST_F(Quests, TheChiefSendsAHeroFartherOnlyOnceHeHasSeenMoreThan4000) {
+    struct Case {
+        std::int64_t exp;
+        int host;
+    };
+    // The same roll of 100 falls among the 74 nearest of a hero of 4000 and reaches far for one of 4001.
+    for (const Case& c : {Case{4000, NpcId::kPedlar}, {4001, NpcId::kQingfeng}}) {
+        hero.exp = c.exp;
+        state = {};
+        platform::scriptRandom({100});
+        shownBy(task::FindPeople);
+        EXPECT_EQ(state[TempTask::kFindPeopleTarget], c.host) << c.exp;
+    }
+}
+
+TEST_F(Quests, TheHousewifeAsksForMoreAtLevels80And160) {
+    struct Case {
+        int baseSkills;  ///< The level of each of the four, which makes the hero's a third of it.
+        std::uint32_t roll;
+        int item;
+    };
+    // A beginner's list, then every common item, then the rare ones too.
+    for (const Case& c : {Case{237, 26, ItemId::kFishBasket},
+                          {240, 26, ItemId::kWillowJadeBlade},
+                          {477, 76, ItemId::kDrumstick},
+                          {480, 76, ItemId::kSnakeGall}}) {
+        for (const int skill : {SkillId::kBasicForce, SkillId::kBasicFist, SkillId::kBasicLight, SkillId::kBasicParry})
+            run(platform::format("teach %d %d", skill, c.baseSkills));
+        state = {};
+        platform::scriptRandom({c.roll});
+        shownBy(task::FindItem);
+        EXPECT_EQ(state[TempTask::kFindItemTarget], c.item) << "level " << hero.GetPlayerLevel();
     }
 }
 
@@ -117,7 +155,8 @@ TEST_F(Quests, ErrandsAskOnlyForWhatCanBeHad) {
     for (const int skill : {SkillId::kBasicForce, SkillId::kBasicFist, SkillId::kBasicLight, SkillId::kBasicParry})
         run(platform::format("teach %d 500", skill));
     ASSERT_GE(hero.GetPlayerLevel(), 160) << "only such a hero is asked for everything";
-    for (std::uint32_t roll = 0; roll < 97; ++roll) {
+    // As many rolls as there are items try every item there can be.
+    for (std::uint32_t roll = 0; roll < Items::kCount; ++roll) {
         state = {};
         platform::scriptRandom({roll});
         shownBy(task::FindItem);
@@ -204,7 +243,7 @@ TEST_F(Quests, TheConstableKeepsHisHours) {
 }
 
 TEST_F(Quests, TheEighthVillainIsMeasuredAgainstTheHero) {
-    run("set exp 50000\nset fp_level 1000\nteach 1 20");
+    run("set exp 50000\nset fp_level 1000\nteach BasicFist 20");
     state[TempTask::kVillainsIssued] = 7;
     state[TempTask::kVillainStrength] = 2;
     state[TempTask::kVillainSeconds] = 300;
@@ -232,7 +271,8 @@ TEST_F(Quests, VillainsHideOnDifferentMapsWhileAnyIsFree) {
         platform::scriptRandom({RegionId::kSnowMountain, 2});
         maps.push_back(task::genBadmanLoc(&region));
     }
-    EXPECT_EQ(maps, (std::vector{58, 55, 56, 58}));
+    using namespace MapId;
+    EXPECT_EQ(maps, (std::vector{kSnowCottage, kSnowSchool, kSnowHall, kSnowCottage}));
 }
 
 TEST_F(Quests, MastersNameTheFirstUnmetRequirement) {
@@ -241,47 +281,109 @@ TEST_F(Quests, MastersNameTheFirstUnmetRequirement) {
         const char* change;  ///< On top of the cases before.
         int master, answer;
     };
-    for (const Case& c : {Case{"set fp_level 499", NpcId::kShangJianming, kBaguaNeedsForce},
-                          {"set fp_level 500\nteach 14 60\nteach 0 29", NpcId::kShangJianming, kBaguaNeedsForceSkill},
-                          {"teach 0 30\nteach 11 70\nteach 3 9", NpcId::kShangJianming, kBaguaNeedsBlade},
-                          {"teach 3 10", NpcId::kShangJianming, kBaguaSecondAccepts},
-                          {"set sex 0", NpcId::kGrannyPing, kFlowerWomenOnly},
-                          {"set sex 1\nset married 1", NpcId::kLanFenghuang, kVenomMaidensOnly},
-                          {"set married 0", NpcId::kLanFenghuang, kVenomNeedsForceSkill},
-                          {"set pre_savvy 19", NpcId::kHuaTuo, kBeastTooClever},
-                          {"set pre_savvy 18", NpcId::kHuaTuo, kBeastFirstAccepts},
-                          {"set player_name 小唐", NpcId::kTangWuying, kTangNeedsSurname},
-                          {"set player_name 唐小", NpcId::kTangWuying, kTangFirstAccepts},
-                          {"set ud[167] 23", NpcId::kTangAotian, kNeedsSectForceSkill},
-                          {"set ud[167] 15", NpcId::kTangAotian, kTangLeaderAccepts}}) {
+    for (const Case& c :
+         {Case{"set fp_level 499", NpcId::kShangJianming, kBaguaNeedsForce},
+          {"set fp_level 500\nteach PrimalForce 60\nteach BasicForce 29", NpcId::kShangJianming, kBaguaNeedsForceSkill},
+          {"teach BasicForce 30\nteach BaguaBlade 70\nteach BasicBlade 9", NpcId::kShangJianming, kBaguaNeedsBlade},
+          {"teach BasicBlade 10", NpcId::kShangJianming, kBaguaSecondAccepts},
+          {"set sex 0", NpcId::kGrannyPing, kFlowerWomenOnly},
+          {"set sex 1\nset married 1", NpcId::kLanFenghuang, kVenomMaidensOnly},
+          {"set married 0", NpcId::kLanFenghuang, kVenomNeedsForceSkill},
+          {"set pre_savvy 19", NpcId::kHuaTuo, kBeastTooClever},
+          {"set pre_savvy 18", NpcId::kHuaTuo, kBeastFirstAccepts},
+          {"set player_name 小唐", NpcId::kTangWuying, kTangNeedsSurname},
+          {"set player_name 唐小", NpcId::kTangWuying, kTangFirstAccepts},
+          {"set ud[167] 23", NpcId::kTangAotian, kNeedsSectForceSkill},
+          {"set ud[167] 15", NpcId::kTangAotian, kTangLeaderAccepts},
+          {"set fp_level 799", NpcId::kWangWeiyang, kBaguaNeedsForce},
+          {"teach PlumBlossomHand 74", NpcId::kTangWanci, kFlowerNeedsFist},
+          {"teach PlumBlossomHand 89", NpcId::kSangQinghong, kFlowerNeedsFist},
+          {"teach Literacy 99", NpcId::kLiQingzhao, kFlowerNeedsLiteracy},
+          {"teach Literacy 100\nset played_time 2880\nset pre_force 18\nset face_level 8", NpcId::kLiQingzhao,
+           kFlowerNeedsLooks},
+          {"teach UniversalForce 164", NpcId::kYuHongru, kLotusNeedsForceSkill},
+          {"teach UniversalForce 165\nset pre_force 29", NpcId::kYuHongru, kLotusNeedsStrength},
+          {"teach LawlessFist 89", NpcId::kHuaShilang, kNinjaNeedsTraining},
+          {"teach Ninjutsu 165\nset pre_force 21", NpcId::kHeZhongyang, kNinjaNeedsStrength},
+          {"set fp_level 1499", NpcId::kTaoistQingxu, kTaijiNeedsForce},
+          {"set fp_level 1500\nteach TaijiForce 165\nteach TaijiFist 150\nset pre_savvy 17", NpcId::kTaoistQingxu,
+           kTaijiNeedsSavvy},
+          {"set pre_agility 21", NpcId::kSnowInstructor, kSnowNeedsAgility},
+          {"set pre_agility 23\nteach SnowForce 44", NpcId::kFengWanjian, kSnowNeedsForceSkill},
+          {"set pre_aptitude 28", NpcId::kBaiRuide, kSnowNeedsAptitude},
+          {"teach FiveAnimalsStep 59", NpcId::kCrocodileGod, kBeastNeedsAnimalPlay},
+          {"teach FiveAnimalsStep 109\nteach DragonElephantForce 150\nteach CrocodileBlade 160\nteach TigerFist 165",
+           NpcId::kNakelulu, kBeastNeedsMoreTraining},
+          {"set pre_savvy 27", NpcId::kGeHong, kMaoshanTooDull},
+          {"set pre_savvy 28\nteach CelestialWay 29", NpcId::kMasterLiusun, kMaoshanNeedsDoctrine},
+          {"set pre_savvy 30\nset mp_level 1199", NpcId::kMaoYing, kMaoshanNeedsMana},
+          {"teach Requiem 99", NpcId::kAlucard, kNeedsSectForceSkill},
+          {"set fp_level 2636", NpcId::kDracula, kChaosNeedsHealth},
+          {"set pre_aptitude 34", NpcId::kGrannyToad, kVenomNeedsAptitude},
+          {"teach PoisonForce 120\nteach ScarletPalm 149", NpcId::kLanFenghuang, kVenomNeedsFist}}) {
         run(c.change);
         const std::string opening = platform::firstCharacters(UI::readDialogText(c.answer), 12);
         EXPECT_NE(shownBy([&] { UI::Apprentice(c.master); }).find(opening), std::string::npos) << c.change;
     }
 }
 
+TEST_F(Quests, ASparWantsBothSidesAtLeastHalfFit) {
+    struct Case {
+        int heroHp, partnerHp;
+        bool starts;
+    };
+    NPCATTRIB& partner = NPC::NPC_attrib[NpcId::kSoldier];
+    hero.hp_full = 100;
+    const int half = partner.hp_full / 2;
+    for (const Case& c : {Case{49, partner.hp_full, false}, {50, half - 1, false}, {50, half, true}}) {
+        hero.hp = c.heroHp;
+        partner.hp = c.partnerHp;
+        const std::string shown = shownBy([] { UI::EnterTryBattle(NpcId::kSoldier); });
+        // A spar that starts below half ends at once, so it is the refusal that tells.
+        const bool refused = shown.find("对方看起来并不想你和切磋") != std::string::npos;
+        EXPECT_EQ(!refused, c.starts) << c.heroHp << " and " << c.partnerHp << ": " << shown;
+        EXPECT_EQ(Battle::sBattle != nullptr, c.starts) << c.heroHp << " and " << c.partnerHp;
+    }
+}
+
+TEST_F(Quests, TheBanditAsksForRevengeOnlyOfASeasonedHeroWithoutHisArt) {
+    struct Case {
+        const char* change;  ///< On top of the cases before.
+        int stage;
+    };
+    for (const Case& c : {Case{"set exp 60000", Revenge::kNotOffered},
+                          {"set exp 60001\nteach CloudThiefHand 1", Revenge::kNotOffered},
+                          {"set exp 60001\nteach CloudThiefHand 0", Revenge::kOffered}}) {
+        task::temp_skill61_task_state = Revenge::kNotOffered;
+        run(c.change);
+        shownBy([] { task::Talk(NpcId::kOneLeggedBandit); });
+        EXPECT_EQ(task::temp_skill61_task_state, c.stage) << c.change;
+    }
+}
+
 TEST_F(Quests, TheAvengedBanditTellsHisTaleAndThenTeaches) {
     task::temp_skill61_task_state = Revenge::kAvenged;
-    run("set exp 60001\nmeet 7\nkey confirm 2\nexpect 当年老夫\nuntil confirm 如今大仇得报\nuntil confirm "
+    run("set exp 60001\nmeet OneLeggedBandit\nkey confirm 2\nexpect 当年老夫\nuntil confirm 如今大仇得报\nuntil "
+        "confirm "
         "获得武功\nleave");
     EXPECT_EQ(hero.GetSkillLevel(SkillId::kCloudThiefHand), 1);
 }
 
 TEST_F(Quests, AFullSkillListIsRefusedAndNothingIsSaidToBeLearned) {
     for (SkillSlot& slot : hero.skills) slot = {.id = SkillId::kLiteracy, .level = 1};
-    run("meet 30\nkey confirm\nkey up\nkey confirm 2\nexpect 您的武功列表已经满了");
+    run("meet ShiShuweng\nkey confirm\nkey up\nkey confirm 2\nexpect 您的武功列表已经满了");
     run("key cancel\nwait 1\nis responders 1\nis keys 1");
 
     task::temp_skill61_task_state = Revenge::kAvenged;
-    run("set exp 60001\nmeet 7\nkey confirm 2\nuntil confirm 传授于你");
+    run("set exp 60001\nmeet OneLeggedBandit\nkey confirm 2\nuntil confirm 传授于你");
     while (driver.sees("探云手") || driver.sees("用得上")) run("reject 获得武功\nkey confirm");
     run("is responders 1");
 }
 
 TEST_F(Quests, AFailedForgeTestTakesBackOnlyTheLentBlade) {
-    run("set exp 100000\nwear 11\nenrich 11 2 5");
+    run("set exp 100000\nwear SteelBlade\nenrich SteelBlade 2 5");
     const int own = hero.equips[Equip::kWeapon].bagIndex;
-    run("meet 145\nkey confirm 2\nuntil confirm 大砍刀\nis item[11] 2\nuntil confirm 不过如此");
+    run("meet GanJiang\nkey confirm 2\nuntil confirm 大砍刀\nis item[SteelBlade] 2\nuntil confirm 不过如此");
     expectWayBackToMap();
     EXPECT_EQ(hero.GetItemCount(ItemId::kSteelBlade), 1);
     EXPECT_EQ(hero.equips[Equip::kWeapon].bagIndex, own);
@@ -324,7 +426,8 @@ TEST_F(Quests, SellingFromTheEndEmptiesTheBagAndClosesTheShop) {
         hero.GainOneItem(item);
         worth += Items::item_attribs[item].price * 7 / 10;
     }
-    run("meet 10\nkey confirm\nkey up\nkey confirm\nkey up\nkey confirm\nexpect 菜刀×1\nkey up\nkey confirm\nexpect "
+    run("meet Grandet\nkey confirm\nkey up\nkey confirm\nkey up\nkey confirm\nexpect 菜刀×1\nkey up\nkey "
+        "confirm\nexpect "
         "钢刀×1");
     run("key confirm 3\nis responders 1\nreject 价格");
     EXPECT_EQ(hero.money, worth);
@@ -333,9 +436,9 @@ TEST_F(Quests, SellingFromTheEndEmptiesTheBagAndClosesTheShop) {
 TEST_F(Quests, AShopAsksBeforeItTakesATreasureAndRefusesAMap) {
     hero.item_package = {};
     hero.equips = {};
-    run("give 123\ngive 79\nmeet 10\nkey confirm\nkey up\nkey confirm");
-    run("key confirm\nexpect 确定卖出太玄经×1\nkey cancel\nis item[123] 1\nexpect 价格");
-    run("key confirm 2\nis item[123] 0\nkey confirm\nexpect 无法卖出\nis item[79] 1");
+    run("give TaixuanScripture\ngive AzureDragonMap\nmeet Grandet\nkey confirm\nkey up\nkey confirm");
+    run("key confirm\nexpect 确定卖出太玄经×1\nkey cancel\nis item[TaixuanScripture] 1\nexpect 价格");
+    run("key confirm 2\nis item[TaixuanScripture] 0\nkey confirm\nexpect 无法卖出\nis item[AzureDragonMap] 1");
 }
 
 TEST_F(Quests, ARecastAlsoTakesTheWeaponOutOfTheStorageBox) {

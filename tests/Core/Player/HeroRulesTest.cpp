@@ -2,6 +2,7 @@
 #include "Core/Res/Ids.h"
 #include "Core/Res/Items.h"
 #include "Core/Shell/VeskTemp.h"
+#include "Ext/Villa/Taohuayuan.h"
 #include "Platform/Device/Random.h"
 #include "support/GameTest.h"
 
@@ -17,22 +18,22 @@ protected:
 };
 
 TEST_F(HeroRulesTest, SparesGoBeforeWhatIsWornAndStoringOneLeavesTheWornOneOn) {
-    run("set puren[4] 2\nwear 11\ngive 11 2");
+    run("set puren[4] 2\nwear SteelBlade\ngive SteelBlade 2");
     EXPECT_EQ(hero.movePackageToExtbox(2, 1, true), 1);
     hero.LoseItem(kSteelBlade, 1);
-    run("is item[11] 1\nis equips[15] 11");
+    run("is item[SteelBlade] 1\nis equips[15] SteelBlade");
     EXPECT_EQ(hero.movePackageToExtbox(1, 1, true), 0);
     hero.LoseItem(kSteelBlade, 5);
-    run("is equips[15] 0");
+    run("is equips[15] None");
 }
 
 TEST_F(HeroRulesTest, AFullBagOrStackTakesNoMore) {
-    run("set puren[4] 1\ngive 2\ngive 11 30");
+    run("set puren[4] 1\ngive Bun\ngive SteelBlade 30");
     const ItemGain kPieces[] = {{kBun}, {kBun, 1}, {kDagger}};
     EXPECT_EQ(hero.canGainItems(kPieces), -2);
     hero.extbox[0] = {kBun, BoxSlot::kCount.mask()};
     EXPECT_EQ(hero.movePackageToExtbox(1, 1, true), -1);
-    run("is item[2] 1");
+    run("is item[Bun] 1");
 }
 
 TEST_F(HeroRulesTest, AnEnrichedPieceComesBackFromTheBoxAsItWas) {
@@ -46,14 +47,15 @@ TEST_F(HeroRulesTest, AnEnrichedPieceComesBackFromTheBoxAsItWas) {
 }
 
 TEST_F(HeroRulesTest, AFourthForceSkillOustsTheFirst) {
-    run("select 14\nselect 20\nselect 25\nselect 26\nselect 20");
+    run("select PrimalForce\nselect ThreeFlowersForce\nselect UniversalForce\nselect Ninjutsu\nselect "
+        "ThreeFlowersForce");
     EXPECT_EQ(hero.selectedForceSkills(), (std::vector{26, 25}));
     hero.DeleteSkill(26, false);
     EXPECT_EQ(hero.selectedForceSkills(), std::vector{25});
 }
 
 TEST_F(HeroRulesTest, StudyCostsWhatItShouldAndRefusesInOrder) {
-    run("teach 9 300\nset potential 9\nset money 26");
+    run("teach Literacy 300\nset potential 9\nset money 26");
     EXPECT_EQ(hero.StudySkill(0, 299), StudyResult::kBeyondTeacher);
     EXPECT_EQ(hero.StudySkill(0, 300), StudyResult::kNeedsExperience);
     run("set exp 360000");
@@ -62,38 +64,53 @@ TEST_F(HeroRulesTest, StudyCostsWhatItShouldAndRefusesInOrder) {
     EXPECT_EQ(hero.StudySkill(0, 300), StudyResult::kProgress);
     EXPECT_EQ(hero.skills[0].progress, 81);
     EXPECT_EQ(hero.StudySkill(0, 300), StudyResult::kNeedsPotential);
+
+    // The spider hand takes a level only from a hero who has a mottled spider.
+    run("teach SpiderHand 10\nset potential 1000");
+    const int spider = hero.SetNewSkill(SkillId::kSpiderHand);
+    hero.skills[spider].threshold = hero.skills[spider].progress = 1;
+    EXPECT_EQ(hero.StudySkill(spider, 300), StudyResult::kNeedsSpider);
+    run("give MottledSpider");
+    EXPECT_EQ(hero.StudySkill(spider, 300), StudyResult::kLevelGained);
 }
 
 TEST_F(HeroRulesTest, PracticeNamesEachThingThatIsLackingInTurn) {
-    run("teach 11 20");
+    run("teach BaguaBlade 20");
     const std::pair<const char*, PracticeResult> kSteps[] = {
         {"set hp_max 99", PracticeResult::kWounded},
         {"set hp_max 100", PracticeResult::kWrongWeapon},
-        {"wear 11", PracticeResult::kNoBaseSkill},
-        {"teach 3 19", PracticeResult::kBaseSkillTooLow},
-        {"teach 3 20", PracticeResult::kForceSkillTooLow},
-        {"teach 0 40\nset fp_level 209", PracticeResult::kNeedsForce},
+        {"wear SteelBlade", PracticeResult::kNoBaseSkill},
+        {"teach BasicBlade 19", PracticeResult::kBaseSkillTooLow},
+        {"teach BasicBlade 20", PracticeResult::kForceSkillTooLow},
+        {"teach BasicForce 38", PracticeResult::kForceSkillTooLow},
+        {"teach BasicForce 40\nset fp_level 209", PracticeResult::kNeedsForce},
         {"set fp_level 210", PracticeResult::kProgress}};
     for (const auto& [change, result] : kSteps) {
         run(change);
         EXPECT_EQ(hero.PracticeSkill(0), result) << change;
     }
     EXPECT_EQ(hero.skills[0].progress, 7);
+    // A rest in the villa's bed triples what practice gains.
+    Taohuayuan::bedRest = 1;
+    hero.PracticeSkill(0);
+    EXPECT_EQ(hero.skills[0].progress, 7 + 3 * 7);
+    Taohuayuan::bedRest = 0;
 }
 
 TEST_F(HeroRulesTest, DerivedValuesFollowTheirFormulas) {
-    run("teach 1 95\nset puren[0] 4\nset puren[33] 3\nset puren[25] 9\nset played_time 288000\nset fp_level 400");
+    run("teach BasicFist 95\nset puren[0] 4\nset puren[33] 3\nset puren[25] 9\nset played_time 288000\nset fp_level "
+        "400");
     EXPECT_EQ(hero.GetForce(), 38);
     EXPECT_EQ(hero.GetHPMax(), 2920);
-    run("teach 12 90\nselect 12\nselect 12 4\nis level 37\nwear 77\nis level 0");
+    run("teach BaguaPalm 90\nselect BaguaPalm\nselect BaguaPalm 4\nis level 37\nwear SelfMadeWeapon\nis level 0");
     EXPECT_EQ(hero.GetForce(), 63);
 }
 
 TEST_F(HeroRulesTest, MeditationFillsThePoolThenDeepensItUpToALimit) {
     EXPECT_EQ(hero.Meditation(), MeditationResult::kNoBaseSkill);
-    run("teach 0 40\nteach 9 16");
+    run("teach BasicForce 40\nteach Literacy 16");
     EXPECT_EQ(hero.Meditation(), MeditationResult::kNothingSelected);
-    run("teach 14 20\nselect 14\nset exp 2000\nset played_time 1440\nset fp_level 451\nset fp 901");
+    run("teach PrimalForce 20\nselect PrimalForce\nset exp 2000\nset played_time 1440\nset fp_level 451\nset fp 901");
     const std::tuple<MeditationResult, int, int> kSteps[] = {{MeditationResult::kProgress, 911, 451},
                                                              {MeditationResult::kProgress, 0, 452}};
     for (const auto& expected : kSteps) {
@@ -104,7 +121,7 @@ TEST_F(HeroRulesTest, MeditationFillsThePoolThenDeepensItUpToALimit) {
     EXPECT_EQ(hero.Meditation(), MeditationResult::kAtLimit);
 
     // Age and experience deepen mana only for the sect of spells.
-    run("teach 4 40\nteach 52 20\nselect 52\nset mp_level 400\nset mp 800");
+    run("teach BasicSpell 40\nteach ThunderSpell 20\nselect ThunderSpell\nset mp_level 400\nset mp 800");
     EXPECT_EQ(hero.Think(), MeditationResult::kAtLimit);
     run("set class_id 8\nset mp 800");
     EXPECT_EQ(hero.Think(), MeditationResult::kProgress);
@@ -129,7 +146,7 @@ TEST_F(HeroRulesTest, ListsPutWhatIsWornFirstAndTheLastUsedBeforeThat) {
     };
     use(kStrawSandals);
     use(kLeatherVest);
-    run("give 76\ngive 8\ngive 2");
+    run("give FishBasket\ngive WoundSalve\ngive Bun");
     EXPECT_EQ(listed(3), (std::vector{kLeatherVest, kStrawSandals, kClothRobe}));
     EXPECT_EQ(listed(100011), (std::vector{kBun, kWoundSalve, kFishBasket}));
     EXPECT_EQ(listed(1000000), std::vector<int>{});
@@ -140,11 +157,11 @@ TEST_F(HeroRulesTest, ItemsRefuseAndWork) {
     EXPECT_EQ(use(kBun), "你再也吃不下任何东西了");
     EXPECT_EQ(use(kBaguaSuitHead), "此物品只有八卦门弟子才可以装备");
     EXPECT_EQ(use(kFistManual), "你还是个文盲!");
-    run("teach 9 10");
+    run("teach Literacy 10");
     EXPECT_EQ(use(kFistManual), "你学会了基本拳脚");
     EXPECT_EQ(use(kFistManual), "你的实战经验不足");
     use(kWoundSalve);
-    run("is item[8] 1\nset played_time 144000");
+    run("is item[WoundSalve] 1\nset played_time 144000");
     for (int pills = 0; pills < 3; ++pills) use(kGrowthPill);
     run("is played_time 144007");
 }
@@ -160,11 +177,11 @@ TEST_F(HeroRulesTest, SaltWearsOffAndForcePillsHaveALimit) {
     hero.lasting_tasks[Lasting::kForcePillsTaken] = 9999;
     for (int pills = 0; pills < 2; ++pills) use(kOverseasElixir);
     EXPECT_EQ(hero.fp_level, Items::item_attribs[kOverseasElixir].value);
-    run("is item[10] 0");
+    run("is item[OverseasElixir] 0");
 }
 
 TEST_F(HeroRulesTest, EachKindOfBookTeachesAtItsOwnPrice) {
-    run("teach 9 20\nteach 1 10\nset exp 9000000\nset hp 5000\nset potential 59");
+    run("teach Literacy 20\nteach BasicFist 10\nset exp 9000000\nset hp 5000\nset potential 59");
     SkillSlot& fist = hero.skills[hero.skillSlotOf(SkillId::kBasicFist)];
     fist.threshold = 30;
     EXPECT_EQ(use(kFistManual), "你埋头研读,似乎有点心得");
@@ -172,36 +189,36 @@ TEST_F(HeroRulesTest, EachKindOfBookTeachesAtItsOwnPrice) {
     EXPECT_EQ(hero.hp, 5000 - 2 * Items::item_attribs[kFistManual].readingHpCost());
 
     EXPECT_EQ(use(kTaixuanScripture), "你的功夫整体得到了提升！");
-    run("is skill[1] 12\nis skill[9] 21\nis item[123] 0");
+    run("is skill[BasicFist] 12\nis skill[Literacy] 21\nis item[TaixuanScripture] 0");
     EXPECT_EQ(use(kIceRune), "你学会了御冰符的画法。");
     EXPECT_EQ(use(kIceRune), "你已经学会符文的画法了。");
-    run("is item[127] 1");
+    run("is item[IceRune] 1");
 
     EXPECT_EQ(use(kSpiderHandManual), "需要斑斓蛛才能学习");
-    run("give 326");
+    run("give MottledSpider");
     use(kSpiderHandManual);
     EXPECT_EQ(use(kSpiderHandManual), "需要斑斓蛛才能继续提升");
     EXPECT_EQ(use(kSpiderHandManual), "你的潜能不足");
-    run("is potential 28\nset potential 31\ngive 326");
+    run("is potential 28\nset potential 31\ngive MottledSpider");
     EXPECT_EQ(use(kSpiderHandManual), "你的功夫进步了");
-    run("is skill[71] 2\nis item[326] 0");
+    run("is skill[SpiderHand] 2\nis item[MottledSpider] 0");
 }
 
 TEST_F(HeroRulesTest, TheInvitationDoesNothingInAFightAndSailsOutsideOne) {
-    run("fight 20");
+    run("fight Hooligan");
     use(kInvitation);
-    run("is item[112] 1\nis battle 1\nwin\nleave confirm");
+    run("is item[Invitation] 1\nis battle 1\nwin\nleave confirm");
     use(kInvitation);
-    run("wait 7\nis map 108\nis item[112] 0\nis responders 1");
+    run("wait 7\nis map hero_island\nis item[Invitation] 0\nis responders 1");
 }
 
 TEST_F(HeroRulesTest, ARevivalUndoesADeathButForItsRounding) {
-    run("teach 1 1\nset money 1003\nset exp 1000\nset bliss 3\ngive 128");
+    run("teach BasicFist 1\nset money 1003\nset exp 1000\nset bliss 3\ngive RevivalPill");
     platform::scriptRandom({0, 5});
     hero.PlayerDead();
-    run("is money 802\nis exp 900\nis bliss -2\nis skill[1] 0");
+    run("is money 802\nis exp 900\nis bliss -2\nis skill[BasicFist] 0");
     hero.PlayerDeadUseHuanhundan();
-    run("is money 1002\nis exp 1000\nis bliss 3\nis skill[1] 1\nis item[128] 0");
+    run("is money 1002\nis exp 1000\nis bliss 3\nis skill[BasicFist] 1\nis item[RevivalPill] 0");
 }
 
 TEST_F(HeroRulesTest, TheTickHealsWhileFoodAndWaterLastAndEndsThePotentialBonus) {

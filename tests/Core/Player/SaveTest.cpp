@@ -25,7 +25,7 @@ protected:
 TEST_F(SaveTest, EverythingSurvivesARoundTripWhatANewHeroBoughtIncluded) {
     Player& hero = *Player::si();
     run("set puren[3] 12\nset puren[4] 128\nset puren[5] 1\nset puren[6] 7\nset exp 5000000000\nset tnppt[381] 9\nset "
-        "defense 4\nteach 30 77");
+        "defense 4\nteach TaijiSword 77");
     hero.item_package[127] = {ItemId::kBun, 0, 5};
     hero.extbox[127] = {ItemId::kPork, 3};
     hero.revisePackageSize();
@@ -33,7 +33,7 @@ TEST_F(SaveTest, EverythingSurvivesARoundTripWhatANewHeroBoughtIncluded) {
     const std::string saved = hero.toSaveString();
     ASSERT_TRUE(hero.loadStr(saved));
     EXPECT_EQ(hero.toSaveString(), saved);
-    run("is item[2] 5\nis puren[5] 1\nis exp 5000000000");
+    run("is item[Bun] 5\nis puren[5] 1\nis exp 5000000000");
 }
 
 TEST_F(SaveTest, ValuesOutOfRangeAreRepaired) {
@@ -45,7 +45,7 @@ TEST_F(SaveTest, ValuesOutOfRangeAreRepaired) {
         {"puren=0,5,2,3,8", "is money 200000\nis puren[1] 19931\nis puren[2] -1\nis puren[3] 0"},
         {"puren=0,0,-1,-9,9999 class_id=77 item_package=900,1,1,-4,1,1 skills=200,5,0,0,0 select_skills=99,-3",
          "is puren[4] 128\nis class_id 0\nis level 0"},
-        {"item_package=42,1,1,43,1,1,235,1,1", "is equips[2] 42\nis equips[6] 0"}};
+        {"item_package=42,1,1,43,1,1,235,1,1", "is equips[2] ClothRobe\nis equips[6] None"}};
     for (const auto& [records, checks] : kCases) {
         load(records);
         EXPECT_NO_THROW(run(checks)) << records;
@@ -63,7 +63,7 @@ TEST_F(SaveTest, AReloadNeverCutsOffALearnedSkill) {
     Player& hero = *Player::si();
     hero.skills[41] = {SkillId::kTaijiSword, 50};
     for (int reloads = 0; reloads < 2; ++reloads) hero.loadStr(hero.toSaveString());
-    run("is skill[30] 50");
+    run("is skill[TaijiSword] 50");
 }
 
 TEST_F(SaveTest, ALegacySaveIsAdoptedOnceButNotOverAnErasedOne) {

@@ -49,7 +49,9 @@ std::set<int> obtainableItems() {
     std::set<int> items;
     for (int npc = 0; npc < NPC::kCount; ++npc) {
         items.insert(NPC::NPC_sell_list[npc].items.begin(), NPC::NPC_sell_list[npc].items.end());
-        const bool dropsNothing = (npc >= 255 && npc <= 272) || npc == 291 || (npc >= 354 && npc <= 358);
+        using namespace NpcId;
+        const bool dropsNothing = (npc >= kBlackWindMinion1 && npc <= kHuHeifeng) || npc == kJinShanzhao ||
+                                  (npc >= kDockMinion1 && npc <= kGoldenDragonChief);
         if (dropsNothing) continue;
         for (const NpcItem& carried : NPCINFO::NPC_item[npc])
             if (!Items::item_attribs[carried.id].isGemPriced()) items.insert(carried.id);
@@ -85,9 +87,14 @@ TEST_F(ContentTest, TheCatalogueHasItsKindsAndQualities) {
 }
 
 TEST_F(ContentTest, EveryItemThatIsAskedForHasASource) {
-    std::set<int> needed{109, 110, 111, 125, 126, 127, 128, 129, 131, 133,
-                         216, 225, 226, 228, 286, 287, 288, 289, 314, 315};
-    for (const std::set<int>& run : {range(1, 76), range(88, 108), range(146, 153)})
+    using namespace ItemId;
+    std::set<int> needed{kEmerald,       kRuby,        kSapphire,      kFireRune,          kThunderRune,
+                         kIceRune,       kRevivalPill, kCrispyNoodles, kDaughtersRedWine,  kBlackWindUniform,
+                         kSearchWarrant, kJudgeBrush,  kBookOfLife,    kMengPoSoup,        kScarletStone,
+                         kStarStone,     kDarkIron,    kSatin,         kThousandDeviceBox, kArmouryKey};
+    // The errands' common and rare wants, and the wines and dishes.
+    for (const std::set<int>& run :
+         {range(kDrumstick, kFishBasket), range(kSnakeGall, kNightDemonRing), range(kMulberryWine, kBeggarsChicken)})
         needed.insert(run.begin(), run.end());
     // These two are what the cook's and the maid's exchanges give.
     needed.erase(ItemId::kBladeManual);

@@ -1,5 +1,5 @@
-// The texts of the tables, broken into lines as the boxes that show them break them: no line may begin with a mark
-// that closes what stands before it.
+// The texts of the tables, broken into lines as the boxes that show them break them, with the names that fill them in:
+// no line may begin with a mark that closes what stands before it.
 #include <gtest/gtest-spi.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <set>
 
 #include "Content/TextSources.h"
+#include "Core/Combat/Magic.h"
 #include "Core/Combat/SuitExt.h"
 #include "Core/Menus/UIExt.h"
 #include "Core/Npc/NpcMenus.h"
@@ -20,6 +21,7 @@
 #include "Core/Res/VeskData.h"
 #include "Core/Screen/Video.h"
 #include "Core/Toolkit/Layout.h"
+#include "Platform/Scene/Font.h"
 #include "Platform/Strings.h"
 #include "support/GameTest.h"
 
@@ -69,12 +71,40 @@ bool beginsWithClosingMark(const std::string& line) {
     return !characters.empty() && kMarks.find(characters.front()) != std::u32string::npos;
 }
 
-/// Fails for each line of `text` in `box` that begins with a closing mark.
-void expectWellBroken(const std::string& text, const Box& box, const std::string& where) {
-    const std::vector<std::string> lines = Video::SplitString(text, box.width, box.size);
+/// Fails for each of the lines that begins with a closing mark.
+void expectNoLineBeginsWithAMark(const std::vector<std::string>& lines, const Box& box, const std::string& where) {
     for (std::size_t i = 0; i < lines.size(); ++i)
         EXPECT_FALSE(beginsWithClosingMark(lines[i]))
             << where << ": line " << i + 1 << " in the " << box.name << " begins with a closing mark: " << lines[i];
+}
+
+/// The same for `text` as `box` breaks it.
+void expectWellBroken(const std::string& text, const Box& box, const std::string& where) {
+    expectNoLineBeginsWithAMark(Video::SplitString(text, box.width, box.size), box, where);
+}
+
+/// One of each width that a name can have, up to the longest: where a box breaks a line depends only on how wide the
+/// words before it are.
+std::vector<std::string> ofEachWidth(const std::vector<std::string>& words) {
+    std::map<float, std::string> byWidth;
+    for (const std::string& word : words) byWidth.emplace(platform::textWidth(word, 1), word);
+    std::vector<std::string> kept;
+    for (const auto& [width, word] : byWidth) kept.push_back(word);
+    return kept;
+}
+
+/// The widest of the words.
+std::string widest(const auto& words) {
+    return *std::ranges::max_element(words, {}, [](const std::string& word) { return platform::textWidth(word, 1); });
+}
+
+/// Who can stand for either side of a fight: the hero, everybody, and their shadows when they strike through them.
+std::vector<std::string> fighters() {
+    std::vector<std::string> names{"你"};
+    names.insert(names.end(), NPC::NPC_names.begin(), NPC::NPC_names.end());
+    const std::size_t people = names.size();
+    for (std::size_t i = 0; i < people; ++i) names.push_back(names[i] + "的影子");
+    return ofEachWidth(names);
 }
 
 /// The file and line of a row, and its number.
@@ -147,21 +177,15 @@ std::vector<std::string> filledIn(int row) {
 }
 
 TEST(WrapCheckTest, RefusesALineThatBeginsWithAClosingMarkAndNamesIt) {
-    const std::string tailor = "十个指头扎破了九个，总算能缝出一件像样的衣裳。师父看不清的日子里，铺子全靠他撑着。";
-    EXPECT_NONFATAL_FAILURE(expectWellBroken(tailor, kNpcView, "the tailor"),
-                            "the tailor: line 3 in the NPC view begins with a closing mark: ，铺子全靠他撑着。");
-    expectWellBroken(tailor, kPagedDialog, "the tailor");
+    const std::vector<std::string> lines{"师父看不清的日子里", "，铺子全靠他撑着。"};
+    EXPECT_NONFATAL_FAILURE(expectNoLineBeginsWithAMark(lines, kNpcView, "the tailor"),
+                            "the tailor: line 2 in the NPC view begins with a closing mark: ，铺子全靠他撑着。");
+    expectNoLineBeginsWithAMark({"师父看不清的日子里，", "铺子全靠他撑着。"}, kNpcView, "the tailor");
 }
 
 TEST_F(WrapTest, NoDialogLineBeginsWithAClosingMark) {
-    using namespace DialogId;
-    // The words of these rows are the game's oldest and stay as they have always been, breaks and all.
-    const std::set<int> kKeptAsWritten{kShrugWeather,      kShrugKnowsNothing,  kServantGrudge,
-                                       kForgeTestWhip,     kBeastSecondAccepts, kSnowFirstAccepts,
-                                       kChaosFirstAccepts, kEnchantNewAttribute};
     const std::map<int, Box> boxes = dialogBoxes();
     for (int row = 0; row < DialogId::kCount; ++row) {
-        if (kKeptAsWritten.contains(row)) continue;
         const auto found = boxes.find(row);
         const Box& box = found == boxes.end() ? kPagedDialog : found->second;
         const std::vector<std::string> texts = filledIn(row);
@@ -189,20 +213,74 @@ TEST_F(WrapTest, NoLineOfAnItemOrSkillPageBeginsWithAClosingMark) {
                          source(TextTable::kSkillPages, skill) + " " + Skill::skill_name[skill]);
 }
 
-// The lines of his special moves and spells that name nobody but the hero are shown as they stand when he fights.
-TEST_F(WrapTest, NoLineOfTheHerosOwnNarrationBeginsWithAClosingMark) {
-    const std::set<int> kKeptAsWritten{MoveLine::kSummonEagle, MoveLine::kYinYang, MoveLine::kLightningBolt};
-    const auto namesSomebodyElse = [](const std::string& text) {
-        return std::ranges::any_of(std::array{"SB", "SP", "KT", "ST", "~"}, [&](const char* placeholder) {
-            return text.find(placeholder) != std::string::npos;
-        });
+// Each line of a fight, whoever strikes whom, as the narration fills in the names of the two sides, of the weapon,
+// the body part, the thing stolen and the move. The one side takes a name of each width while the other is the hero
+// or the widest name of all.
+TEST_F(WrapTest, NoLineOfAFightBeginsWithAClosingMark) {
+    const std::vector<std::string> names = fighters();
+    const std::string longest = widest(names);
+    const std::string weapon = widest(Items::item_names);
+    const std::string part = widest(VeskData::hit_point_name);
+    const std::string move = widest(Magic::MAGIC_NAME);
+    // The hit's line ends in the state that it leaves the one hit in, a row of the same table.
+    const std::string state = widest(Res::alltext[TextTable::kHits]);
+    const auto fill = [&](int table, const std::string& line, const std::string& actor, const std::string& target) {
+        // The one who acts first, so that a target who is the hero is not taken for him.
+        const char* self = table == TextTable::kMoves ? "N" : "你";
+        std::string text = platform::replaceAll(platform::replaceAll(line, self, actor), "SB", target);
+        for (const auto& [token, word] : {std::pair<const char*, std::string>{"KT", weapon},
+                                          {"SW", weapon},
+                                          {"SP", part},
+                                          {"ST", weapon},
+                                          {"~", move}})
+            text = platform::replaceAll(text, token, word);
+        return table == TextTable::kHits ? text + "(" + target + state + ")" : text;
     };
-    const auto narration = Res::alltext[TextTable::kSpecialMoves];
-    for (int row = 0; row < std::ssize(narration); ++row) {
-        const std::string text = narration[row];
-        if (kKeptAsWritten.contains(row) || namesSomebodyElse(text)) continue;
-        expectWellBroken(text, fightLine(text), source(TextTable::kSpecialMoves, row));
+    for (const int table : {TextTable::kMoves, TextTable::kSpecialMoves, TextTable::kHits}) {
+        const auto& lines = Res::alltext[table];
+        for (int row = 0; row < std::ssize(lines); ++row) {
+            for (const std::string& name : names) {
+                for (const auto& [actor, target] :
+                     {std::pair{name, std::string("你")}, {name, longest}, {"你", name}, {longest, name}}) {
+                    const std::string text = fill(table, lines[row], actor, target);
+                    expectWellBroken(text, fightLine(text), source(table, row) + " " + actor + " on " + target);
+                }
+            }
+        }
     }
+}
+
+/// The game in a window of either orientation, where a player meets the shrugs of those who have nothing to say.
+class ShrugsIn : public HeroTest {
+protected:
+    explicit ShrugsIn(platform::Size window) : HeroTest(drive::Options{.window = window}) {}
+
+    void expectEachShrugWellBroken() {
+        using namespace DialogId;
+        for (int shrug = 0; shrug <= kShrugKnowsNothing - kShrugPuzzled; ++shrug) {
+            run(platform::format("meet LoneHero\nkey confirm\nroll %d\nkey confirm", shrug));
+            const std::string row = Res::readtext(TextTable::kDialogs, kShrugPuzzled + shrug);
+            ASSERT_TRUE(driver.sees(platform::firstCharacters(platform::replaceAll(row, "$o", "独行大侠"), 6)));
+            expectNoLineBeginsWithAMark(driver.visibleLines(), kPagedDialog,
+                                        source(TextTable::kDialogs, kShrugPuzzled + shrug));
+            run("leave");
+        }
+    }
+};
+
+struct ShrugsInLandscape : ShrugsIn {
+    ShrugsInLandscape() : ShrugsIn({1136, 640}) {}
+};
+struct ShrugsInPortrait : ShrugsIn {
+    ShrugsInPortrait() : ShrugsIn({640, 1136}) {}
+};
+
+TEST_F(ShrugsInLandscape, NoLineOfTheTalkBoxBeginsWithAClosingMark) {
+    expectEachShrugWellBroken();
+}
+
+TEST_F(ShrugsInPortrait, NoLineOfTheTalkBoxBeginsWithAClosingMark) {
+    expectEachShrugWellBroken();
 }
 
 }  // namespace

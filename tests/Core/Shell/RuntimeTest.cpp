@@ -72,6 +72,13 @@ TEST_F(RuntimeTest, TextIsBrokenBeforeTheCharacterThatReachesTheWidth) {
     for (const auto& [text, lines] : kCases) EXPECT_EQ(Video::SplitString(text, 30, 10), lines) << text;
 }
 
+TEST_F(RuntimeTest, AClosingMarkTakesTheCharacterBeforeItDownToTheNextLine) {
+    const std::pair<const char*, Lines> kCases[] = {{"一二三四，五六", {"一二三", "四，五六"}},
+                                                    {"一二三」，五六", {"一二", "三」，五六"}},
+                                                    {"一二三四「五」", {"一二三四", "「五」"}}};
+    for (const auto& [text, lines] : kCases) EXPECT_EQ(Video::SplitString(text, 50, 10), lines) << text;
+}
+
 TEST_F(RuntimeTest, TheFlushDropsOnlyWhatIsWhollyCovered) {
     const auto nodesAfter = [&](float size) {
         Video::VideoFillRectangle(10, 10, size, size);

@@ -66,7 +66,7 @@ TEST_F(ToolkitTest, ALongTipPagesBothWaysAndBlinksWhileMoreFollows) {
 
 TEST_F(ToolkitTest, ALongTipLetsNothingOfTheWorldShowRoundItsBox) {
     // The bean-curd shop has lamp cords above the box's frame and a door below it.
-    run("goto 2\nmeet 0\nkey confirm\nkey down\nkey confirm\nexpect 阿庆嫂看起来");
+    run("goto tofu_shop\nmeet AuntAqing\nkey confirm\nkey down\nkey confirm\nexpect 阿庆嫂看起来");
     const Screenshot shot(driver);
     const platform::Color paper = shot.at(150, 70);
     for (float x = 0.25F; x < Video::kWidth; x += 0.5F) {
@@ -212,7 +212,7 @@ TEST(NameEntryTest, ANameThatShowsNothingCountsAsNoName) {
         EXPECT_FALSE(named.empty());
 
         hero.run(
-            "until confirm 水井\ngive 228\nkey cancel\nkey right\nkey confirm\nuntil down 孟婆汤\nuntil "
+            "until confirm 水井\ngive MengPoSoup\nkey cancel\nkey right\nkey confirm\nuntil down 孟婆汤\nuntil "
             "confirm 修改姓名");
         hero.run(std::string("type ") + typed + "\nkey confirm");
         EXPECT_EQ(Player::si()->player_name, kept ? typed : "无名") << typed;
