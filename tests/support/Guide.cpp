@@ -1490,7 +1490,7 @@ std::string table(const std::vector<Measured>& rows) {
         if (claim.unit == kWins) {
             const Interval rate = wilson(static_cast<int>(row.value), row.fights);
             within = platform::format("「%s」 %.3g-%.3g", claim.phrase.c_str(), claim.low, claim.high);
-            value = platform::format("%g/%d (%.3f-%.3f)", row.value, row.fights, rate.low, rate.high);
+            value = platform::format("%g/%d (%.1f%%-%.1f%%)", row.value, row.fights, 100 * rate.low, 100 * rate.high);
         } else {
             within = claim.low == claim.high ? platform::format("%g %s", claim.low, claim.unit.c_str())
                                              : platform::format("%g-%g %s", claim.low, claim.high, claim.unit.c_str());
