@@ -818,7 +818,7 @@ const std::vector<Altar>& altars() {
     using namespace NpcId;
     // The words that several altars share: the lords alone, and the guards and the lord in turn.
     constexpr const char* kLords = "单和坛主打，青龙坛、地罡坛和山岚坛有六七成";
-    constexpr const char* kLordsEven = "朱雀坛、紫煞坛和总舵五场能赢两三场";
+    constexpr const char* kLordsEven = "朱雀坛和紫煞坛五场能赢两三场";
     constexpr const char* kGuardsFewer = "这样算，胜算还要低些：地罡坛、山岚坛和玄武坛六七成";
     constexpr const char* kGuardsEven = "朱雀坛和总舵五场能赢两三场";
     static const std::vector<Altar> kAltars = {
@@ -831,7 +831,7 @@ const std::vector<Altar>& altars() {
         {"紫煞坛的地图", kPurpleFiendLord, "紫煞坛的喽啰", kLordsEven, "五场能赢两三场", "最难的紫煞坛只有三四成",
          "三四成"},
         {"天微坛的地图", kFaintStarLord, "天微坛的喽啰", "天微坛十有八九", "十有八九", "天微坛七成上下", "七成上下"},
-        {"总舵的地图", kGrandChief, "总舵的喽啰", kLordsEven, "五场能赢两三场", kGuardsEven, "五场能赢两三场"},
+        {"总舵的地图", kGrandChief, "总舵的喽啰", "总舵五到七成", "五到七成", kGuardsEven, "五场能赢两三场"},
     };
     return kAltars;
 }
@@ -964,6 +964,7 @@ const std::vector<Odds>& odds() {
         span("四五成", 4, 5, 10),
         span("五六成", 5, 6, 10),
         span("六七成", 6, 7, 10),
+        span("五到七成", 5, 7, 10),
         span("七八成", 7, 8, 10),
         span("六到八成", 6, 8, 10),
         count("五场能赢三场", 3, 5),
