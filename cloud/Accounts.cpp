@@ -12,8 +12,8 @@ namespace {
 constexpr NameKind kAccountNames{
     .label = "用户名",
     .longest = 32,
-    .sameName = "SELECT 1 FROM accounts WHERE name = ?",
-    .lookAlike = "SELECT 1 FROM accounts WHERE look IN (?1, ?2) OR written_look IN (?1, ?2)",
+    .sameName = kSameAccountName,
+    .lookAlike = kLookAlikeAccountName,
 };
 
 std::string nameOf(const Request& request) {

@@ -7,7 +7,7 @@ namespace cloud {
 namespace {
 
 /// The `user_version` of the last script below.
-constexpr int kVersion = 5;
+constexpr int kVersion = 6;
 
 // A "uid" is a game's visitor id. Times are Unix seconds. Columns that go out as they are bear the protocol's names.
 constexpr const char* kSchema = R"sql(
@@ -161,8 +161,6 @@ WITH RECURSIVE nodes (fbh, node) AS (
 INSERT INTO damage_counts SELECT fbh, node, count(*) FROM nodes GROUP BY fbh, node;
 )sql";
 
-/// Makes every name's forms anew: version 2 folded names with another library, which differs from this one in a few
-/// characters that are not yet assigned, and version 3 took only one look.
 // Addresses are counted as the server's `crowdOf` writes them. An account's known addresses are those it has logged
 // in from lately, where its owner is not held back by guessers elsewhere. Newcomers are the accounts made and the
 // visitor ids first seen from an address, kept as long as they count.
@@ -185,6 +183,9 @@ CREATE INDEX newcomers_by_time ON newcomers (at);
 PRAGMA user_version = 5;
 )sql";
 
+/// Makes every name's forms anew: version 2 folded names with another library, which differs from this one in a few
+/// characters that are not yet assigned, version 3 took only one look, and version 5 did not fold Chinese characters
+/// nor drop the stretchers between letters.
 void compareNames(Transaction& db) {
     for (const Json& account : db.rows("SELECT id, name FROM accounts")) {
         const std::string name = account["name"].toText();
@@ -195,6 +196,11 @@ void compareNames(Transaction& db) {
     for (const Json& guild : db.rows("SELECT id, name FROM guilds")) {
         const Looks looks = looksOfName(guild["name"].toText());
         db.run("UPDATE guilds SET look = ?, written_look = ? WHERE id = ?", {looks.folded, looks.written, guild["id"]});
+    }
+    // Folding a folded name again folds it as the name would be now, so failed logins go on counting.
+    for (const Json& failure : db.rows("SELECT DISTINCT name FROM login_failures")) {
+        const std::string name = failure["name"].toText();
+        db.run("UPDATE login_failures SET name = ? WHERE name = ?", {foldName(name), name});
     }
 }
 
@@ -215,6 +221,10 @@ void installSchema(Database& database) {
         db.runScript("PRAGMA user_version = 4");
     }
     if (version < 5) db.runScript(kCountedNewcomers);
+    if (version < 6) {
+        compareNames(db);
+        db.runScript("PRAGMA user_version = 6");
+    }
     db.commit();
 }
 

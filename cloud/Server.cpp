@@ -147,6 +147,8 @@ std::unique_ptr<Server> Server::start(const ServerOptions& options, std::string&
         error = platform::format("The community service cannot listen on %s:%d.", options.host, options.port);
     } catch (const DatabaseError& fault) {
         error = platform::format("The community service cannot use %s: %s.", options.database.string(), fault.what());
+    } catch (const std::runtime_error& fault) {
+        error = platform::format("The community service cannot start: %s.", fault.what());
     }
     return nullptr;
 }

@@ -5,6 +5,7 @@
 
 #include "Platform/Device/Clock.h"
 #include "Platform/Device/Log.h"
+#include "cloud/Names.h"
 #include "cloud/Newcomers.h"
 #include "cloud/Request.h"
 #include "cloud/Schema.h"
@@ -49,6 +50,7 @@ std::string guarded(const std::function<std::string()>& work) {
 
 Service::Service(const std::filesystem::path& database, platform::EnvelopeKeys keys)
     : m_database(database), m_keys(std::move(keys)) {
+    loadNameFolding();
     try {
         prepare();
     } catch (const DatabaseError& fault) {

@@ -26,7 +26,8 @@ public:
     static constexpr std::size_t kLargestRequest = 512 << 10;
 
     /// Opens or creates the database. When the disk fails it tries again at every request, which it refuses until it
-    /// succeeds; a database that a later version has written throws a `DatabaseError`.
+    /// succeeds; a database that a later version has written throws a `DatabaseError`, and missing tables by which
+    /// names are compared a `std::runtime_error`.
     explicit Service(const std::filesystem::path& database, platform::EnvelopeKeys keys = {});
 
     /// Answers a form that carries one enciphered command. Failed logins are counted by `address` too; all those with

@@ -11,6 +11,11 @@ pkg_check_modules(GUMBO REQUIRED IMPORTED_TARGET gumbo)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
+pkg_check_modules(OPENCC REQUIRED IMPORTED_TARGET opencc)
+# The tables that fold Chinese characters in names, by their full path, so that none is looked for in the working
+# directory of the service.
+pkg_get_variable(OPENCC_PREFIX opencc prefix)
+find_path(OPENCC_TABLES TSCharacters.ocd2 PATHS ${OPENCC_PREFIX}/share/opencc NO_DEFAULT_PATH REQUIRED)
 
 # The system's Python is the one that has Debian's Pillow.
 find_program(PYTHON python3 HINTS /usr/bin REQUIRED)

@@ -5,7 +5,9 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "Platform/Device/Clock.h"
 #include "Platform/Strings.h"
@@ -221,6 +223,29 @@ TEST_F(AccountsTest, NobodyWaitsWhileARegistrationHashesItsPassword) {
 /// Taking a name for an account or for a guild: the refusal's words, or "" when it is taken.
 using NameTaker = std::function<std::string(const std::string& name)>;
 
+/// The flags of Scotland and of Wales, which the game draws as the black flag alone.
+const std::string kScotland = "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F";
+const std::string kWales = "\U0001F3F4\U000E0067\U000E0062\U000E0077\U000E006C\U000E0073\U000E007F";
+
+/// Names in traditional, simplified and variant characters, which a Chinese reader takes for one: the first of each
+/// is taken, and the others look like it. Some are different words in simplified writing, which writes them alike:
+/// 乾 and 干, 後 and 后, 髮 and 發, 里 and 裏, 範 and 范. The Japanese 戸 is taken for 戶 by its look.
+const std::vector<std::vector<std::string>> kChineseForms{
+    {"為善", "爲善", "为善"}, {"裏外", "裡外", "里外"}, {"峯巒", "峰峦"},
+    {"羣英", "群英"},         {"一綫", "一線", "一线"}, {"戶部", "户部", "戸部"},
+    {"眞人", "真人"},         {"說書", "説書", "说书"}, {"張飛", "张飞"},
+    {"黃蓉", "黄蓉"},         {"龍門", "龙门"},         {"劍客", "剑客"},
+    {"俠女", "侠女"},         {"清風", "清风"},         {"鳳凰", "凤凰"},
+    {"雙刀", "双刀"},         {"衛青", "衞青", "卫青"}, {"敘舊", "敍舊", "叙旧"},
+    {"綠竹", "绿竹"},         {"溫酒", "温酒"},         {"脫俗", "脱俗"},
+    {"閱兵", "閲兵", "阅兵"}, {"銳氣", "鋭氣", "锐气"}, {"強者", "强者"},
+    {"眾生", "衆生", "众生"}, {"啟明", "啓明", "启明"}, {"偽君子", "僞君子", "伪君子"},
+    {"汙泥", "污泥"},         {"牀前", "床前"},         {"什麼", "什么"},
+    {"幹將", "乾將", "干将"}, {"後羿", "后羿"},         {"白髮", "白發", "白发"},
+    {"樓臺", "樓台", "楼台"}, {"隻手", "只手", "衹手"}, {"雲中鶴", "云中鹤"},
+    {"範遙", "范遥"},
+};
+
 /// The same rules hold for accounts' and guilds' names, each in the words for its own; `%s` stands for them. Each row
 /// meets those before it that were taken.
 void expectNamesTakenOrRefused(const std::string& label, const NameTaker& take) {
@@ -236,7 +261,8 @@ void expectNamesTakenOrRefused(const std::string& label, const NameTaker& take) 
     constexpr const char* kControl = "%s不能含有控制字符";
     constexpr const char* kMixed = "%s不能混用不同文字的字母";
     constexpr const char* kStacked = "%s不能在一个字上叠加两个以上的符号";
-    const std::pair<const char*, const char*> cases[] = {
+    constexpr const char* kNothing = "%s须有看得见的字";
+    const std::pair<std::string, const char*> cases[] = {
         {"carl", kTaken},
         {"CARL", kLookAlike},
         {"ｃａｒｌ", kLookAlike},
@@ -256,6 +282,13 @@ void expectNamesTakenOrRefused(const std::string& label, const NameTaker& take) 
         {"S少林派", kLookAlike},
         {"\u0455少林派", kLookAlike},
         {"少林\uFE00派", kLookAlike},
+        // What only stretches the line between letters is passed over: the tatweel, the N'Ko and the Mongolian ones.
+        {"ca\u0640rl", kLookAlike},
+        {"\u0640\u0640carl\u0640", kLookAlike},
+        {"少林\u07FA派", kLookAlike},
+        {"少\u180A林派", kLookAlike},
+        {"\u0640", kNothing},
+        {"\u07FA\u0640", kNothing},
         // Latin beside the Cyrillic а or ѕ, the Greek Α or Ω, or the Cherokee Ꭺ in one word.
         {"c\u0430rl", kMixed},
         {"\u0391lice", kMixed},
@@ -278,8 +311,8 @@ void expectNamesTakenOrRefused(const std::string& label, const NameTaker& take) 
         {"car\nl", kControl},
         {"car\x7fl", kControl},
         {"car\u0085l", kControl},
-        {"\u3164", "%s须有看得见的字"},
-        {"\u2800", "%s须有看得见的字"},
+        {"\u3164", kNothing},
+        {"\u2800", kNothing},
         {"ca\u2800rl", kBlank},
         {"carl\u3164", kBlank},
         {"\u115F\u1160carl", kBlank},
@@ -305,8 +338,26 @@ void expectNamesTakenOrRefused(const std::string& label, const NameTaker& take) 
         {"\U0001F468\u200D\U0001F4BB小明", ""},
         {"\U0001F3F3\uFE0F\u200D\U0001F308", ""},
         {"\u2764\uFE0F\u200D\U0001F525", ""},
+        // The tags of a region's flag belong to it; a tag anywhere else, or a flag's tags that are not ended, hide.
+        {kScotland + "侠", ""},
+        {kWales + "侠", kLookAlike},
+        {"\U0001F3F4侠", kLookAlike},
+        {"\U0001F3F4\U000E0067\U000E0062侠", kHidden},
+        {"\U0001F3F4\U000E007F侠", kHidden},
+        {"\U0001F3F4\U000E0001\U000E0067\U000E007F侠", kHidden},
+        {kWales + "\U000E007F侠", kHidden},
+        {"\U000E0067\U000E0062\U000E007F侠", kHidden},
+        {"侠\U000E0067", kHidden},
+        {"\u2764\U000E0067\U000E007F侠", kHidden},
     };
     for (const auto& [name, words] : cases) EXPECT_EQ(take(name), platform::format(words, label)) << name;
+    for (const std::vector<std::string>& forms : kChineseForms) {
+        EXPECT_EQ(take(forms.front()), "") << forms.front();
+        for (auto form = forms.begin() + 1; form != forms.end(); ++form)
+            EXPECT_EQ(take(*form), platform::format(kLookAlike, label)) << *form;
+    }
+    // Characters that are alike but stand for different words are different names.
+    for (const char* name : {"連城", "联城", "藝人", "芸人"}) EXPECT_EQ(take(name), "") << name;
 }
 
 TEST_F(AccountsTest, ANameThatLooksLikeAnotherOrHidesCharactersIsRefusedWithItsReason) {
@@ -322,6 +373,90 @@ TEST_F(AccountsTest, AGuildsNameIsRefusedForWhatAnAccountsIsRefused) {
         const Json reply = founder(++founders).send("gonghui_new", {{"name", name}});
         return reply["err"].toInt() == 0 ? std::string() : reply["desc"].toText();
     });
+}
+
+TEST_F(AccountsTest, GuessesAtAChineseNameInAnyOfItsFormsCountTogether) {
+    ASSERT_TRUE(player("張無忌").may("regist"));
+    for (const char* name : {"张无忌", "張無忌", "張无忌", "张無忌", "張無\u0640忌"})
+        ASSERT_EQ(logIn(player(name), "x"), "用户名或密码错误") << name;
+    EXPECT_EQ(logIn(player("張無忌"), "secret-張無忌"), "密码错了太多次，10分钟后再试");
+}
+
+TEST_F(AccountsTest, AHerosNameOnARankingIsHisAccountsOrOneThatPassesForNoAccount) {
+    constexpr const char* kPosing = "这个姓名和别人的用户名太像了，登录后才能上榜";
+    int hurt = 0;
+    const auto store = [&hurt](const Client& client, const std::string& name) {
+        const Json reply =
+            client.send("setmttd", {{"fbh", 1}, {"hurt", ++hurt}, {"ulv", 60}, {"sexcl", 0}, {"name", name}});
+        return reply["err"].toInt() == 0 ? std::string() : reply["desc"].toText();
+    };
+    ASSERT_TRUE(player("carl").may("regist"));
+    ASSERT_TRUE(player(kScotland + "侠").may("regist"));
+    for (const std::vector<std::string>& forms : kChineseForms)
+        ASSERT_TRUE(player(forms.front()).may("regist")) << forms.front();
+
+    // A game that is logged in to no account is refused what an account would be, and any name of an account.
+    const Client stranger = player("stranger");
+    const std::pair<std::string, std::string> cases[] = {
+        {"路人甲", ""},
+        {"\u202E侠客", "姓名不能含有改变方向的字符"},
+        {"侠\u200B客", "姓名不能含有不可见的字符"},
+        {"\U0001F3F4\U000E0067侠", "姓名不能含有不可见的字符"},
+        {"\u3000", "姓名首尾不能是空格"},
+        {"\u0640", "姓名须有看得见的字"},
+        {"", "姓名须为1到32个字"},
+        {"carl", kPosing},
+        {"CARL", kPosing},
+        {"car1", kPosing},
+        {"ca\u0640rl", kPosing},
+        {kWales + "侠", kPosing},
+        {"連城", ""},
+    };
+    for (const auto& [name, words] : cases) EXPECT_EQ(store(stranger, name), words) << name;
+    for (const std::vector<std::string>& forms : kChineseForms)
+        for (const std::string& form : forms) EXPECT_EQ(store(stranger, form), kPosing) << form;
+
+    // Logged in, a hero bears his account's name, whatever his game sends.
+    const Client carl = player("carl");
+    ASSERT_EQ(logIn(carl, "secret-carl"), "ok");
+    EXPECT_EQ(store(carl, "\u202E假名"), "");
+    const Json list = stranger.data("getmttd", {{"fbh", 1}})["list"];
+    ASSERT_EQ(list.elements().size(), 2U);
+    EXPECT_EQ(list.elements()[0]["name"].toText(), "carl");
+    EXPECT_EQ(list.elements()[1]["name"].toText(), "連城");
+}
+
+TEST_F(AccountsTest, AccountsAndGuildsOfChineseFormsOutliveTheUpgradeThatFoldsThem) {
+    // As the fifth version left it: a name in traditional and in variant characters side by side, with looks that did
+    // not fold them, and so two guilds, led by each.
+    ASSERT_TRUE(player("說書").may("regist"));
+    service.reset();
+    {
+        cloud::Database old(database);
+        cloud::Transaction db(old);
+        db.runScript(R"sql(
+            INSERT INTO accounts (name, email, password) SELECT '説書', email, password FROM accounts;
+            INSERT INTO guilds (name, brief) VALUES ('風雲', ''), ('风云', '');
+            UPDATE accounts SET folded = name, look = name, written_look = name;
+            UPDATE guilds SET look = name, written_look = name;
+            INSERT INTO members (account, guild, rank)
+                SELECT a.id, g.id, 9 FROM accounts a, guilds g
+                WHERE (a.name, g.name) IN (VALUES ('說書', '風雲'), ('説書', '风云'));
+            INSERT INTO login_failures VALUES ('張無忌', NULL, 1767240000), ('張無忌', NULL, 1767240000),
+                ('張無忌', NULL, 1767240000), ('張無忌', NULL, 1767240000), ('張無忌', NULL, 1767240000);
+            PRAGMA user_version = 5;
+        )sql");
+        db.commit();
+    }
+    service.emplace(database);
+    for (const auto& [name, guild] : {std::pair{"說書", "風雲"}, {"説書", "风云"}}) {
+        const Json account = player(name).data("login", {{"passwd", "secret-說書"}});
+        EXPECT_EQ(account["name"].toText(), name);
+        EXPECT_EQ(account["groupname"].toText(), guild) << name;
+    }
+    EXPECT_EQ(player("说书").send("regist")["desc"].toText(), "这个用户名和别人的太像了");
+    EXPECT_EQ(founder(1).send("gonghui_new", {{"name", "風云"}})["desc"].toText(), "这个公会名称和别人的太像了");
+    EXPECT_EQ(logIn(player("张无忌"), "x"), "密码错了太多次，10分钟后再试");
 }
 
 TEST_F(AccountsTest, AccountsAndGuildsOfNamesThatLookAlikeOutliveTheUpgradesThatCompareThem) {
