@@ -12,6 +12,7 @@
 #include "cloud/Client.h"
 #include "cloud/Database.h"
 #include "cloud/Newcomers.h"
+#include "cloud/OlderSchema.h"
 #include "cloud/Passwords.h"
 #include "cloud/Service.h"
 #include "drive/TemporaryFolder.h"
@@ -381,6 +382,7 @@ TEST_F(AccountsTest, AccountsAndGuildsOfNamesThatLookAlikeOutliveTheUpgradesThat
                 DROP TABLE known_addresses;
                 DROP TABLE newcomers;
             )sql");
+            db.runScript(kBeforeSharedMailboxes);
             db.runScript(script);
             db.runScript(R"sql(
                 INSERT INTO guilds (name, brief) VALUES ('shaolin', ''), ('SHAOLIN', '');
