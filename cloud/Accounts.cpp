@@ -61,7 +61,7 @@ Json logIn(const Request& request) {
     request.db.run("UPDATE accounts SET uid = ? WHERE id = ?", {request.visitor(), account["id"]});
     return request.db.row(R"(
         SELECT a.id, a.name, a.email, ifnull(g.id, 0) AS groupid, g.name AS groupname, g.brief AS groupbref,
-               m.rank AS groupconfim, (SELECT count(*) FROM members WHERE guild = g.id) AS grouphasin
+               m.rank AS groupconfim, ifnull(g.hasin, 0) AS grouphasin
         FROM accounts a LEFT JOIN members m ON m.account = a.id LEFT JOIN guilds g ON g.id = m.guild
         WHERE a.id = ?)",
                           {account["id"]});

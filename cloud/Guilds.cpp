@@ -35,9 +35,11 @@ Json listGuilds(const Request& request) {
     const auto [size, skipped] = request.page();
     const Json& fields = request.fields;
     if (!fields.has("groupid")) {
+        // Walks the index of sizes down to the end of the page, and no further. A guild without members, which an older
+        // service may have left, is not listed.
         return request.db.rows(R"(
-            SELECT g.id, g.name, g.brief AS bref, count(*) AS hasin FROM guilds g JOIN members m ON m.guild = g.id
-            GROUP BY g.id HAVING hasin >= ? ORDER BY hasin DESC, g.id LIMIT ? OFFSET ?)",
+            SELECT id, name, brief AS bref, hasin FROM guilds WHERE hasin >= max(?, 1)
+            ORDER BY hasin DESC, id LIMIT ? OFFSET ?)",
                                {fields["hasinmin"].toInt(), size, skipped});
     }
     // A code 10 higher says that the member had no home on joining. No game reports one that is won later.
@@ -62,7 +64,7 @@ Json foundGuild(const Request& request) {
 
 Json joinGuild(const Request& request) {
     const int guild = request.number("groupid", 1);
-    const int members = request.db.row("SELECT count(*) AS n FROM members WHERE guild = ?", {guild})["n"].toInt();
+    const int members = request.db.row("SELECT hasin FROM guilds WHERE id = ?", {guild})["hasin"].toInt();
     require(members > 0, "这个公会已经解散了");
     require(members < kMostMembers, "这个公会已经满员了");
     addMember(request, guild, 0);

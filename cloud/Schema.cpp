@@ -7,7 +7,7 @@ namespace cloud {
 namespace {
 
 /// The `user_version` of the last script below.
-constexpr int kVersion = 6;
+constexpr int kVersion = 9;
 
 // A "uid" is a game's visitor id. Times are Unix seconds. Columns that go out as they are bear the protocol's names.
 constexpr const char* kSchema = R"sql(
@@ -183,6 +183,45 @@ CREATE INDEX newcomers_by_time ON newcomers (at);
 PRAGMA user_version = 5;
 )sql";
 
+// A guild counts its members, so that the list of guilds, largest first, is read a page at a time from the index of
+// their sizes however many guilds there are. The triggers keep the count for whatever adds, moves or removes a member.
+constexpr const char* kCountedMembers = R"sql(
+ALTER TABLE guilds ADD COLUMN hasin INTEGER NOT NULL DEFAULT 0;
+UPDATE guilds SET hasin = (SELECT count(*) FROM members WHERE guild = guilds.id);
+CREATE INDEX guilds_by_size ON guilds (hasin DESC, id);
+
+CREATE TRIGGER member_joins AFTER INSERT ON members BEGIN
+    UPDATE guilds SET hasin = hasin + 1 WHERE id = new.guild;
+END;
+CREATE TRIGGER member_moves AFTER UPDATE OF guild ON members BEGIN
+    UPDATE guilds SET hasin = hasin - 1 WHERE id = old.guild;
+    UPDATE guilds SET hasin = hasin + 1 WHERE id = new.guild;
+END;
+CREATE TRIGGER member_leaves AFTER DELETE ON members BEGIN
+    UPDATE guilds SET hasin = hasin - 1 WHERE id = old.guild;
+END;
+)sql";
+
+// A waiting message (type 20) names the sender whose share of the mailbox it takes, so that no sender keeps it full;
+// answers to proposals and divorces, which always get through, take nobody's share and name none. Each message that
+// takes a share is counted against its sender and receiver for an hour. The messages waiting in an older database
+// take their senders' shares, all but those of the words that may have been answers or divorces.
+constexpr const char* kSharedMailboxes = R"sql(
+ALTER TABLE mails ADD COLUMN sender INTEGER;
+UPDATE mails SET sender = CAST(json_extract(award, '$.from') AS INTEGER)
+WHERE type = 20 AND CASE WHEN json_valid(award) THEN json_extract(award, '$.msg') NOT IN ('tyjh', 'jjjh', 'lh') END;
+
+CREATE TABLE messages_sent (
+    sender   INTEGER NOT NULL,
+    receiver INTEGER NOT NULL,
+    at       INTEGER NOT NULL
+);
+CREATE INDEX messages_sent_by_pair ON messages_sent (receiver, sender, at);
+CREATE INDEX messages_sent_by_time ON messages_sent (at);
+
+PRAGMA user_version = 9;
+)sql";
+
 /// Makes every name's forms anew: version 2 folded names with another library, which differs from this one in a few
 /// characters that are not yet assigned, version 3 took only one look, and version 5 did not fold Chinese characters
 /// nor drop the stretchers between letters.
@@ -224,6 +263,10 @@ void installSchema(Database& database) {
     if (version < 6) {
         compareNames(db);
         db.runScript("PRAGMA user_version = 6");
+    }
+    if (version < 9) {
+        db.runScript(kCountedMembers);
+        db.runScript(kSharedMailboxes);
     }
     db.commit();
 }

@@ -14,6 +14,7 @@
 #include "cloud/Client.h"
 #include "cloud/Database.h"
 #include "cloud/Newcomers.h"
+#include "cloud/OlderSchema.h"
 #include "cloud/Passwords.h"
 #include "cloud/Service.h"
 #include "drive/TemporaryFolder.h"
@@ -434,6 +435,7 @@ TEST_F(AccountsTest, AccountsAndGuildsOfChineseFormsOutliveTheUpgradeThatFoldsTh
     {
         cloud::Database old(database);
         cloud::Transaction db(old);
+        db.runScript(kBeforeSharedMailboxes);
         db.runScript(R"sql(
             INSERT INTO accounts (name, email, password) SELECT '説書', email, password FROM accounts;
             INSERT INTO guilds (name, brief) VALUES ('風雲', ''), ('风云', '');
@@ -516,6 +518,7 @@ TEST_F(AccountsTest, AccountsAndGuildsOfNamesThatLookAlikeOutliveTheUpgradesThat
                 DROP TABLE known_addresses;
                 DROP TABLE newcomers;
             )sql");
+            db.runScript(kBeforeSharedMailboxes);
             db.runScript(script);
             db.runScript(R"sql(
                 INSERT INTO guilds (name, brief) VALUES ('shaolin', ''), ('SHAOLIN', '');

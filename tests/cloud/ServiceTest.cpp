@@ -82,7 +82,7 @@ TEST_F(ServiceTest, OnlyTheAnswerToAProposalMakesASpouseWhoMayReadTheSave) {
     EXPECT_EQ(saveOf(ann, bob), "hers");
     EXPECT_EQ(saveOf(ann, eve), "");
 
-    // Neither a full box nor a proposal left over stands in a divorce's way.
+    // Neither a sender's full share of the box nor a proposal left over stands in a divorce's way.
     while (eve.tell(bob, "spam")) continue;
     EXPECT_TRUE(ann.tell(bob, "lh"));
     EXPECT_FALSE(bob.tell(ann, "tyjh"));
@@ -114,7 +114,9 @@ TEST_F(ServiceTest, AGuildIsFilteredHandedOnAndDissolved) {
     }
 
     ASSERT_TRUE(ann.may("dropuser"));
-    EXPECT_EQ(bob.data("login")["groupconfim"].toInt(), 9);
+    const Json heir = bob.data("login");
+    EXPECT_EQ(heir["groupconfim"].toInt(), 9);
+    EXPECT_EQ(heir["grouphasin"].toInt(), 2);
     ASSERT_TRUE(bob.may("gonghui_quit", guild) && eve.may("gonghui_quit", guild));
     EXPECT_FALSE(eve.may("gonghui_join", guild));
     EXPECT_TRUE(eve.may("gonghui_new", {{"name", "ann"}}));
