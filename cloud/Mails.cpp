@@ -49,6 +49,7 @@ bool hasRoom(Transaction& db, int account) {
 }  // namespace
 
 Json relayMessage(const Request& request) {
+    requireRoomForNew(request, "发送消息");
     const Json sender = request.account();
     const Request letter{request.db, request.fields["ext"], request.now};
     const int to = letter.number("to", 1);
