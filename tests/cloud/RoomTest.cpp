@@ -105,6 +105,7 @@ TEST_F(RoomTest, BelowTheReserveNothingNewIsMadeWhileKnownPlayersGoOn) {
     EXPECT_TRUE(ann.may("gonghui_quit", {{"groupid", guild}}));
     EXPECT_NO_THROW(service.setParameter("closelogin", "1"));
     EXPECT_EQ(ann.data("getsave", {{"userid", ann.id}, {"asker", ann.uid()}})["cun"].toText(), "second of ann");
+    EXPECT_TRUE(bob.may("dropuser"));
 
     free = kPlenty;
     EXPECT_TRUE(carl.may("regist"));

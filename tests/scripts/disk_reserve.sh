@@ -22,10 +22,13 @@ mkdir "$small"
 mount -t tmpfs -o size=32m tmpfs "$small"
 coproc service { exec "$build/gooseridge-cloud" serve --db "$small/cloud.db" --reserve 16 --last-reserve 8 2>"$outside/log"; }
 pid=$service_PID
-trap 'kill "$pid" 2>/dev/null || true; umount "$small"; rm -rf "$outside"' EXIT
+stop() {
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" || true
+}
+trap 'stop; umount "$small"; rm -rf "$outside"' EXIT
 read -r address <&"${service[0]}"
 "$python" "$script" "$address" "$small" 16 8 "$outside/results"
 # Stopped as an operator stops it, so that it folds its log back into the file.
-kill "$pid"
-wait "$pid" || true
+stop
 "$python" "$script" --check "$small/cloud.db" "$outside/results" "$outside/log"
