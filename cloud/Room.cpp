@@ -20,6 +20,7 @@ Room Room::of(const std::filesystem::path& database, const Reserve& reserve) {
 }
 
 Allowance Room::allowance() const {
+    if (m_reserve.newcomers == 0 && m_reserve.writes == 0) return Allowance::kAnything;
     const std::optional<std::uint64_t> free = m_gauge();
     if (!free || *free >= m_reserve.newcomers) return Allowance::kAnything;
     return *free >= m_reserve.writes ? Allowance::kNothingNew : Allowance::kReadingOnly;

@@ -13,14 +13,18 @@ struct Request;
 
 inline constexpr std::uint64_t kMebibyte = std::uint64_t{1} << 20;
 
-/// The two marks, in bytes free. docs/cloud.md tells why the defaults are what they are.
+/// The two marks, in bytes free. Without them only a full disk stops the service, as it does a game's own, which has
+/// one player.
 struct Reserve {
     /// Below this only players whom the service already has write: nothing new is made.
-    std::uint64_t newcomers = 256 * kMebibyte;
+    std::uint64_t newcomers = 0;
     /// Below this nothing is written. It must exceed what one command can add to the disk: its transaction, and the
     /// part of the write-ahead log that a checkpoint then folds into the file.
-    std::uint64_t writes = 32 * kMebibyte;
+    std::uint64_t writes = 0;
 };
+
+/// The marks of a shared service unless its operator chooses others; docs/cloud.md tells why.
+inline constexpr Reserve kSmallHost{.newcomers = 256 * kMebibyte, .writes = 32 * kMebibyte};
 
 /// What the free space allows.
 enum class Allowance : std::uint8_t {

@@ -27,7 +27,7 @@ struct ServerOptions {
     /// The addresses of proxies whose `X-Forwarded-For` names the client. Without any, loopback is not counted by
     /// address: there a game talks to its own service.
     std::vector<std::string> proxies;
-    /// The free space below which the service takes nothing new, and then writes nothing.
+    /// The free space below which the service takes nothing new, and then writes nothing; none by default.
     Reserve reserve;
 };
 

@@ -46,21 +46,18 @@ int main(int argc, char** argv) try {
     cloud::ServerOptions options;
     CLI::App flags("The community service of GooseRidge. See docs/cloud.md.");
     flags.require_subcommand(1);
-    std::uint64_t reserve = options.reserve.newcomers / cloud::kMebibyte;
-    std::uint64_t lastReserve = options.reserve.writes / cloud::kMebibyte;
-    // More than any disk has, and few enough that they can be counted in bytes.
-    const auto mebibytes = CLI::Range(std::uint64_t{0}, std::uint64_t{1} << 40);
+    std::uint64_t reserve = cloud::kSmallHost.newcomers / cloud::kMebibyte;
+    std::uint64_t lastReserve = cloud::kSmallHost.writes / cloud::kMebibyte;
+    const auto addMark = [](CLI::App* command, const char* flag, std::uint64_t& mebibytes, const char* purpose) {
+        // More than any disk has, and few enough that they can be counted in bytes.
+        const auto possible = CLI::Range(std::uint64_t{0}, std::uint64_t{1} << 40).description("");
+        command->add_option(flag, mebibytes, purpose)->check(possible)->type_name("MIB")->capture_default_str();
+    };
     const auto addCommand = [&](const char* name, const char* purpose) {
         CLI::App* command = flags.add_subcommand(name, purpose);
         command->add_option("--db", options.database, "The database")->type_name("FILE")->required();
-        command->add_option("--reserve", reserve, "Below so many MiB free on its disk, nothing new is made")
-            ->type_name("MIB")
-            ->check(mebibytes)
-            ->capture_default_str();
-        command->add_option("--last-reserve", lastReserve, "Below so many MiB free, nothing is written")
-            ->type_name("MIB")
-            ->check(mebibytes)
-            ->capture_default_str();
+        addMark(command, "--reserve", reserve, "Below so many MiB free on its disk, nothing new is made");
+        addMark(command, "--last-reserve", lastReserve, "Below so many MiB free, nothing is written");
         return command;
     };
 
