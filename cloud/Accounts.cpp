@@ -27,6 +27,7 @@ std::string passwordOf(const Request& request) {
 }  // namespace
 
 Json registerAccount(const Request& request) {
+    requireRoomForNew(request, "注册新账号");
     const NewName name = newName(request, kAccountNames);
     const std::string email = request.text("email", 0, 128, "邮箱");
     // An address that has made too many accounts is turned away before the hash is paid for; nobody else is to wait

@@ -111,11 +111,12 @@ public:
     /// Runs several statements that have no parameters.
     void runScript(const char* sql);
 
+    /// Begins at once rather than at the first statement; a writer takes its turn.
+    void begin();
     /// Puts the changes on the disk and lets other threads in. A further statement begins anew.
     void commit();
 
 private:
-    void begin();
     bool hasBegun() const { return m_connection != nullptr; }
 
     Database& m_database;

@@ -53,6 +53,7 @@ Json listGuilds(const Request& request) {
 }
 
 Json foundGuild(const Request& request) {
+    requireRoomForNew(request, "创建公会");
     const NewName name = newName(request, kGuildNames);
     requireUnused(request, kGuildNames, name);
     Json guild =

@@ -94,6 +94,7 @@ void admitShared(const Request& request, const Json& from, int to) {
 }  // namespace
 
 Json relayMessage(const Request& request) {
+    requireRoomForNew(request, "发送消息");
     const Json sender = request.account();
     const Request letter{request.db, request.fields["ext"], request.now};
     const int to = letter.number("to", 1);

@@ -53,7 +53,10 @@ void countRegistration(const Request& request) {
 }
 
 Json storeSaveOfNewcomer(const Request& request) {
-    if (!request.db.exists("SELECT 1 FROM visitor_saves WHERE uid = ?", {request.visitor()})) count(request, kGames);
+    if (!request.db.exists("SELECT 1 FROM visitor_saves WHERE uid = ?", {request.visitor()})) {
+        requireRoomForNew(request, "保存新来的存档");
+        count(request, kGames);
+    }
     return storeSave(request);
 }
 

@@ -95,6 +95,8 @@ Json storeDamage(const Request& request) {
     // Only a game's best damage is kept.
     const Json best = request.db.row("SELECT hurt FROM damage WHERE fbh = ? AND uid = ?", {challenge, visitor});
     if (!best.isNull() && best["hurt"].toInt() >= hurt) return done();
+    if (!request.db.exists("SELECT 1 FROM damage WHERE fbh IN (1, 2, 3, 4) AND uid = ?", {visitor}))
+        requireRoomForNew(request, "记录新来的成绩");
     request.db.run(R"(
         INSERT INTO damage VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE
         SET name = excluded.name, ulv = excluded.ulv, bud = excluded.bud, hurt = excluded.hurt, sexcl = excluded.sexcl,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cloud/Database.h"
+#include "cloud/Room.h"
 
 namespace cloud {
 
@@ -34,6 +35,8 @@ struct Request {
     std::int64_t now;
     /// Where the request came from, for counting failed logins; empty where addresses are not told apart.
     std::string address = {};
+    /// What the free space of the disk allowed when the command took its turn to write.
+    Allowance allowance = Allowance::kAnything;
 };
 
 inline void require(bool condition, const std::string& otherwise) {

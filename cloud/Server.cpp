@@ -124,7 +124,7 @@ std::vector<std::string> proxiesOf(const ServerOptions& options) {
 }  // namespace
 
 Server::Server(const ServerOptions& options)
-    : m_service(options.database, options.keys),
+    : m_service(options.database, options.keys, options.reserve),
       m_proxies(proxiesOf(options)),
       m_http(std::make_unique<GatedHttp>(options, m_proxies)) {
     m_http->set_tcp_nodelay(true);

@@ -27,6 +27,8 @@ struct ServerOptions {
     /// The addresses of proxies whose `X-Forwarded-For` names the client. Without any, loopback is not counted by
     /// address: there a game talks to its own service.
     std::vector<std::string> proxies;
+    /// The free space below which the service takes nothing new, and then writes nothing; none by default.
+    Reserve reserve;
 };
 
 /// The service behind HTTP, on threads of its own for as long as this object lives.

@@ -48,8 +48,11 @@ std::string guarded(const std::function<std::string()>& work) {
 
 }  // namespace
 
-Service::Service(const std::filesystem::path& database, platform::EnvelopeKeys keys)
-    : m_database(database), m_keys(std::move(keys)) {
+Service::Service(const std::filesystem::path& database, platform::EnvelopeKeys keys, const Reserve& reserve)
+    : Service(database, std::move(keys), Room::of(database, reserve)) {}
+
+Service::Service(const std::filesystem::path& database, platform::EnvelopeKeys keys, Room room)
+    : m_database(database), m_room(std::move(room)), m_keys(std::move(keys)) {
     loadNameFolding();
     try {
         prepare();
@@ -67,6 +70,12 @@ void Service::prepare() {
     m_prepared = true;
 }
 
+Allowance Service::roomFor(Transaction& db) const {
+    // Measured in the turn to write, so that no other writer fills what was measured before this one writes.
+    db.begin();
+    return m_room.allowance();
+}
+
 std::string Service::refusal(const std::string& desc) {
     return Json(Json::Object{{"err", 1}, {"desc", desc}}).write();
 }
@@ -81,8 +90,11 @@ std::string Service::answerCommand(std::string_view form, const std::string& add
         require(command != kCommands.end(), "未知的请求");
 
         prepare();
-        Transaction db(m_database, kReadings.contains(command->first) ? Access::kRead : Access::kWrite);
-        Json data = command->second({db, fields, platform::unixTime(), address});
+        const bool reading = kReadings.contains(command->first);
+        Transaction db(m_database, reading ? Access::kRead : Access::kWrite);
+        const Allowance room = reading ? Allowance::kAnything : roomFor(db);
+        require(room != Allowance::kReadingOnly, kNoRoomToWrite);
+        Json data = command->second({db, fields, platform::unixTime(), address, room});
         db.commit();
         return platform::sealEnvelope(success(std::move(data)), m_keys.reply);
     });
@@ -103,6 +115,8 @@ std::string Service::answerUpdateCheck() {
 void Service::setParameter(const std::string& name, const std::string& value) {
     prepare();
     Transaction db(m_database);
+    if (roomFor(db) == Allowance::kReadingOnly)
+        throw std::runtime_error("the disk has less room than the last reserve, so nothing is written");
     db.run("DELETE FROM parameters WHERE name = ?", {name});
     if (!value.empty()) db.run("INSERT INTO parameters VALUES (?, ?)", {name, value});
     db.commit();
@@ -119,6 +133,8 @@ void Service::sendMail(const Mail& mail) {
     const Json account = toVisitor || mail.to.empty() ? Json() : Json(platform::leadingInteger(mail.to));
     prepare();
     Transaction db(m_database);
+    if (roomFor(db) != Allowance::kAnything)
+        throw std::runtime_error("the disk has less room than the reserve, so no mail is made");
     if (!account.isNull() && !db.exists("SELECT 1 FROM accounts WHERE id = ?", {account}))
         throw std::runtime_error("no account has the id " + mail.to);
     const std::int64_t now = platform::unixTime();

@@ -7,6 +7,7 @@
 
 #include "Platform/Net/Envelope.h"
 #include "cloud/Database.h"
+#include "cloud/Room.h"
 
 namespace cloud {
 
@@ -27,8 +28,12 @@ public:
 
     /// Opens or creates the database. When the disk fails it tries again at every request, which it refuses until it
     /// succeeds; a database that a later version has written throws a `DatabaseError`, and missing tables by which
-    /// names are compared a `std::runtime_error`.
-    explicit Service(const std::filesystem::path& database, platform::EnvelopeKeys keys = {});
+    /// names are compared a `std::runtime_error`. Below the marks of `reserve` on its file system it takes nothing new,
+    /// and then writes nothing.
+    explicit Service(const std::filesystem::path& database, platform::EnvelopeKeys keys = {},
+                     const Reserve& reserve = {});
+    /// The same, measuring its room with `room`.
+    Service(const std::filesystem::path& database, platform::EnvelopeKeys keys, Room room);
 
     /// Answers a form that carries one enciphered command. Failed logins are counted by `address` too; all those with
     /// an empty one count as from one address.
@@ -38,16 +43,19 @@ public:
     /// The plain reply that refuses a request.
     static std::string refusal(const std::string& desc);
 
-    /// An empty value goes back to the service's default.
+    /// An empty value goes back to the service's default. Throws a `std::runtime_error` below the last mark.
     void setParameter(const std::string& name, const std::string& value);
-    /// Throws a `std::runtime_error` when it names an account that does not exist.
+    /// Throws a `std::runtime_error` when it names an account that does not exist, or below the reserve.
     void sendMail(const Mail& mail);
 
 private:
     /// Brings the database up to date the first time that it can be opened.
     void prepare();
+    /// Begins a transaction that writes, and answers what the room left allows it.
+    Allowance roomFor(Transaction& db) const;
 
     Database m_database;
+    Room m_room;
     platform::EnvelopeKeys m_keys;
     std::atomic<bool> m_prepared = false;
 };

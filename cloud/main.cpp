@@ -46,9 +46,18 @@ int main(int argc, char** argv) try {
     cloud::ServerOptions options;
     CLI::App flags("The community service of GooseRidge. See docs/cloud.md.");
     flags.require_subcommand(1);
+    std::uint64_t reserve = cloud::kSmallHost.newcomers / cloud::kMebibyte;
+    std::uint64_t lastReserve = cloud::kSmallHost.writes / cloud::kMebibyte;
+    const auto addMark = [](CLI::App* command, const char* flag, std::uint64_t& mebibytes, const char* purpose) {
+        // More than any disk has, and few enough that they can be counted in bytes.
+        const auto possible = CLI::Range(std::uint64_t{0}, std::uint64_t{1} << 40).description("");
+        command->add_option(flag, mebibytes, purpose)->check(possible)->type_name("MIB")->capture_default_str();
+    };
     const auto addCommand = [&](const char* name, const char* purpose) {
         CLI::App* command = flags.add_subcommand(name, purpose);
         command->add_option("--db", options.database, "The database")->type_name("FILE")->required();
+        addMark(command, "--reserve", reserve, "Below so many MiB free on its disk, nothing new is made");
+        addMark(command, "--last-reserve", lastReserve, "Below so many MiB free, nothing is written");
         return command;
     };
 
@@ -84,9 +93,11 @@ int main(int argc, char** argv) try {
     setting->add_option("name", name)->required();
     setting->add_option("value", value, "Without one the parameter goes back to its default");
     CLI11_PARSE(flags, argc, argv);
+    if (lastReserve > reserve) return fail("--last-reserve may not exceed --reserve");
+    options.reserve = {.newcomers = reserve * cloud::kMebibyte, .writes = lastReserve * cloud::kMebibyte};
 
     if (*serving) return serve(options, listen);
-    cloud::Service service(options.database);
+    cloud::Service service(options.database, {}, options.reserve);
     *mailing ? service.sendMail(mail) : service.setParameter(name, value);
     return 0;
 } catch (const std::exception& error) {
