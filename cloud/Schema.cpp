@@ -7,7 +7,7 @@ namespace cloud {
 namespace {
 
 /// The `user_version` of the last script below.
-constexpr int kVersion = 5;
+constexpr int kVersion = 7;
 
 // A "uid" is a game's visitor id. Times are Unix seconds. Columns that go out as they are bear the protocol's names.
 constexpr const char* kSchema = R"sql(
@@ -185,6 +185,26 @@ CREATE INDEX newcomers_by_time ON newcomers (at);
 PRAGMA user_version = 5;
 )sql";
 
+// Failed logins and newcomers count against the wider networks of their address as well, as `networksOf` writes them:
+// an IPv6 address's /56 and /48, an IPv4 address's /24 and nothing wider; null in rows made before. A visitor id that
+// has a row in a ranking is no newcomer, and is found by itself.
+constexpr const char* kCountedNetworks = R"sql(
+ALTER TABLE login_failures ADD COLUMN wider TEXT;
+ALTER TABLE login_failures ADD COLUMN widest TEXT;
+CREATE INDEX login_failures_by_wider ON login_failures (wider, at);
+CREATE INDEX login_failures_by_widest ON login_failures (widest, at);
+
+ALTER TABLE newcomers ADD COLUMN wider TEXT;
+ALTER TABLE newcomers ADD COLUMN widest TEXT;
+CREATE INDEX newcomers_by_wider ON newcomers (kind, wider, at);
+CREATE INDEX newcomers_by_widest ON newcomers (kind, widest, at);
+CREATE INDEX newcomers_by_kind ON newcomers (kind, at);
+
+CREATE INDEX damage_by_uid ON damage (uid);
+
+PRAGMA user_version = 7;
+)sql";
+
 void compareNames(Transaction& db) {
     for (const Json& account : db.rows("SELECT id, name FROM accounts")) {
         const std::string name = account["name"].toText();
@@ -215,6 +235,7 @@ void installSchema(Database& database) {
         db.runScript("PRAGMA user_version = 4");
     }
     if (version < 5) db.runScript(kCountedNewcomers);
+    if (version < 7) db.runScript(kCountedNetworks);
     db.commit();
 }
 

@@ -18,13 +18,13 @@ const Json::TextMap kDefaultParameters{{"qianzhuang", "1"},  {"closeduchang", "0
                                        {"openywd", "1"}};
 
 const std::map<std::string, Json (*)(const Request&)> kCommands{
-    {"regist", registerAccount},      {"login", logIn},
-    {"dropuser", dropAccount},        {"gonghui_list", listGuilds},
-    {"gonghui_new", foundGuild},      {"gonghui_join", joinGuild},
-    {"gonghui_quit", quitGuild},      {"gonghui_upuser", updateMember},
-    {"vsk_message", relayMessage},    {"getmail", fetchMails},
-    {"setsave", storeSaveOfNewcomer}, {"getsave", fetchSave},
-    {"setmttd", storeDamage},         {"getmttd", fetchRanking}};
+    {"regist", registerAccount},        {"login", logIn},
+    {"dropuser", dropAccount},          {"gonghui_list", listGuilds},
+    {"gonghui_new", foundGuild},        {"gonghui_join", joinGuild},
+    {"gonghui_quit", quitGuild},        {"gonghui_upuser", updateMember},
+    {"vsk_message", relayMessage},      {"getmail", fetchMails},
+    {"setsave", storeSaveOfNewcomer},   {"getsave", fetchSave},
+    {"setmttd", storeDamageOfNewcomer}, {"getmttd", fetchRanking}};
 
 /// Commands that only read, and so neither wait for the saves of others nor hold them up.
 const std::set<std::string, std::less<>> kReadings{"getmttd", "gonghui_list", "getsave"};
@@ -47,8 +47,8 @@ std::string guarded(const std::function<std::string()>& work) {
 
 }  // namespace
 
-Service::Service(const std::filesystem::path& database, platform::EnvelopeKeys keys)
-    : m_database(database), m_keys(std::move(keys)) {
+Service::Service(const std::filesystem::path& database, platform::EnvelopeKeys keys, int newcomersAnHour)
+    : m_database(database), m_keys(std::move(keys)), m_newcomersAnHour(newcomersAnHour) {
     try {
         prepare();
     } catch (const DatabaseError& fault) {
@@ -80,7 +80,7 @@ std::string Service::answerCommand(std::string_view form, const std::string& add
 
         prepare();
         Transaction db(m_database, kReadings.contains(command->first) ? Access::kRead : Access::kWrite);
-        Json data = command->second({db, fields, platform::unixTime(), address});
+        Json data = command->second({db, fields, platform::unixTime(), address, m_newcomersAnHour});
         db.commit();
         return platform::sealEnvelope(success(std::move(data)), m_keys.reply);
     });

@@ -107,10 +107,10 @@ TEST_F(AccountsTest, AGuesserAtOneAddressShutsOutOnlyThatAddressUntilManyAddress
     EXPECT_EQ(logIn(player("carl", kGuesser), "secret-carl"), "密码错了太多次，10分钟后再试");
     EXPECT_EQ(logIn(player("carl"), "secret-carl"), "ok");
 
-    // Five guesses from each of twenty addresses: the hundredth failure of the name shuts out every address.
+    // Five guesses from each of twenty networks: the hundredth failure of the name shuts out every address.
     for (int address = 0; address < 20; ++address)
         for (int guess = 0; guess < 5; ++guess)
-            ASSERT_EQ(logIn(player("ann", "192.0.2." + std::to_string(address)), "x"), "用户名或密码错误");
+            ASSERT_EQ(logIn(player("ann", platform::format("192.0.%d.2", address)), "x"), "用户名或密码错误");
     EXPECT_EQ(logIn(player("ann", kOwner), "x"), "这个用户名登录失败太多次，10分钟后再试");
     EXPECT_EQ(logIn(player("ann"), "x"), "这个用户名登录失败太多次，10分钟后再试");
     EXPECT_EQ(logIn(player("carl", kOwner), "secret-carl"), "ok");
@@ -125,7 +125,7 @@ TEST_F(AccountsTest, GuessersEverywhereDoNotShutTheOwnerOutWhereHeHasLoggedInLat
     const auto guessFromTwentyAddresses = [this] {
         for (int address = 0; address < 20; ++address)
             for (int guess = 0; guess < 5; ++guess)
-                ASSERT_EQ(logIn(player("Carl", "192.0.2." + std::to_string(address)), "x"), "用户名或密码错误");
+                ASSERT_EQ(logIn(player("Carl", platform::format("192.0.%d.2", address)), "x"), "用户名或密码错误");
     };
     ASSERT_TRUE(player("carl").may("regist"));
     ASSERT_EQ(logIn(player("carl", kHome), "secret-carl"), "ok");
@@ -162,8 +162,8 @@ TEST_F(AccountsTest, AnAddressBringsOnlySoManyAccountsAndNewGamesAnHourButAGameA
         int most;
         const char* words;
     } kinds[] = {
-        {"regist", cloud::kAccountsAnHour, "这个网络新注册的账号太多了，%d分钟后再试"},
-        {"setsave", cloud::kNewGamesAnHour, "这个网络新来的存档太多了，%d分钟后再试"},
+        {"regist", cloud::kAccountsAnHour.address, "这个网络新注册的账号太多了，%d分钟后再试"},
+        {"setsave", cloud::kNewGamesAnHour.address, "这个网络新来的存档太多了，%d分钟后再试"},
     };
     for (const auto& [command, most, words] : kinds) {
         platform::advanceClock(3600);
@@ -380,6 +380,11 @@ TEST_F(AccountsTest, AccountsAndGuildsOfNamesThatLookAlikeOutliveTheUpgradesThat
                 DROP TABLE damage_counts;
                 DROP TABLE known_addresses;
                 DROP TABLE newcomers;
+                DROP INDEX damage_by_uid;
+                DROP INDEX login_failures_by_wider;
+                DROP INDEX login_failures_by_widest;
+                ALTER TABLE login_failures DROP COLUMN wider;
+                ALTER TABLE login_failures DROP COLUMN widest;
             )sql");
             db.runScript(script);
             db.runScript(R"sql(
