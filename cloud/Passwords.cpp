@@ -85,6 +85,12 @@ HashingTurn::HashingTurn() {
     m_had = true;
 }
 
+int HashingTurn::held() {
+    Turns& all = turns();
+    const std::scoped_lock locked(all.lock);
+    return all.held;
+}
+
 HashingTurn::~HashingTurn() {
     if (!m_had) return;
     Turns& all = turns();

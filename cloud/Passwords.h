@@ -35,6 +35,9 @@ public:
     /// Whether it is had.
     explicit operator bool() const { return m_had; }
 
+    /// How many turns are had or waited for now.
+    static int held();
+
 private:
     bool m_had = false;
 };

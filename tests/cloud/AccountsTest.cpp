@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "Platform/Strings.h"
 #include "cloud/Client.h"
 #include "cloud/Database.h"
+#include "cloud/Guessing.h"
 #include "cloud/Newcomers.h"
 #include "cloud/Passwords.h"
 #include "cloud/Service.h"
@@ -187,6 +189,169 @@ TEST_F(AccountsTest, AnAddressBringsOnlySoManyAccountsAndNewGamesAnHourButAGameA
     EXPECT_EQ(logIn(player("regist1", kCafe), "secret-regist1"), "ok");
     EXPECT_TRUE(player("setsave1", kCafe).may("setsave", {{"cun", "later save"}}));
     EXPECT_FALSE(player("setsave-new", kCafe).may("setsave", {{"cun", "save"}}));
+}
+
+/// What a reply says: "ok", or the refusal's words.
+std::string outcomeOf(const Json& reply) {
+    return reply["err"].toInt() == 0 ? "ok" : reply["desc"].toText();
+}
+
+TEST_F(AccountsTest, EachNetworkAroundAnAddressBringsOnlySoManyAccountsNewGamesAndFailedLogins) {
+    using cloud::Span;
+    // The members of one network of each size, each of a narrower network of its own, so that only that size fills;
+    // and an address of another network of that size, beside it in the next wider one.
+    const struct {
+        Span span;
+        std::string (*member)(int);
+        const char* outsider;
+    } crowds[] = {
+        {Span::kLine, [](int at) { return platform::format("2001:db8:1:2::%x", at + 1); }, "2001:db8:1:3::1"},
+        {Span::kHome, [](int at) { return platform::format("2001:db8:1:%x::1", at); }, "2001:db8:1:100::1"},
+        {Span::kSite, [](int at) { return platform::format("2001:db8:1:%x::1", at << 8); }, "2001:db8:2::1"},
+        {Span::kAddress, [](int) { return std::string("198.51.100.7"); }, "198.51.100.8"},
+        {Span::kBlock, [](int at) { return platform::format("198.51.100.%d", at); }, "198.51.101.1"},
+    };
+    ASSERT_TRUE(player("carl").may("regist"));
+    int serial = 0;
+    // Each attempt is a newcomer, by a name of its own; a registration takes a name that is taken, and is counted all
+    // the same.
+    const struct {
+        const char* command;
+        cloud::Ceilings ceilings;
+        const char* counted;
+        const char* past;
+    } kinds[] = {
+        {"regist", cloud::kAccountsAnHour, "这个用户名已经有人用了", "这个网络新注册的账号太多了，60分钟后再试"},
+        {"setsave", cloud::kNewGamesAnHour, "ok", "这个网络新来的存档太多了，60分钟后再试"},
+        {"setmttd", cloud::kNewGamesAnHour, "ok", "这个网络新来的存档太多了，60分钟后再试"},
+        {"login", cloud::kFailuresOfANetwork, "用户名或密码错误", "这个网络登录失败太多次，10分钟后再试"},
+    };
+    for (const auto& [command, ceilings, counted, past] : kinds) {
+        for (const auto& [span, member, outsider] : crowds) {
+            platform::advanceClock(3600);
+            const auto attempt = [&, command = std::string(command)](const std::string& address) {
+                const Client client = player(command == "regist" ? "carl" : "p" + std::to_string(++serial), address);
+                return outcomeOf(client.send(
+                    command, {{"cun", "save"}, {"fbh", 1}, {"hurt", 5}, {"ulv", 30}, {"sexcl", 0}, {"passwd", "x"}}));
+            };
+            const int most = ceilings.of(span);
+            for (int at = 0; at < most; ++at) ASSERT_EQ(attempt(member(at)), counted) << command << " " << member(at);
+            EXPECT_EQ(attempt(member(most)), past) << command << " " << member(most);
+            EXPECT_EQ(attempt(member(0)), past) << command << " " << member(0);
+            EXPECT_EQ(attempt(outsider), counted) << command << " " << outsider;
+        }
+    }
+}
+
+TEST_F(AccountsTest, PastTheCeilingOfAllNetworksNewcomersComeBackLaterAndKnownPlayersGoOn) {
+    constexpr int kAnHour = 12;
+    service.reset();
+    service.emplace(database, platform::EnvelopeKeys{}, kAnHour);
+    const Client carl = player("carl", "203.0.113.9");
+    ASSERT_TRUE(carl.may("regist"));
+    ASSERT_EQ(logIn(carl, "secret-carl"), "ok");
+    ASSERT_TRUE(carl.may("setsave", {{"cun", "save"}}));
+    // Whoever holds an IPv6 /40 has 256 networks of 48 bits in it, and an IPv4 /16 256 of 24: one newcomer from each
+    // is within every network's ceiling.
+    const auto ofSlash40 = [](int at) { return platform::format("2001:db8:%x::1", at); };
+    const auto ofSlash16 = [](int at) { return platform::format("198.51.%d.1", at); };
+    const auto ranked = [this](const std::string& name, const std::string& address) {
+        return outcomeOf(player(name, address).send("setmttd", {{"fbh", 2}, {"hurt", 9}, {"ulv", 30}, {"sexcl", 0}}));
+    };
+    for (int at = 1; at < kAnHour; ++at) {
+        ASSERT_EQ(outcomeOf(player("carl", ofSlash40(at)).send("regist")), "这个用户名已经有人用了") << at;
+        ASSERT_EQ(outcomeOf(player("g" + std::to_string(at), ofSlash16(at)).send("setsave", {{"cun", "save"}})), "ok");
+    }
+    platform::advanceClock(600);
+    for (int at = kAnHour; at < 256; ++at) {
+        ASSERT_EQ(outcomeOf(player("n" + std::to_string(at), ofSlash40(at)).send("regist")),
+                  "最近新注册的账号太多了，50分钟后再试");
+        ASSERT_EQ(outcomeOf(player("g" + std::to_string(at), ofSlash16(at)).send("setsave", {{"cun", "save"}})),
+                  "最近新来的存档太多了，50分钟后再试");
+        ASSERT_EQ(ranked("r" + std::to_string(at), ofSlash16(at)), "最近新来的存档太多了，50分钟后再试");
+    }
+    // Nobody new anywhere, while the games that were stored, and the accounts, go on.
+    EXPECT_EQ(outcomeOf(player("dora", "2001:db8:ffff::1").send("regist")), "最近新注册的账号太多了，50分钟后再试");
+    EXPECT_EQ(ranked("dora", "2001:db8:ffff::1"), "最近新来的存档太多了，50分钟后再试");
+    EXPECT_TRUE(carl.may("setsave", {{"cun", "later save"}}));
+    EXPECT_EQ(ranked("carl", "203.0.113.9"), "ok");
+    EXPECT_EQ(logIn(carl, "secret-carl"), "ok");
+    EXPECT_EQ(ranked("g1", ofSlash16(1)), "ok");
+    EXPECT_TRUE(player("g1", ofSlash16(1)).may("setsave", {{"cun", "later save"}}));
+    {
+        // The flood left no more rows than the ceiling lets in.
+        cloud::Database file(database);
+        cloud::Transaction db(file);
+        EXPECT_EQ(db.row("SELECT count(*) AS n FROM newcomers")["n"].toInt(), 2 * kAnHour);
+    }
+    platform::advanceClock(3000);
+    EXPECT_TRUE(player("dora", "2001:db8:ffff::1").may("regist"));
+    EXPECT_EQ(ranked("dora", "2001:db8:ffff::1"), "ok");
+}
+
+TEST_F(AccountsTest, ARefusedRegistrationCostsNoHashAndCountsAgainstItsNetworks) {
+    constexpr const char* kGuesser = "198.51.100.7";
+    ASSERT_TRUE(player("carl").may("regist"));
+    const std::uint64_t hashes = cloud::hashesMade();
+    const std::pair<Json::Object, const char*> refused[] = {
+        {{{"name", "carl"}}, "这个用户名已经有人用了"},
+        {{{"name", "CARL"}}, "这个用户名和别人的太像了"},
+        {{{"name", "car1"}}, "这个用户名和别人的太像了"},
+        {{{"name", "c\u0430rlos"}}, "用户名不能混用不同文字的字母"},
+        {{{"name", "tab\tbed"}}, "用户名不能含有控制字符"},
+        {{{"name", std::string(33, 'n')}}, "用户名须为1到32个字"},
+        {{{"name", "dora"}, {"passwd", ""}}, "密码须为1到64个字"},
+        {{{"name", "dora"}, {"email", std::string(129, 'e')}}, "邮箱须为0到128个字"},
+    };
+    for (int attempt = 0; attempt < cloud::kAccountsAnHour.address; ++attempt) {
+        const auto& [fields, words] = refused[attempt % std::size(refused)];
+        ASSERT_EQ(outcomeOf(player("dora", kGuesser).send("regist", fields)), words) << attempt;
+    }
+    EXPECT_EQ(outcomeOf(player("dora", kGuesser).send("regist")), "这个网络新注册的账号太多了，60分钟后再试");
+    // Nor do logins that are refused, or that name nobody, hash anything.
+    for (int guess = 0; guess < 5; ++guess) ASSERT_EQ(logIn(player("carl", kGuesser), "x"), "用户名或密码错误");
+    const std::uint64_t guessed = cloud::hashesMade();
+    for (int guess = 0; guess < 5; ++guess)
+        EXPECT_EQ(logIn(player("carl", kGuesser), "x"), "密码错了太多次，10分钟后再试");
+    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(logIn(player("nobody", kGuesser), "x"), "用户名或密码错误");
+    EXPECT_EQ(cloud::hashesMade(), guessed);
+    EXPECT_EQ(guessed - hashes, 5U);
+
+    restart();
+    EXPECT_EQ(outcomeOf(player("dora", "198.51.100.8").send("regist", {{"name", "carl"}})), "这个用户名已经有人用了");
+    EXPECT_EQ(outcomeOf(player("dora", kGuesser).send("regist")), "这个网络新注册的账号太多了，60分钟后再试");
+    EXPECT_EQ(cloud::hashesMade(), guessed);
+    EXPECT_TRUE(player("dora", "198.51.100.8").may("regist"));
+    EXPECT_EQ(cloud::hashesMade(), guessed + 1);
+}
+
+TEST_F(AccountsTest, OnlyAFewPasswordsAreHashedAtOnceAndBeyondThoseWhoWaitPlayersAreAskedToComeAgain) {
+    constexpr const char* kBusy = "服务器正忙着核对密码，请稍后再试";
+    const Client carl = player("carl", "198.51.100.7");
+    ASSERT_TRUE(carl.may("regist"));
+    std::deque<cloud::HashingTurn> had(cloud::HashingTurn::kAtOnce);
+    for (const cloud::HashingTurn& turn : had) ASSERT_TRUE(turn);
+    std::atomic<int> waited = 0;
+    std::vector<std::jthread> waiting;
+    for (int waiter = cloud::HashingTurn::kAtOnce; waiter < cloud::HashingTurn::kMostHeld; ++waiter) {
+        waiting.emplace_back([&waited] {
+            const cloud::HashingTurn turn;
+            waited += turn ? 1 : 0;
+        });
+    }
+    while (cloud::HashingTurn::held() < cloud::HashingTurn::kMostHeld) std::this_thread::yield();
+    EXPECT_FALSE(cloud::HashingTurn());
+    EXPECT_EQ(outcomeOf(player("dora", "198.51.100.8").send("regist")), kBusy);
+    // A login that was asked to come again has not failed.
+    for (int login = 0; login < 6; ++login) EXPECT_EQ(logIn(carl, "secret-carl"), kBusy);
+    EXPECT_EQ(waited, 0);
+
+    had.clear();
+    waiting.clear();
+    EXPECT_EQ(waited, cloud::HashingTurn::kMostHeld - cloud::HashingTurn::kAtOnce);
+    EXPECT_EQ(cloud::HashingTurn::held(), 0);
+    EXPECT_EQ(logIn(carl, "secret-carl"), "ok");
+    EXPECT_TRUE(player("dora", "198.51.100.8").may("regist"));
 }
 
 TEST_F(AccountsTest, NobodyWaitsWhileARegistrationHashesItsPassword) {

@@ -216,6 +216,50 @@ TEST(ServerTest, ClientsOfOneIPv6NetworkBehindTheProxyAreCountedAsOneAddress) {
     EXPECT_EQ(playerFrom(port, "carl", "::1", "2001:db8:1:3::1").send("login")["desc"].toText(), "ok");
 }
 
+TEST(ServerTest, BehindAChainOfNamedProxiesEachClientCountsAloneAndAHopThatIsNoAddressIsRefused) {
+    constexpr int kGuessers = 25;
+    constexpr const char* kProxy = "127.0.0.3";
+    std::string error;
+    const auto server = cloud::Server::start({.database = ":memory:", .proxies = {kProxy, "192.0.2.1"}}, error);
+    ASSERT_TRUE(server) << error;
+    const int port = portOf(originOf(*server));
+    ASSERT_TRUE(playerFrom(port, "carl", kProxy, "198.51.100.1, 192.0.2.1").may("regist"));
+    for (int guesser = 0; guesser < kGuessers; ++guesser) {
+        const std::string hops = platform::format("10.0.0.1, 203.0.113.%d, 192.0.2.1", guesser);
+        EXPECT_EQ(playerFrom(port, "guess" + std::to_string(guesser), kProxy, hops).send("login")["desc"].toText(),
+                  "用户名或密码错误");
+    }
+    EXPECT_EQ(playerFrom(port, "carl", kProxy, "203.0.113.99, 192.0.2.1").send("login")["desc"].toText(), "ok");
+
+    const auto forward = [port](const std::string& hops) {
+        const std::string form = "v=x";
+        return RawRequest(port,
+                          "POST /saveback.php HTTP/1.1\r\nHost: loopback\r\nX-Forwarded-For: " + hops + "\r\n" +
+                              platform::format("Content-Length: %d\r\n\r\n", form.size()) + form,
+                          kProxy)
+            .answer();
+    };
+    for (const char* hop : {"unknown", "203.0.113.5:8080", "garbage", "\x7f"}) {
+        for (const std::string& hops : {std::string(hop), std::string(hop) + ", 192.0.2.1"}) {
+            ::testing::internal::CaptureStderr();
+            const std::string answer = forward(hops);
+            const std::string logged = ::testing::internal::GetCapturedStderr();
+            EXPECT_TRUE(answer.starts_with("HTTP/1.1 400 ")) << hops << ": " << answer.substr(0, 40);
+            EXPECT_EQ(wordsOf(answer), "请求格式有误") << hops;
+            // Each hop is named once for each proxy that passes it on.
+            if (hops == hop) {
+                EXPECT_TRUE(logged.starts_with("warning: community service: the proxy 127.0.0.3 passed on")) << logged;
+                EXPECT_EQ(platform::split(logged, "\n").size(), 2U) << logged;
+                EXPECT_NE(logged.find(platform::format("\"%s\"", std::string(hop) == "\x7f" ? "?" : hop)),
+                          std::string::npos)
+                    << logged;
+            } else {
+                EXPECT_EQ(logged, "") << hops;
+            }
+        }
+    }
+}
+
 TEST(ServerTest, RequestsForwardedByPeersThatAreNotNamedAsProxiesAreWarnedOfOnceForEachPeerUpToAFew) {
     std::string error;
     const auto server = cloud::Server::start({.database = ":memory:", .proxies = {"127.0.0.3"}}, error);
