@@ -1,3 +1,4 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -287,6 +288,63 @@ TEST_F(AccountsTest, PastTheCeilingOfAllNetworksNewcomersComeBackLaterAndKnownPl
     platform::advanceClock(3000);
     EXPECT_TRUE(player("dora", "2001:db8:ffff::1").may("regist"));
     EXPECT_EQ(ranked("dora", "2001:db8:ffff::1"), "ok");
+}
+
+/// The `at`th address of a network of `width` bits in a base of 128 (IPv6) or 32 (IPv4) bits, spread as evenly as can
+/// be over the networks that the service counts: the lowest bits of `at` choose the highest bits below the width.
+std::string memberOf(const std::string& base, int width, int at) {
+    const bool ipv6 = base.find(':') != std::string::npos;
+    const int free = std::max(0, (ipv6 ? 64 : 32) - width);
+    std::uint64_t spread = 0;
+    for (int bit = 0; bit < free; ++bit)
+        spread |= std::uint64_t{(static_cast<unsigned>(at) >> bit) & 1U} << (free - 1 - bit);
+    if (!ipv6) {
+        std::array<unsigned char, 4> bytes{};
+        inet_pton(AF_INET, base.c_str(), bytes.data());
+        const std::uint32_t address = (std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16) + spread;
+        return platform::format("%d.%d.%d.%d", address >> 24, (address >> 16) & 255, (address >> 8) & 255,
+                                address & 255);
+    }
+    // The first 32 bits are the base's, and the interface tells apart the members of one /64.
+    return platform::format("%s:%x:%x:0:0:0:%x", base, spread >> 16, spread & 0xffff, at + 1);
+}
+
+TEST_F(AccountsTest, WhoeverHoldsANetworkFromASlash64ToASlash32OrFromAnIPv4AddressToASlash16IsHeld) {
+    constexpr int kAll = 300;
+    service.reset();
+    service.emplace(database, platform::EnvelopeKeys{}, kAll);
+    ASSERT_TRUE(player("carl").may("regist"));
+    // What the narrowest network that holds the whole of it, or all its networks of one size together, let in.
+    const auto most = [](const cloud::Ceilings& ceilings, bool ipv6, int width) {
+        const auto times = [width](int size) { return width >= size ? 1 : 1 << std::min(20, size - width); };
+        const int held =
+            ipv6 ? std::min({ceilings.line * times(64), ceilings.home * times(56), ceilings.site * times(48)})
+                 : std::min(ceilings.address * times(32), ceilings.block * times(24));
+        return held < kAll ? held : kAll;
+    };
+    const struct {
+        const char* base;
+        int width;
+    } holders[] = {{"2001:db8", 64}, {"2001:db8", 60}, {"2001:db8", 56}, {"2001:db8", 52}, {"2001:db8", 48},
+                   {"2001:db8", 47}, {"2001:db8", 46}, {"2001:db8", 44}, {"2001:db8", 40}, {"2001:db8", 36},
+                   {"2001:db8", 32}, {"10.0.0.0", 32}, {"10.0.0.0", 28}, {"10.0.0.0", 24}, {"10.0.0.0", 23},
+                   {"10.0.0.0", 22}, {"10.0.0.0", 20}, {"10.0.0.0", 16}};
+    int serial = 0;
+    for (const auto& [base, width] : holders) {
+        for (const bool accounts : {true, false}) {
+            platform::advanceClock(3600);
+            const int expected = most(accounts ? cloud::kAccountsAnHour : cloud::kNewGamesAnHour,
+                                      std::string_view(base).find(':') != std::string_view::npos, width);
+            int letIn = 0;
+            for (int at = 0; at < 2 * expected + 16; ++at) {
+                const Client client =
+                    player(accounts ? "carl" : "g" + std::to_string(++serial), memberOf(base, width, at));
+                const std::string outcome = outcomeOf(client.send(accounts ? "regist" : "setsave", {{"cun", "save"}}));
+                letIn += outcome == "ok" || outcome == "这个用户名已经有人用了" ? 1 : 0;
+            }
+            EXPECT_EQ(letIn, expected) << base << "/" << width << (accounts ? " accounts" : " games");
+        }
+    }
 }
 
 TEST_F(AccountsTest, ARefusedRegistrationCostsNoHashAndCountsAgainstItsNetworks) {
