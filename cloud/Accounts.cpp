@@ -43,9 +43,12 @@ Json registerAccount(const Request& request) {
     // Nobody else is to wait while the password is hashed: the transaction begins anew with the first statement after
     // it, where the name may have been taken meanwhile.
     request.db.commit();
-    const HashingTurn turn;
-    require(static_cast<bool>(turn), kBusy);
-    const std::string hash = hashPassword(password);
+    std::string hash;
+    {
+        const HashingTurn turn;
+        require(static_cast<bool>(turn), kBusy);
+        hash = hashPassword(password);
+    }
     requireUnused(request, kAccountNames, name);
     return request.db.row(R"(
         INSERT INTO accounts (name, folded, look, written_look, email, password) VALUES (?, ?, ?, ?, ?, ?)
@@ -69,9 +72,9 @@ Json logIn(const Request& request) {
     const Json account = request.db.row("SELECT id, password FROM accounts WHERE name = ?", {name});
     // Nobody else is to wait while the password is hashed; so the account may be gone afterwards.
     request.db.commit();
-    require(matchesHash(password, account["password"].toText()) &&
-                request.db.exists("SELECT 1 FROM accounts WHERE id = ?", {account["id"]}),
-            "用户名或密码错误");
+    const bool right = matchesHash(password, account["password"].toText());
+    turn.reset();
+    require(right && request.db.exists("SELECT 1 FROM accounts WHERE id = ?", {account["id"]}), "用户名或密码错误");
     forgiveFailures(request, folded);
     rememberAddress(request, account["id"]);
 
