@@ -1,4 +1,6 @@
 // Accounts, and the login that binds one to a game.
+#include <optional>
+
 #include "cloud/Guessing.h"
 #include "cloud/NewName.h"
 #include "cloud/Newcomers.h"
@@ -20,6 +22,9 @@ std::string nameOf(const Request& request) {
     return request.text("name", 1, kAccountNames.longest, kAccountNames.label);
 }
 
+/// While too many passwords are being hashed to wait for a turn.
+constexpr const char* kBusy = "服务器正忙着核对密码，请稍后再试";
+
 std::string passwordOf(const Request& request) {
     return request.text("passwd", 1, 64, "密码");
 }
@@ -28,14 +33,23 @@ std::string passwordOf(const Request& request) {
 
 Json registerAccount(const Request& request) {
     requireRoomForNew(request, "注册新账号");
+    // Every attempt counts against the networks of its address, whatever refuses it below, so that taken or bad names
+    // cost a flood its newcomers; and all that can refuse it comes before the hash is paid for.
+    countRegistration(request);
+    request.db.commit();
     const NewName name = newName(request, kAccountNames);
     const std::string email = request.text("email", 0, 128, "邮箱");
-    // An address that has made too many accounts is turned away before the hash is paid for; nobody else is to wait
-    // while the password is hashed: the transaction begins anew with the first statement after it.
-    refuseCrowdedRegistration(request);
+    const std::string password = passwordOf(request);
+    requireUnused(request, kAccountNames, name);
+    // Nobody else is to wait while the password is hashed: the transaction begins anew with the first statement after
+    // it, where the name may have been taken meanwhile.
     request.db.commit();
-    const std::string hash = hashPassword(passwordOf(request));
-    countRegistration(request);
+    std::string hash;
+    {
+        const HashingTurn turn;
+        require(static_cast<bool>(turn), kBusy);
+        hash = hashPassword(password);
+    }
     requireUnused(request, kAccountNames, name);
     return request.db.row(R"(
         INSERT INTO accounts (name, folded, look, written_look, email, password) VALUES (?, ?, ?, ?, ?, ?)
@@ -48,13 +62,20 @@ Json logIn(const Request& request) {
     const std::string name = nameOf(request);
     const std::string password = passwordOf(request);
     const std::string folded = foldName(name);
+    // A login that would be refused, or that names nobody, does not wait for a turn to hash; one that has waited is
+    // judged again, as others may have failed meanwhile, and counted.
+    refuseLogin(request, folded, name);
+    const bool named = request.db.exists("SELECT 1 FROM accounts WHERE name = ?", {name});
+    request.db.commit();
+    std::optional<HashingTurn> turn;
+    if (named) require(static_cast<bool>(turn.emplace()), kBusy);
     admitLogin(request, folded, name);
     const Json account = request.db.row("SELECT id, password FROM accounts WHERE name = ?", {name});
     // Nobody else is to wait while the password is hashed; so the account may be gone afterwards.
     request.db.commit();
-    require(matchesHash(password, account["password"].toText()) &&
-                request.db.exists("SELECT 1 FROM accounts WHERE id = ?", {account["id"]}),
-            "用户名或密码错误");
+    const bool right = matchesHash(password, account["password"].toText());
+    turn.reset();
+    require(right && request.db.exists("SELECT 1 FROM accounts WHERE id = ?", {account["id"]}), "用户名或密码错误");
     forgiveFailures(request, folded);
     rememberAddress(request, account["id"]);
 

@@ -39,4 +39,11 @@ Json Request::account() const {
     return found;
 }
 
+void refuseWhileCounted(const Request& request, const Json& newest, std::int64_t seconds, const char* words) {
+    constexpr std::int64_t kSecondsPerMinute = 60;
+    if (newest.isNull()) return;
+    const std::int64_t wait = newest["at"].toInt64() + seconds - request.now;
+    throw Refusal{platform::format(words, (wait + kSecondsPerMinute - 1) / kSecondsPerMinute)};
+}
+
 }  // namespace cloud

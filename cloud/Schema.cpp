@@ -183,6 +183,26 @@ CREATE INDEX newcomers_by_time ON newcomers (at);
 PRAGMA user_version = 5;
 )sql";
 
+// Failed logins and newcomers count against the wider networks of their address as well, as `networksOf` writes them:
+// an IPv6 address's /56 and /48, an IPv4 address's /24 and nothing wider; null in rows made before. A visitor id that
+// has a row in a ranking is no newcomer, and is found by itself.
+constexpr const char* kCountedNetworks = R"sql(
+ALTER TABLE login_failures ADD COLUMN wider TEXT;
+ALTER TABLE login_failures ADD COLUMN widest TEXT;
+CREATE INDEX login_failures_by_wider ON login_failures (wider, at);
+CREATE INDEX login_failures_by_widest ON login_failures (widest, at);
+
+ALTER TABLE newcomers ADD COLUMN wider TEXT;
+ALTER TABLE newcomers ADD COLUMN widest TEXT;
+CREATE INDEX newcomers_by_wider ON newcomers (kind, wider, at);
+CREATE INDEX newcomers_by_widest ON newcomers (kind, widest, at);
+CREATE INDEX newcomers_by_kind ON newcomers (kind, at);
+
+CREATE INDEX damage_by_uid ON damage (uid);
+
+PRAGMA user_version = 7;
+)sql";
+
 // A guild counts its members, so that the list of guilds, largest first, is read a page at a time from the index of
 // their sizes however many guilds there are. The triggers keep the count for whatever adds, moves or removes a member.
 constexpr const char* kCountedMembers = R"sql(
@@ -264,6 +284,7 @@ void installSchema(Database& database) {
         compareNames(db);
         db.runScript("PRAGMA user_version = 6");
     }
+    if (version < 7) db.runScript(kCountedNetworks);
     if (version < 9) {
         db.runScript(kCountedMembers);
         db.runScript(kSharedMailboxes);

@@ -19,13 +19,13 @@ const Json::TextMap kDefaultParameters{{"qianzhuang", "1"},  {"closeduchang", "0
                                        {"openywd", "1"}};
 
 const std::map<std::string, Json (*)(const Request&)> kCommands{
-    {"regist", registerAccount},      {"login", logIn},
-    {"dropuser", dropAccount},        {"gonghui_list", listGuilds},
-    {"gonghui_new", foundGuild},      {"gonghui_join", joinGuild},
-    {"gonghui_quit", quitGuild},      {"gonghui_upuser", updateMember},
-    {"vsk_message", relayMessage},    {"getmail", fetchMails},
-    {"setsave", storeSaveOfNewcomer}, {"getsave", fetchSave},
-    {"setmttd", storeDamage},         {"getmttd", fetchRanking}};
+    {"regist", registerAccount},        {"login", logIn},
+    {"dropuser", dropAccount},          {"gonghui_list", listGuilds},
+    {"gonghui_new", foundGuild},        {"gonghui_join", joinGuild},
+    {"gonghui_quit", quitGuild},        {"gonghui_upuser", updateMember},
+    {"vsk_message", relayMessage},      {"getmail", fetchMails},
+    {"setsave", storeSaveOfNewcomer},   {"getsave", fetchSave},
+    {"setmttd", storeDamageOfNewcomer}, {"getmttd", fetchRanking}};
 
 /// Commands that only read, and so neither wait for the saves of others nor hold them up.
 const std::set<std::string, std::less<>> kReadings{"getmttd", "gonghui_list", "getsave"};
@@ -48,11 +48,12 @@ std::string guarded(const std::function<std::string()>& work) {
 
 }  // namespace
 
-Service::Service(const std::filesystem::path& database, platform::EnvelopeKeys keys, const Reserve& reserve)
-    : Service(database, std::move(keys), Room::of(database, reserve)) {}
+Service::Service(const std::filesystem::path& database, platform::EnvelopeKeys keys, const Reserve& reserve,
+                 int newcomersAnHour)
+    : Service(database, std::move(keys), Room::of(database, reserve), newcomersAnHour) {}
 
-Service::Service(const std::filesystem::path& database, platform::EnvelopeKeys keys, Room room)
-    : m_database(database), m_room(std::move(room)), m_keys(std::move(keys)) {
+Service::Service(const std::filesystem::path& database, platform::EnvelopeKeys keys, Room room, int newcomersAnHour)
+    : m_database(database), m_room(std::move(room)), m_keys(std::move(keys)), m_newcomersAnHour(newcomersAnHour) {
     loadNameFolding();
     try {
         prepare();
@@ -94,7 +95,7 @@ std::string Service::answerCommand(std::string_view form, const std::string& add
         Transaction db(m_database, reading ? Access::kRead : Access::kWrite);
         const Allowance room = reading ? Allowance::kAnything : roomFor(db);
         require(room != Allowance::kReadingOnly, kNoRoomToWrite);
-        Json data = command->second({db, fields, platform::unixTime(), address, room});
+        Json data = command->second({db, fields, platform::unixTime(), address, room, m_newcomersAnHour});
         db.commit();
         return platform::sealEnvelope(success(std::move(data)), m_keys.reply);
     });

@@ -8,6 +8,7 @@
 #include "Platform/Net/Envelope.h"
 #include "cloud/Database.h"
 #include "cloud/Room.h"
+#include "cloud/Newcomers.h"
 
 namespace cloud {
 
@@ -29,14 +30,17 @@ public:
     /// Opens or creates the database. When the disk fails it tries again at every request, which it refuses until it
     /// succeeds; a database that a later version has written throws a `DatabaseError`, and missing tables by which
     /// names are compared a `std::runtime_error`. Below the marks of `reserve` on its file system it takes nothing new,
-    /// and then writes nothing.
+    /// and then writes nothing. At most `newcomersAnHour` new accounts, and as many new games, come within an hour from
+    /// all networks together.
     explicit Service(const std::filesystem::path& database, platform::EnvelopeKeys keys = {},
-                     const Reserve& reserve = {});
+                     const Reserve& reserve = {}, int newcomersAnHour = kNewcomersAnHour);
     /// The same, measuring its room with `room`.
-    Service(const std::filesystem::path& database, platform::EnvelopeKeys keys, Room room);
+    Service(const std::filesystem::path& database, platform::EnvelopeKeys keys, Room room,
+            int newcomersAnHour = kNewcomersAnHour);
 
-    /// Answers a form that carries one enciphered command. Failed logins are counted by `address` too; all those with
-    /// an empty one count as from one address.
+    /// Answers a form that carries one enciphered command. Failed logins and newcomers are counted by the networks of
+    /// `address`, the client's numeric address; where it is empty, they are not, and all failed logins count as from
+    /// one address.
     std::string answerCommand(std::string_view form, const std::string& address = {});
     /// Answers an update check with the time, the lowest version and the parameters.
     std::string answerUpdateCheck();
@@ -57,6 +61,7 @@ private:
     Database m_database;
     Room m_room;
     platform::EnvelopeKeys m_keys;
+    int m_newcomersAnHour;
     std::atomic<bool> m_prepared = false;
 };
 

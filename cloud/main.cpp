@@ -70,6 +70,11 @@ int main(int argc, char** argv) try {
                      "A proxy whose X-Forwarded-For names the client; again, or with commas, for more")
         ->type_name("ADDRESS")
         ->delimiter(',');
+    serving
+        ->add_option("--newcomers-an-hour", options.newcomersAnHour,
+                     "The most new accounts, and as many new games, that all networks together bring in an hour")
+        ->type_name("COUNT")
+        ->check(CLI::PositiveNumber);
     serving->add_option("--request-key", options.keys.request, "The players' \"requestKey\" setting")
         ->envname("GOOSERIDGE_REQUEST_KEY");
     serving->add_option("--reply-key", options.keys.reply, "The players' \"replyKey\" setting")

@@ -178,6 +178,7 @@ TEST_F(GuildsAndMailboxesTest, AnOlderDatabaseCountsItsGuildsMembersAndTheSender
     // As an older service left it: a guild without members, nine proposals of eve's waiting for ann, and two more of
     // hers, one that may have been a divorce and one that cannot be read, which take no share of the mailbox.
     script(kBeforeSharedMailboxes);
+    script(kBeforeCountedNetworks);
     script(R"sql(
         INSERT INTO guilds (name, brief) VALUES ('empty', '');
         PRAGMA user_version = 5;

@@ -11,3 +11,17 @@ inline constexpr const char* kBeforeSharedMailboxes = R"sql(
     DROP TABLE messages_sent;
     ALTER TABLE mails DROP COLUMN sender;
 )sql";
+
+/// Takes from a database what counting by the wider networks of an address added.
+inline constexpr const char* kBeforeCountedNetworks = R"sql(
+    DROP INDEX damage_by_uid;
+    DROP INDEX login_failures_by_wider;
+    DROP INDEX login_failures_by_widest;
+    ALTER TABLE login_failures DROP COLUMN wider;
+    ALTER TABLE login_failures DROP COLUMN widest;
+    DROP INDEX newcomers_by_wider;
+    DROP INDEX newcomers_by_widest;
+    DROP INDEX newcomers_by_kind;
+    ALTER TABLE newcomers DROP COLUMN wider;
+    ALTER TABLE newcomers DROP COLUMN widest;
+)sql";
