@@ -1,6 +1,7 @@
 // Players' messages, the marriages that the service sees made and ended in them, and the delivery of all mail.
 #include "Platform/Device/Clock.h"
 #include "cloud/Request.h"
+#include "cloud/Visitors.h"
 
 namespace cloud {
 namespace {
@@ -69,14 +70,15 @@ Json relayMessage(const Request& request) {
 }
 
 Json fetchMails(const Request& request) {
-    const Json account = request.db.row("SELECT id FROM accounts WHERE uid = ?", {request.visitor()});
+    const std::string visitor = request.visitor();
+    const Json account = request.db.row("SELECT id FROM accounts WHERE uid = ?", {visitor});
     // Games read dates as local time without daylight saving.
     Json mails = request.db.rows(R"(
         SELECT CAST(id AS TEXT) AS id, CAST(type AS TEXT) AS type, title, award,
                datetime(created + ?4, 'unixepoch') AS cttime, datetime(expires + ?4, 'unixepoch') AS eptime
         FROM mails WHERE expires > ?1 AND (uid = ?2 OR account = ?3 OR (uid IS NULL AND account IS NULL))
         ORDER BY mails.id)",
-                                 {request.now, request.visitor(), account["id"], platform::standardZoneOffset()});
+                                 {request.now, codeOfStored(visitor), account["id"], platform::standardZoneOffset()});
     // The game keeps each mail once by its id, but would act on a message every time.
     request.db.run("DELETE FROM mails WHERE type = ? AND account = ?", {kMessageType, account["id"]});
     return mails;

@@ -2,14 +2,17 @@
 
 #include "cloud/Database.h"
 #include "cloud/Names.h"
+#include "cloud/Visitors.h"
 
 namespace cloud {
 namespace {
 
 /// The `user_version` of the last script below.
-constexpr int kVersion = 5;
+constexpr int kVersion = 8;
 
-// A "uid" is a game's visitor id. Times are Unix seconds. Columns that go out as they are bear the protocol's names.
+// A "uid" is the stored form of a game's visitor id, as `storedVisitor` makes it; until version 8 it was the id
+// itself, and a mail's the id of the game it was for. Times are Unix seconds. Columns that go out as they are bear the
+// protocol's names.
 constexpr const char* kSchema = R"sql(
 CREATE TABLE accounts (
     id       INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -185,6 +188,22 @@ CREATE INDEX newcomers_by_time ON newcomers (at);
 PRAGMA user_version = 5;
 )sql";
 
+/// Keeps the hash of every visitor id in its place, and addresses the mails to one game to its code, so that the
+/// database holds no key that would let anybody act as a game.
+void hashVisitors(Transaction& db) {
+    // Nor in the room that the ids leave behind them in the file's pages.
+    db.runScript("PRAGMA secure_delete = FAST");
+    for (const Json& row : db.rows("SELECT id, uid FROM accounts WHERE uid IS NOT NULL"))
+        db.run("UPDATE accounts SET uid = ? WHERE id = ?", {storedVisitor(row["uid"].toText()), row["id"]});
+    for (const Json& row : db.rows("SELECT rowid AS id, uid FROM visitor_saves"))
+        db.run("UPDATE visitor_saves SET uid = ? WHERE rowid = ?", {storedVisitor(row["uid"].toText()), row["id"]});
+    for (const Json& row : db.rows("SELECT rowid AS id, uid FROM damage"))
+        db.run("UPDATE damage SET uid = ? WHERE rowid = ?", {storedVisitor(row["uid"].toText()), row["id"]});
+    for (const Json& row : db.rows("SELECT id, uid FROM mails WHERE uid IS NOT NULL"))
+        db.run("UPDATE mails SET uid = ? WHERE id = ?", {codeOfVisitor(row["uid"].toText()), row["id"]});
+    db.runScript("PRAGMA secure_delete = OFF; PRAGMA user_version = 8");
+}
+
 void compareNames(Transaction& db) {
     for (const Json& account : db.rows("SELECT id, name FROM accounts")) {
         const std::string name = account["name"].toText();
@@ -215,6 +234,7 @@ void installSchema(Database& database) {
         db.runScript("PRAGMA user_version = 4");
     }
     if (version < 5) db.runScript(kCountedNewcomers);
+    if (version < 8) hashVisitors(db);
     db.commit();
 }
 

@@ -15,7 +15,7 @@ struct Mail {
     std::string title;
     /// Counts by item id or reward kind; without any the mail is a notice.
     std::map<int, int> attachments;
-    /// A visitor id or an account id; empty for everybody.
+    /// An account id or a game's code (cloud/Visitors.h); empty for everybody.
     std::string to;
     int days = 7;
 };
@@ -39,7 +39,8 @@ public:
 
     /// An empty value goes back to the service's default.
     void setParameter(const std::string& name, const std::string& value);
-    /// Throws a `std::runtime_error` when it names an account that does not exist.
+    /// Throws a `std::runtime_error` when it names an account that does not exist, or is neither an account id nor a
+    /// game's code.
     void sendMail(const Mail& mail);
 
 private:
