@@ -122,8 +122,11 @@ TEST_F(AuthorityTest, AStrangerCannotActForAnAccountByAnyKeyButItsGamesOwn) {
     EXPECT_EQ(reason(eve, "setsave", {{"uid", cloud::storedVisitor(ann.uid())}, {"userid", 0}, {"cun", "forged"}}),
               "ok");
 
-    // The owners' games still do all of it.
+    // Anybody may write to anybody, but a divorce from a stranger parts nobody.
+    EXPECT_TRUE(eve.tell(ann, "lh"));
     EXPECT_EQ(bob.data("getsave", {{"userid", ann.id}, {"asker", bob.uid()}})["cun"].toText(), "save of ann");
+
+    // The owners' games still do all of it.
     EXPECT_EQ(ann.data("getsave", {{"userid", Json()}})["cun"].toText(), "save of ann");
     EXPECT_NE(ann.data("getmail").write().find("hello"), std::string::npos);
     EXPECT_EQ(reason(ann, "gonghui_upuser", {{"level", 1}}), "ok");
