@@ -1,5 +1,6 @@
 #include "cloud/Schema.h"
 
+#include "Platform/Device/Log.h"
 #include "cloud/Database.h"
 #include "cloud/Names.h"
 #include "cloud/Visitors.h"
@@ -10,9 +11,9 @@ namespace {
 /// The `user_version` of the last script below.
 constexpr int kVersion = 8;
 
-// A "uid" is the stored form of a game's visitor id, as `storedVisitor` makes it; until version 8 it was the id
-// itself, and a mail's the id of the game it was for. Times are Unix seconds. Columns that go out as they are bear the
-// protocol's names.
+// A "uid" is the stored form of a game's visitor id, as `storedVisitor` makes it, and in a mail the code of the game
+// that it is for; until version 8 both were the id itself. Times are Unix seconds. Columns that go out as they are bear
+// the protocol's names.
 constexpr const char* kSchema = R"sql(
 CREATE TABLE accounts (
     id       INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -191,8 +192,6 @@ PRAGMA user_version = 5;
 /// Keeps the hash of every visitor id in its place, and addresses the mails to one game to its code, so that the
 /// database holds no key that would let anybody act as a game.
 void hashVisitors(Transaction& db) {
-    // Nor in the room that the ids leave behind them in the file's pages.
-    db.runScript("PRAGMA secure_delete = FAST");
     for (const Json& row : db.rows("SELECT id, uid FROM accounts WHERE uid IS NOT NULL"))
         db.run("UPDATE accounts SET uid = ? WHERE id = ?", {storedVisitor(row["uid"].toText()), row["id"]});
     for (const Json& row : db.rows("SELECT rowid AS id, uid FROM visitor_saves"))
@@ -201,7 +200,7 @@ void hashVisitors(Transaction& db) {
         db.run("UPDATE damage SET uid = ? WHERE rowid = ?", {storedVisitor(row["uid"].toText()), row["id"]});
     for (const Json& row : db.rows("SELECT id, uid FROM mails WHERE uid IS NOT NULL"))
         db.run("UPDATE mails SET uid = ? WHERE id = ?", {codeOfVisitor(row["uid"].toText()), row["id"]});
-    db.runScript("PRAGMA secure_delete = OFF; PRAGMA user_version = 8");
+    db.runScript("PRAGMA user_version = 8");
 }
 
 void compareNames(Transaction& db) {
@@ -236,6 +235,16 @@ void installSchema(Database& database) {
     if (version < 5) db.runScript(kCountedNewcomers);
     if (version < 8) hashVisitors(db);
     db.commit();
+    // Nor in the room that the ids leave behind them in the file's pages. The hashes are in place, so a disk too full
+    // for this stops nothing.
+    if (version >= 1 && version < 8) {
+        try {
+            database.vacuum();
+        } catch (const DatabaseError& fault) {
+            platform::logError("community service: the ids that the database kept may linger in its free space: %s",
+                               fault.what());
+        }
+    }
 }
 
 void recountDamage(Database& database) {

@@ -173,7 +173,8 @@ TEST_F(AuthorityTest, TheStoreKeepsNoVisitorIdAndOneThatKeptThemHashesThemOnItsU
     for (const Client* client : {&ann, &bob, &eve})
         EXPECT_EQ(bytesOfStore().find(client->uid()), std::string::npos) << client->name;
 
-    // As an older service kept them, the ids themselves.
+    // As an older service kept them, the ids themselves, and enough of them in a ranking that the pages that held
+    // them are left behind when they are hashed.
     {
         cloud::Database file(database);
         cloud::Transaction db(file);
@@ -182,12 +183,17 @@ TEST_F(AuthorityTest, TheStoreKeepsNoVisitorIdAndOneThatKeptThemHashesThemOnItsU
                 db.run((std::string("UPDATE ") + table + " SET uid = ? WHERE uid = ?").c_str(),
                        {client->uid(), cloud::storedVisitor(client->uid())});
         db.run("UPDATE mails SET uid = ? WHERE uid = ?", {ann.uid(), code});
-        db.runScript("PRAGMA user_version = 5");
+        db.runScript(R"sql(
+            WITH RECURSIVE games (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM games WHERE n < 2000)
+            INSERT INTO damage SELECT 2, printf('visitor-id-of-many-%d-%030d', n, 0), 'many', 60, 200, n, 0, n FROM games;
+            PRAGMA user_version = 5;
+        )sql");
         db.commit();
     }
     ASSERT_NE(bytesOfStore().find(ann.uid()), std::string::npos);
     for (const Client* client : {&ann, &bob, &eve})
         EXPECT_EQ(bytesOfStore().find(client->uid()), std::string::npos) << client->name;
+    EXPECT_EQ(bytesOfStore().find("visitor-id-of-many-"), std::string::npos);
 
     // Each game goes on as before: its saves, its place in the ranking, its account and its mail.
     EXPECT_EQ(ann.data("getsave", {{"userid", Json()}})["cun"].toText(), "save of ann");
