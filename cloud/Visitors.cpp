@@ -27,6 +27,19 @@ std::array<unsigned char, SHA256_DIGEST_LENGTH> digest(std::string_view purpose,
     return hash;
 }
 
+/// The sum by which the last symbol checks the others, by Luhn's rule over the 32 symbols: every other value from the
+/// end is doubled, and its two digits in base 32 added. So a mistyped symbol, and almost any two neighbours typed in
+/// the wrong order, make a sum that is not a multiple of 32.
+std::size_t luhnSum(std::string_view symbols, bool lastIsDoubled) {
+    std::size_t sum = 0;
+    bool doubled = lastIsDoubled;
+    for (auto symbol = symbols.rbegin(); symbol != symbols.rend(); ++symbol, doubled = !doubled) {
+        const std::size_t value = kSymbols.find(*symbol) * (doubled ? 2 : 1);
+        sum += value / kSymbols.size() + value % kSymbols.size();
+    }
+    return sum;
+}
+
 /// Twelve symbols in groups of four.
 std::string grouped(std::string_view symbols) {
     std::string code;
@@ -54,10 +67,11 @@ std::string codeOfStored(std::string_view storedVisitorId) {
     std::uint64_t bits = 0;
     for (std::size_t byte = 0; byte < sizeof bits; ++byte) bits = bits << 8 | hash[byte];
     std::string symbols;
-    for (std::size_t symbol = 0; symbol < kSymbolsInCode; ++symbol) {
+    for (std::size_t symbol = 1; symbol < kSymbolsInCode; ++symbol) {
         symbols += kSymbols[bits >> kFirstSymbolShift];
         bits <<= kBitsPerSymbol;
     }
+    symbols += kSymbols[(kSymbols.size() - luhnSum(symbols, true) % kSymbols.size()) % kSymbols.size()];
     return grouped(symbols);
 }
 
@@ -73,7 +87,7 @@ std::optional<std::string> readCode(std::string_view text) {
         if (kSymbols.find(capital) == std::string_view::npos) return std::nullopt;
         symbols += capital;
     }
-    if (symbols.size() != kSymbolsInCode) return std::nullopt;
+    if (symbols.size() != kSymbolsInCode || luhnSum(symbols, false) % kSymbols.size() != 0) return std::nullopt;
     return grouped(symbols);
 }
 

@@ -15,14 +15,15 @@ namespace cloud {
 std::string storedVisitor(std::string_view visitorId);
 
 /// A game's code, from the stored form of its visitor id: twelve characters in three groups of four, as in
-/// "K7QM-3XRT-9FHW", of digits and capital letters that are not easily mistaken for each other (no 0, 1, I or O). An
-/// account id has digits only, and at most ten.
+/// "K7QM-3XRT-9FHS", of digits and capital letters that are not easily mistaken for each other (no 0, 1, I or O), the
+/// last of which checks the others. An account id has digits only, and at most ten.
 std::string codeOfStored(std::string_view storedVisitorId);
 /// The same from the visitor id itself.
 std::string codeOfVisitor(std::string_view visitorId);
 
 /// A code as `codeOfStored` writes it, from one that may be written in small letters or without its dashes or with
-/// blanks between its groups; none when the text is not a code.
+/// blanks between its groups; none when the text is not a code, or its last character does not check the others, as
+/// after a typing mistake.
 std::optional<std::string> readCode(std::string_view text);
 
 }  // namespace cloud

@@ -207,21 +207,31 @@ TEST_F(AuthorityTest, TheStoreKeepsNoVisitorIdAndOneThatKeptThemHashesThemOnItsU
     EXPECT_EQ(bob.data("getmail").write().find("to ann's game"), std::string::npos);
 }
 
-TEST(VisitorCodeTest, ACodeIsShortReadableAndNotAnAccountId) {
+TEST(VisitorCodeTest, ACodeIsShortReadableNotAnAccountIdAndCatchesATypingMistake) {
     const std::string code = cloud::codeOfVisitor("visitor-id-of-ann");
     ASSERT_EQ(code.size(), 14U);
     EXPECT_NE(code, cloud::codeOfVisitor("visitor-id-of-bob"));
     EXPECT_EQ(code.find_first_of("01IOilo"), std::string::npos) << code;
+    EXPECT_EQ(cloud::readCode(code), code);
     const std::pair<const char*, std::optional<std::string>> typed[] = {
-        {"k7qm 3xrt 9fhw", "K7QM-3XRT-9FHW"},
-        {"K7QM3XRT9FHW", "K7QM-3XRT-9FHW"},
+        {"k7qm 3xrt 9fhs", "K7QM-3XRT-9FHS"},
+        {"K7QM3XRT9FHS", "K7QM-3XRT-9FHS"},
+        {"K7QM-3XRT-9FHW", std::nullopt},
+        {"K7QM-3XRT-F9HS", std::nullopt},
         {"K7QM-3XRT-9FH", std::nullopt},
-        {"K7QM-3XRT-9FHWA", std::nullopt},
+        {"K7QM-3XRT-9FHSA", std::nullopt},
         {"K7QM-3XRT-9FH0", std::nullopt},
         {"1000", std::nullopt},
         {"", std::nullopt},
     };
     for (const auto& [text, read] : typed) EXPECT_EQ(cloud::readCode(text), read) << text;
+    // Any one character typed wrong.
+    for (std::size_t at = 0; at < code.size(); ++at) {
+        for (const char wrong : std::string_view("23456789ABCDEFGHJKLMNPQRSTUVWXYZ")) {
+            if (code[at] == '-' || code[at] == wrong) continue;
+            EXPECT_EQ(cloud::readCode(code.substr(0, at) + wrong + code.substr(at + 1)), std::nullopt) << at << wrong;
+        }
+    }
 }
 
 }  // namespace

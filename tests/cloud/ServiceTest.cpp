@@ -169,7 +169,8 @@ TEST_F(ServiceTest, MailsReachTheirRecipientsUntilTheyExpire) {
     std::string typed = platform::replaceAll(code, "-", " ");
     std::ranges::transform(typed, typed.begin(), [](unsigned char symbol) { return std::tolower(symbol); });
     service.sendMail({.title = "typed", .to = typed});
-    for (const std::string& lost : {std::string("ann"), bob.uid(), std::string("99999"), code.substr(1)})
+    const std::string mistyped = code.substr(0, 13) + (code[13] == '2' ? '3' : '2');
+    for (const std::string& lost : {std::string("ann"), bob.uid(), std::string("99999"), code.substr(1), mistyped})
         EXPECT_THROW(service.sendMail({.title = "lost", .to = lost}), std::runtime_error) << lost;
     EXPECT_EQ(column(ann.data("getmail"), "title"), "all;account;");
     EXPECT_EQ(column(bob.data("getmail"), "title"), "all;game;typed;");
