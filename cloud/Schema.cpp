@@ -235,8 +235,8 @@ void installSchema(Database& database) {
     if (version < 5) db.runScript(kCountedNewcomers);
     if (version < 8) hashVisitors(db);
     db.commit();
-    // Nor in the room that the ids leave behind them in the file's pages. The hashes are in place, so a disk too full
-    // for this stops nothing.
+    // An upgrade that hashed the ids writes the file anew, so that none of them is left in the room that it freed in
+    // the file's pages; a new file never held one. The hashes are in place, so a disk too full for this stops nothing.
     if (version >= 1 && version < 8) {
         try {
             database.vacuum();
