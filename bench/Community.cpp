@@ -13,6 +13,7 @@
 #include "cloud/Database.h"
 #include "cloud/Schema.h"
 #include "cloud/Service.h"
+#include "cloud/Visitors.h"
 #include "drive/TemporaryFolder.h"
 
 namespace {
@@ -57,7 +58,8 @@ struct RankedService : FilledService {
                   INSERT INTO damage SELECT 1, 'visitor-' || n, 'name' || n, 60, 200, 1 + abs(random()) % 1000000, 0, n
                   FROM players)",
                      {rows - 1});
-              db.run("INSERT INTO damage VALUES (1, 'visitor-id-of-last', 'last', 60, 200, 0, 0, 0)");
+              db.run("INSERT INTO damage VALUES (1, ?, 'last', 60, 200, 0, 0, 0)",
+                     {cloud::storedVisitor(Client{{}, "last"}.uid())});
           }) {}
 };
 

@@ -29,6 +29,30 @@ std::string passwordOf(const Request& request) {
     return request.text("passwd", 1, 64, "密码");
 }
 
+/// The id of the account of `name`, when `password` is its own; refused while the name has failed too often, and
+/// otherwise counted as a failed login unless it is right. Names that look alike count their failures together, and
+/// old accounts of such names are still found by their own. Nobody else is to wait while the password is hashed: the
+/// transaction begins anew after it.
+Json proveOwner(const Request& request, const std::string& name, const std::string& password) {
+    const std::string folded = foldName(name);
+    // A login that would be refused, or that names nobody, does not wait for a turn to hash; one that has waited is
+    // judged again, as others may have failed meanwhile, and counted.
+    refuseLogin(request, folded, name);
+    const bool named = request.db.exists("SELECT 1 FROM accounts WHERE name = ?", {name});
+    request.db.commit();
+    std::optional<HashingTurn> turn;
+    if (named) require(static_cast<bool>(turn.emplace()), kBusy);
+    admitLogin(request, folded, name);
+    const Json account = request.db.row("SELECT id, password FROM accounts WHERE name = ?", {name});
+    request.db.commit();
+    const bool right = matchesHash(password, account["password"].toText());
+    turn.reset();
+    // So the account may be gone afterwards.
+    require(right && request.db.exists("SELECT 1 FROM accounts WHERE id = ?", {account["id"]}), "用户名或密码错误");
+    forgiveFailures(request, folded);
+    return account["id"];
+}
+
 }  // namespace
 
 Json registerAccount(const Request& request) {
@@ -58,40 +82,28 @@ Json registerAccount(const Request& request) {
 }
 
 Json logIn(const Request& request) {
-    // Names that look alike count their failures together, and old accounts of such names still log in by their own.
     const std::string name = nameOf(request);
-    const std::string password = passwordOf(request);
-    const std::string folded = foldName(name);
-    // A login that would be refused, or that names nobody, does not wait for a turn to hash; one that has waited is
-    // judged again, as others may have failed meanwhile, and counted.
-    refuseLogin(request, folded, name);
-    const bool named = request.db.exists("SELECT 1 FROM accounts WHERE name = ?", {name});
-    request.db.commit();
-    std::optional<HashingTurn> turn;
-    if (named) require(static_cast<bool>(turn.emplace()), kBusy);
-    admitLogin(request, folded, name);
-    const Json account = request.db.row("SELECT id, password FROM accounts WHERE name = ?", {name});
-    // Nobody else is to wait while the password is hashed; so the account may be gone afterwards.
-    request.db.commit();
-    const bool right = matchesHash(password, account["password"].toText());
-    turn.reset();
-    require(right && request.db.exists("SELECT 1 FROM accounts WHERE id = ?", {account["id"]}), "用户名或密码错误");
-    forgiveFailures(request, folded);
-    rememberAddress(request, account["id"]);
+    const Json id = proveOwner(request, name, passwordOf(request));
+    rememberAddress(request, id);
 
     request.db.run("UPDATE accounts SET uid = NULL WHERE uid = ?", {request.visitor()});
-    request.db.run("UPDATE accounts SET uid = ? WHERE id = ?", {request.visitor(), account["id"]});
+    request.db.run("UPDATE accounts SET uid = ? WHERE id = ?", {request.visitor(), id});
     return request.db.row(R"(
         SELECT a.id, a.name, a.email, ifnull(g.id, 0) AS groupid, g.name AS groupname, g.brief AS groupbref,
                m.rank AS groupconfim, ifnull(g.hasin, 0) AS grouphasin
         FROM accounts a LEFT JOIN members m ON m.account = a.id LEFT JOIN guilds g ON g.id = m.guild
         WHERE a.id = ?)",
-                          {account["id"]});
+                          {id});
 }
 
 Json dropAccount(const Request& request) {
     const Json account = request.account();
-    require(account["name"].toText() == request.fields["name"].toText(), "登录已失效，请重新登录");
+    const std::string name = account["name"].toText();
+    require(request.fields["name"].toText() == name, "登录已失效，请重新登录");
+    // Asked again, as for a login; one that is missing is as wrong as any other.
+    proveOwner(request, name, request.fields["passwd"].toText());
+    // Another game may have logged in to the account while the password was hashed.
+    require(request.account()["id"].toInt() == account["id"].toInt(), "登录已失效，请重新登录");
     removeMember(request.db, account["id"]);
     request.db.run("DELETE FROM accounts WHERE id = ?", {account["id"]});
     return done();

@@ -113,6 +113,12 @@ void Database::giveBack(std::unique_ptr<Connection> reader) {
     m_idleReaders.push_back(std::move(reader));
 }
 
+void Database::vacuum() {
+    const std::lock_guard turn(m_turn);
+    m_writer.reopenIfFailed();
+    m_writer.runScript("VACUUM");
+}
+
 Transaction::Transaction(Database& database, Access access)
     : m_database(database),
       m_reading(access == Access::kRead && !database.readersShareTheWriter()),

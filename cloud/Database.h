@@ -71,6 +71,10 @@ public:
     /// Whether the file is open, and the disk has not failed since.
     bool isOpen() const { return m_writer.isOpen(); }
 
+    /// Writes the file anew, in its writer's turn, so that nothing that was deleted or overwritten is left in its free
+    /// space. It needs room on the disk for a second copy.
+    void vacuum();
+
 private:
     friend class Transaction;
 

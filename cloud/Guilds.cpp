@@ -74,10 +74,11 @@ Json joinGuild(const Request& request) {
 
 Json quitGuild(const Request& request) {
     const Json account = request.account();
-    // A non-member succeeds too: a game remembers the guild of its last account, and has no other way to forget it.
-    if (request.db.exists("SELECT 1 FROM members WHERE account = ? AND guild = ?",
-                          {account["id"], request.number("groupid", 0)}))
-        removeMember(request.db, account["id"]);
+    // A game forgets the guild of its last account when it logs in to one without it.
+    require(request.db.exists("SELECT 1 FROM members WHERE account = ? AND guild = ?",
+                              {account["id"], request.number("groupid", 1)}),
+            "您并不在这个公会中");
+    removeMember(request.db, account["id"]);
     return done();
 }
 

@@ -2,6 +2,7 @@
 #include "Platform/Device/Clock.h"
 #include "Platform/Strings.h"
 #include "cloud/Request.h"
+#include "cloud/Visitors.h"
 
 namespace cloud {
 namespace {
@@ -118,7 +119,8 @@ Json relayMessage(const Request& request) {
 }
 
 Json fetchMails(const Request& request) {
-    const Json account = request.db.row("SELECT id FROM accounts WHERE uid = ?", {request.visitor()});
+    const std::string visitor = request.visitor();
+    const Json account = request.db.row("SELECT id FROM accounts WHERE uid = ?", {visitor});
     // Games read dates as local time without daylight saving. All the messages go, and the newest of the mails, but
     // oldest first: a game keeps them in the order they come, and drops the first kept when it has too many.
     Json mails = request.db.rows(
@@ -129,7 +131,8 @@ Json fetchMails(const Request& request) {
         SELECT CAST(id AS TEXT) AS id, CAST(type AS TEXT) AS type, title, award,
                datetime(created + ?4, 'unixepoch') AS cttime, datetime(expires + ?4, 'unixepoch') AS eptime
         FROM own WHERE type = ?5 OR id IN newest ORDER BY own.id)",
-        {request.now, request.visitor(), account["id"], platform::standardZoneOffset(), kMessageType, kMostMailsSent});
+        {request.now, codeOfStored(visitor), account["id"], platform::standardZoneOffset(), kMessageType,
+         kMostMailsSent});
     // The game keeps each mail once by its id, but would act on a message every time.
     request.db.run("DELETE FROM mails WHERE type = ? AND account = ?", {kMessageType, account["id"]});
     return mails;

@@ -112,9 +112,9 @@ Json fetchRanking(const Request& request) {
     const auto [size, skipped] = request.page();
     const int place = placeOf(request.db, challenge, request.visitor());
     Json list = request.db.rows(R"(
-        SELECT iif(uid = ?, uid, '') AS uid, name, ulv, bud, hurt, sexcl, fbh FROM damage WHERE fbh = ?
-        ORDER BY hurt DESC, dealt, rowid LIMIT ? OFFSET ?)",
-                                {request.visitor(), challenge, size, skipped});
+        SELECT iif(uid = ?1, ?2, '') AS uid, name, ulv, bud, hurt, sexcl, fbh FROM damage WHERE fbh = ?3
+        ORDER BY hurt DESC, dealt, rowid LIMIT ?4 OFFSET ?5)",
+                                {request.visitor(), request.visitorAsSent(), challenge, size, skipped});
     return Json::Object{{"rank", place}, {"list", std::move(list)}};
 }
 

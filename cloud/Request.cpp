@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Strings.h"
+#include "cloud/Visitors.h"
 
 namespace cloud {
 
@@ -29,7 +30,11 @@ Page Request::page() const {
 }
 
 std::string Request::visitor(const char* field) const {
-    return text(field, 11, 64, "设备号");
+    return storedVisitor(text(field, 11, 64, "设备号"));
+}
+
+std::string Request::visitorAsSent() const {
+    return text("uid", 11, 64, "设备号");
 }
 
 Json Request::account() const {

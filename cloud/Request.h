@@ -26,7 +26,10 @@ struct Request {
     std::string text(const char* field, int shortest, int longest, const std::string& label) const;
     int number(const char* field, int lowest, int highest = std::numeric_limits<int>::max()) const;
     Page page() const;
+    /// The stored form of the visitor id in `field`, by which the service knows a game (cloud/Visitors.h).
     std::string visitor(const char* field = "uid") const;
+    /// The visitor id as the game sent it, for a reply that quotes it back to that game; never stored.
+    std::string visitorAsSent() const;
     /// The id and name of the account that the visitor is logged in to; it must be "userid" where that is given.
     Json account() const;
 

@@ -1,7 +1,9 @@
 #include "cloud/Schema.h"
 
+#include "Platform/Device/Log.h"
 #include "cloud/Database.h"
 #include "cloud/Names.h"
+#include "cloud/Visitors.h"
 
 namespace cloud {
 namespace {
@@ -9,7 +11,9 @@ namespace {
 /// The `user_version` of the last script below.
 constexpr int kVersion = 9;
 
-// A "uid" is a game's visitor id. Times are Unix seconds. Columns that go out as they are bear the protocol's names.
+// A "uid" is the stored form of a game's visitor id, as `storedVisitor` makes it, and in a mail the code of the game
+// that it is for; until version 8 both were the id itself. Times are Unix seconds. Columns that go out as they are bear
+// the protocol's names.
 constexpr const char* kSchema = R"sql(
 CREATE TABLE accounts (
     id       INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -242,6 +246,20 @@ CREATE INDEX messages_sent_by_time ON messages_sent (at);
 PRAGMA user_version = 9;
 )sql";
 
+/// Keeps the hash of every visitor id in its place, and addresses the mails to one game to its code, so that the
+/// database holds no key that would let anybody act as a game.
+void hashVisitors(Transaction& db) {
+    for (const Json& row : db.rows("SELECT id, uid FROM accounts WHERE uid IS NOT NULL"))
+        db.run("UPDATE accounts SET uid = ? WHERE id = ?", {storedVisitor(row["uid"].toText()), row["id"]});
+    for (const Json& row : db.rows("SELECT rowid AS id, uid FROM visitor_saves"))
+        db.run("UPDATE visitor_saves SET uid = ? WHERE rowid = ?", {storedVisitor(row["uid"].toText()), row["id"]});
+    for (const Json& row : db.rows("SELECT rowid AS id, uid FROM damage"))
+        db.run("UPDATE damage SET uid = ? WHERE rowid = ?", {storedVisitor(row["uid"].toText()), row["id"]});
+    for (const Json& row : db.rows("SELECT id, uid FROM mails WHERE uid IS NOT NULL"))
+        db.run("UPDATE mails SET uid = ? WHERE id = ?", {codeOfVisitor(row["uid"].toText()), row["id"]});
+    db.runScript("PRAGMA user_version = 8");
+}
+
 /// Makes every name's forms anew: version 2 folded names with another library, which differs from this one in a few
 /// characters that are not yet assigned, version 3 took only one look, and version 5 did not fold Chinese characters
 /// nor drop the stretchers between letters.
@@ -285,11 +303,22 @@ void installSchema(Database& database) {
         db.runScript("PRAGMA user_version = 6");
     }
     if (version < 7) db.runScript(kCountedNetworks);
+    if (version < 8) hashVisitors(db);
     if (version < 9) {
         db.runScript(kCountedMembers);
         db.runScript(kSharedMailboxes);
     }
     db.commit();
+    // An upgrade that hashed the ids writes the file anew, so that none of them is left in the room that it freed in
+    // the file's pages; a new file never held one. The hashes are in place, so a disk too full for this stops nothing.
+    if (version >= 1 && version < 8) {
+        try {
+            database.vacuum();
+        } catch (const DatabaseError& fault) {
+            platform::logError("community service: the ids that the database kept may linger in its free space: %s",
+                               fault.what());
+        }
+    }
 }
 
 void recountDamage(Database& database) {

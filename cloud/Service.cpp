@@ -1,5 +1,6 @@
 #include "cloud/Service.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -9,6 +10,7 @@
 #include "cloud/Newcomers.h"
 #include "cloud/Request.h"
 #include "cloud/Schema.h"
+#include "cloud/Visitors.h"
 
 namespace cloud {
 namespace {
@@ -130,17 +132,23 @@ void Service::sendMail(const Mail& mail) {
     constexpr std::int64_t kSecondsPerDay = 86400;
     Json::Array attachments;
     for (const auto& [id, count] : mail.attachments) attachments.emplace_back(Json::Object{{"id", id}, {"num", count}});
-    const bool toVisitor = mail.to.size() > kLongestAccountId;
-    const Json account = toVisitor || mail.to.empty() ? Json() : Json(platform::leadingInteger(mail.to));
+    // A game's code, or else an account id; a visitor id is neither, and nobody is to be asked for one.
+    const std::optional<std::string> code = readCode(mail.to);
+    const bool toAccount = !code && !mail.to.empty();
+    const bool isAccountId = mail.to.size() <= kLongestAccountId && std::ranges::all_of(mail.to, [](char character) {
+                                 return character >= '0' && character <= '9';
+                             });
+    if (toAccount && !isAccountId) throw std::runtime_error(mail.to + " is neither an account id nor a game's code");
+    const Json account = toAccount ? Json(platform::leadingInteger(mail.to)) : Json();
     prepare();
     Transaction db(m_database);
     if (roomFor(db) != Allowance::kAnything)
         throw std::runtime_error("the disk has less room than the reserve, so no mail is made");
-    if (!account.isNull() && !db.exists("SELECT 1 FROM accounts WHERE id = ?", {account}))
+    if (toAccount && !db.exists("SELECT 1 FROM accounts WHERE id = ?", {account}))
         throw std::runtime_error("no account has the id " + mail.to);
     const std::int64_t now = platform::unixTime();
     db.run("INSERT INTO mails (type, uid, account, title, award, created, expires) VALUES (?, ?, ?, ?, ?, ?, ?)",
-           {attachments.empty() ? kNotice : kWithAttachments, toVisitor ? Json(mail.to) : Json(), account, mail.title,
+           {attachments.empty() ? kNotice : kWithAttachments, code ? Json(*code) : Json(), account, mail.title,
             Json(attachments).write(), now, now + mail.days * kSecondsPerDay});
     db.commit();
 }

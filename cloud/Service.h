@@ -7,8 +7,8 @@
 
 #include "Platform/Net/Envelope.h"
 #include "cloud/Database.h"
-#include "cloud/Room.h"
 #include "cloud/Newcomers.h"
+#include "cloud/Room.h"
 
 namespace cloud {
 
@@ -17,7 +17,7 @@ struct Mail {
     std::string title;
     /// Counts by item id or reward kind; without any the mail is a notice.
     std::map<int, int> attachments;
-    /// A visitor id or an account id; empty for everybody.
+    /// An account id or a game's code (cloud/Visitors.h); empty for everybody.
     std::string to;
     int days = 7;
 };
@@ -49,7 +49,8 @@ public:
 
     /// An empty value goes back to the service's default. Throws a `std::runtime_error` below the last mark.
     void setParameter(const std::string& name, const std::string& value);
-    /// Throws a `std::runtime_error` when it names an account that does not exist, or below the reserve.
+    /// Throws a `std::runtime_error` when it names an account that does not exist, or is neither an account id nor a
+    /// game's code, or below the reserve.
     void sendMail(const Mail& mail);
 
 private:

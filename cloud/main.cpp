@@ -41,7 +41,7 @@ int serve(cloud::ServerOptions options, const std::string& listen) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    // The database holds password hashes and visitor ids.
+    // The database holds password hashes and the hashes of visitor ids.
     umask(S_IRWXG | S_IRWXO);
     cloud::ServerOptions options;
     CLI::App flags("The community service of GooseRidge. See docs/cloud.md.");
@@ -83,7 +83,7 @@ int main(int argc, char** argv) try {
     cloud::Mail mail;
     CLI::App* mailing = addCommand("mail", "Sends a mail");
     mailing->add_option("--title", mail.title, "Its text")->required();
-    mailing->add_option("--to", mail.to, "A visitor id or an account id; everybody by default");
+    mailing->add_option("--to", mail.to, "An account id or a game's code; everybody by default");
     const auto attach = [&mail](const std::vector<int>& pairs) {
         for (std::size_t at = 0; at + 1 < pairs.size(); at += 2) mail.attachments[pairs[at]] = pairs[at + 1];
     };

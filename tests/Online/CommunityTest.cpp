@@ -198,7 +198,6 @@ TEST_F(CommunityTest, WithAServiceThatHangsTheKeysComeBackAndEveryScreenCanBeLef
     const std::pair<const char*, const char*> screens[] = {
         {"visit CommunityBoard\nkey confirm 2", "华山"},
         {"visit CommunityBoard\nkey confirm\nkey down\nkey confirm 2", "网络请求超时"},
-        {"visit CommunityBoard\nkey confirm\nkey up\nkey confirm 2", "删除失败：网络请求超时"},
         {"visit Mailbox\nkey confirm 2", "没有更多信息"},
         {"visit DesertRanking\nkey confirm\nwait 1", "没有获取到数据"},
     };
@@ -206,6 +205,9 @@ TEST_F(CommunityTest, WithAServiceThatHangsTheKeysComeBackAndEveryScreenCanBeLef
     for (const auto& [keys, text] : screens) run(std::string(keys) + "\nexpect " + text + "\nleave\nis keys 1");
     Video::VideoLoginOrRegiste(Video::AccountForm::kLogin);
     run("type secret\ntap 登录\nexpect 网络请求超时\ntap 返回\ntap 取消\nis tips 0");
+    run("visit CommunityBoard\nkey confirm\nkey up\nkey confirm 2\ntype password\npress enter\nexpect "
+        "网络请求超时\ntap "
+        "返回\ntap 取消\nis tips 0\nis keys 1");
     close(deaf);
 }
 

@@ -20,6 +20,7 @@
 #include "cloud/OlderSchema.h"
 #include "cloud/Passwords.h"
 #include "cloud/Service.h"
+#include "cloud/Visitors.h"
 #include "drive/TemporaryFolder.h"
 
 namespace {
@@ -46,7 +47,7 @@ protected:
         cloud::Database file(database);
         cloud::Transaction db(file);
         client.id = db.row("INSERT INTO accounts (name, email, password, uid) VALUES (?, '', '', ?) RETURNING id",
-                           {client.name, client.uid()})["id"]
+                           {client.name, cloud::storedVisitor(client.uid())})["id"]
                         .toInt();
         db.commit();
         return client;

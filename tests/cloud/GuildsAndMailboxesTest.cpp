@@ -11,7 +11,9 @@
 #include "cloud/Client.h"
 #include "cloud/Database.h"
 #include "cloud/OlderSchema.h"
+#include "cloud/Passwords.h"
 #include "cloud/Service.h"
+#include "cloud/Visitors.h"
 #include "drive/TemporaryFolder.h"
 
 namespace {
@@ -28,7 +30,7 @@ protected:
     Client player(const std::string& name) {
         Client client{[this](const std::string& form) { return service->answerCommand(form); }, name};
         client.id = write("INSERT INTO accounts (name, email, password, uid) VALUES (?, '', '', ?) RETURNING id",
-                          {name, client.uid()})["id"]
+                          {name, cloud::storedVisitor(client.uid())})["id"]
                         .toInt();
         return client;
     }
@@ -108,23 +110,26 @@ TEST_F(GuildsAndMailboxesTest, AGuildsCountFollowsJoinsQuitsItsLeadersLeavingAnd
     const Client eve = player("eve");
     const Json north = ann.data("gonghui_new", {{"name", "north"}})["id"];
     const Json south = bob.data("gonghui_new", {{"name", "south"}})["id"];
+    // Bob leaves by deleting his account, which asks for his password.
+    write("UPDATE accounts SET password = ? WHERE id = ?", {cloud::hashPassword("secret-bob"), bob.id});
     struct Step {
         const Client& who;
         const char* command;
         const Json& guild;
         const char* listed;
+        bool allowed = true;
     };
     const Step steps[] = {
         {cid, "gonghui_join", south, "south:2;north:1;"},
         {dan, "gonghui_join", south, "south:3;north:1;"},
-        {eve, "gonghui_quit", north, "south:3;north:1;"},  // not a member
+        {eve, "gonghui_quit", north, "south:3;north:1;", false},  // not a member
         {cid, "gonghui_quit", south, "south:2;north:1;"},
         {bob, "dropuser", south, "north:1;south:1;"},  // dan leads it now
         {dan, "gonghui_quit", south, "north:1;"},
         {eve, "gonghui_join", north, "north:2;"},
     };
-    for (const auto& [who, command, guild, listed] : steps) {
-        ASSERT_TRUE(who.may(command, {{"groupid", guild}})) << who.name << " " << command;
+    for (const auto& [who, command, guild, listed, allowed] : steps) {
+        ASSERT_EQ(who.may(command, {{"groupid", guild}}), allowed) << who.name << " " << command;
         EXPECT_EQ(guilds(ann), listed) << who.name << " " << command;
     }
 
@@ -178,10 +183,9 @@ TEST_F(GuildsAndMailboxesTest, AnOlderDatabaseCountsItsGuildsMembersAndTheSender
     // As an older service left it: a guild without members, nine proposals of eve's waiting for ann, and two more of
     // hers, one that may have been a divorce and one that cannot be read, which take no share of the mailbox.
     script(kBeforeSharedMailboxes);
-    script(kBeforeCountedNetworks);
     script(R"sql(
         INSERT INTO guilds (name, brief) VALUES ('empty', '');
-        PRAGMA user_version = 5;
+        PRAGMA user_version = 8;
     )sql");
     for (const char* word : {"jh", "jh", "jh", "jh", "jh", "jh", "jh", "jh", "jh", "lh", "{"}) {
         const std::string award =

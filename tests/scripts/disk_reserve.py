@@ -6,6 +6,7 @@ never reports a full disk, and the free space never runs out. What was acknowled
 disk_reserve.py --check DATABASE RESULTS LOG: once the service has stopped, the database is whole and holds just what
 was acknowledged, and the log names no full disk."""
 import base64
+import hashlib
 import json
 import os
 import sqlite3
@@ -228,6 +229,11 @@ def serve_and_watch():
                                                                                after_crowd / MIB, overshoot / MIB))
 
 
+def stored(uid):
+    """The form in which the service keeps a visitor id: a one-way hash of it."""
+    return hashlib.sha256(b"gooseridge visitor\0" + uid.encode()).hexdigest()
+
+
 def check_database():
     database, results, log = sys.argv[2:5]
     with open(results) as file:
@@ -238,8 +244,9 @@ def check_database():
     check(db.execute("PRAGMA integrity_check").fetchall() == [("ok",)], "the database is damaged")
     saves = dict(db.execute("SELECT uid, cun FROM visitor_saves").fetchall())
     for name, cun in expected["saved"].items():
-        check(saves.get("visitor-id-of-" + name) == cun, "the last save of %s is not the one acknowledged" % name)
-    check(set(saves) == {"visitor-id-of-" + name for name in expected["saved"]} | set(expected["accepted"]),
+        check(saves.get(stored("visitor-id-of-" + name)) == cun, "the last save of %s is not the one acknowledged" % name)
+    check(set(saves) == {stored("visitor-id-of-" + name) for name in expected["saved"]} |
+          {stored(uid) for uid in expected["accepted"]},
           "the database holds %d copies of saves for %d acknowledged" % (len(saves), len(expected["saved"]) +
                                                                          len(expected["accepted"])))
     accounts = db.execute("SELECT count(*) FROM accounts").fetchone()[0]

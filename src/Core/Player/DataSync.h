@@ -35,10 +35,12 @@ public:
     /// True on the production server, false on a test server, which has saves of its own.
     static bool isXianshang();
     static bool isGuanwang() { return true; }
-    /// The id by which the community service knows this installation.
+    /// The id by which the community service knows this installation: a key that only the two know, never shown.
     static std::string local_visiterId();
+    /// The code by which a player names this installation to the operator, made from the id one way.
+    static std::string local_gameCode();
     /// Copies the text to the clipboard.
-    static void copy_visiterId(const std::string& text);
+    static void copyText(const std::string& text);
     static std::string Device_Model();
     /// Above 0 when there is a network.
     static int networkConnetType();

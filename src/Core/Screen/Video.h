@@ -41,7 +41,7 @@ public:
     using Image = Paint::Image;
     enum class Font { kSmall = 0, kLarge = 1, kSmallInverse = 2, kMini = 3 };
     enum class TipColor { kBlack = 0, kRed = 1, kGreen = 2 };
-    enum class AccountForm { kLogin = 0, kRegister = 1, kResetPassword = 2 };
+    enum class AccountForm { kLogin = 0, kRegister = 1, kResetPassword = 2, kDeleteAccount = 3 };
 
     static constexpr int kWidth = 160;
     static constexpr int kHeight = 80;
