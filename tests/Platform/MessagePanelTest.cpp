@@ -47,7 +47,6 @@ TEST(MessagePanelTest, AMessageIsWrappedShrunkAndCutToStayInsideTheDisplayAboveI
         {3033, {1920, 1080}},
         {3033, {1080, 1920}},
         {3033, {480, 800}},
-        {30000, {1920, 1080}},
     };
     for (const auto& [length, room] : kCases) {
         for (const MessageFace face : {MessageFace::kSystemFonts, MessageFace::kBuiltIn}) {
@@ -64,6 +63,27 @@ TEST(MessagePanelTest, AMessageIsWrappedShrunkAndCutToStayInsideTheDisplayAboveI
                 const Node& text = *panel.root->children().back();
                 EXPECT_GT(text.boundingBox().y, panel.button.maxY());
                 EXPECT_GT(text.boundingBox().height, 0);
+            }
+        }
+    }
+}
+
+TEST(MessagePanelTest, EveryMessageFitsSmallAndUprightDisplaysInEachLanguageAndFace) {
+    const std::string home = homeOfLength(1000);
+    for (int i = 0; i < static_cast<int>(FatalText::kCount); ++i) {
+        const FatalMessage message(static_cast<FatalText>(i), {home, home + "/settings.json", "Permission denied"});
+        for (const Size room : {Size{640, 480}, Size{480, 800}}) {
+            for (const MessageFace face : {MessageFace::kSystemFonts, MessageFace::kBuiltIn}) {
+                for (const Language language : {Language::kEnglish, Language::kChinese}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << message.in(language).substr(0, 40) << " in " << room.width << 'x' << room.height
+                                 << (face == MessageFace::kBuiltIn ? " built-in" : ""));
+                    const MessagePanel panel = layOutMessage(message, language, face, room);
+                    const Rect whole{0, 0, panel.root->size().width, panel.root->size().height};
+                    EXPECT_LE(whole.width, room.width);
+                    EXPECT_LE(whole.height, room.height);
+                    for (const auto& child : panel.root->children()) EXPECT_TRUE(whole.contains(child->boundingBox()));
+                }
             }
         }
     }

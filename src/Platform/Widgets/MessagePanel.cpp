@@ -129,18 +129,45 @@ Layout layOutText(std::u32string_view text, Lettering lettering, Size room) {
     return {lettering, lettering.wrap(text, width)};
 }
 
+bool fits(const Layout& layout, Size room) {
+    return layout.panel().height <= room.height;
+}
+
+/// The layout for the largest value from `least` up to but not including `most` that fits the room, found by halving,
+/// since a larger value never takes less room; that for `least` when none does.
+template <typename LayOut>
+Layout largestFitting(std::size_t least, std::size_t most, const LayOut& layOut, Size room) {
+    Layout best = layOut(least);
+    while (most - least > 1 && fits(best, room)) {
+        const std::size_t middle = least + (most - least) / 2;
+        Layout tried = layOut(middle);
+        if (fits(tried, room)) {
+            least = middle;
+            best = std::move(tried);
+        } else {
+            most = middle;
+        }
+    }
+    return best;
+}
+
 /// The largest size at which the text fits the room's height, no smaller than the face allows.
 Layout shrunkToFit(std::u32string_view text, MessageFace face, Size room) {
-    const bool builtIn = face == MessageFace::kBuiltIn;
-    Layout layout = layOutText(text, {face, builtIn ? kBuiltInScale : kFontSize}, room);
-    if (builtIn) return layout.panel().height > room.height ? layOutText(text, {face, 1}, room) : layout;
-    // A smaller font takes fewer lines as well as lower ones, so one step down by the share of the height is enough
-    // more often than not; a second pass catches the rest.
-    for (int pass = 0; pass < 2 && layout.panel().height > room.height; ++pass) {
-        const float share = room.height / layout.panel().height;
-        layout = layOutText(text, {face, std::max(kSmallestFontSize, layout.lettering.size * share)}, room);
+    if (face == MessageFace::kBuiltIn) {
+        Layout layout = layOutText(text, {face, kBuiltInScale}, room);
+        return fits(layout, room) ? layout : layOutText(text, {face, 1}, room);
     }
-    return layout;
+    Layout layout = layOutText(text, {face, kFontSize}, room);
+    if (fits(layout, room)) return layout;
+    // In steps of half a point from the smallest size.
+    constexpr float kStep = 0.5F;
+    const auto steps = static_cast<std::size_t>((kFontSize - kSmallestFontSize) / kStep);
+    return largestFitting(
+        0, steps,
+        [&](std::size_t step) {
+            return layOutText(text, {face, kSmallestFontSize + static_cast<float>(step) * kStep}, room);
+        },
+        room);
 }
 
 /// Keeps the lines that fit the room's height, the last of them ending in an ellipsis to tell that more was cut.
@@ -159,30 +186,14 @@ Layout fittedText(const FatalMessage& message, Language language, MessageFace fa
     const auto attempt = [&](std::size_t longestName) {
         return shrunkToFit(drawable(message.in(language, longestName), face), face, room);
     };
-    const auto fits = [&](const Layout& layout) { return layout.panel().height <= room.height; };
     Layout layout = attempt(FatalMessage::kWhole);
-    if (fits(layout)) return layout;
-    // The longest names that still let it fit, found by halving.
+    if (fits(layout, room)) return layout;
+    // Shorter than this, a name says too little to be worth its room.
     constexpr std::size_t kShortestName = 9;
-    std::size_t fitting = kShortestName;
-    std::size_t tooLong = message.longestName();
-    if (tooLong <= fitting) {
-        dropLinesBelow(layout, room, face);
-        return layout;
-    }
-    Layout best = attempt(fitting);
-    while (tooLong - fitting > 1 && fits(best)) {
-        const std::size_t middle = fitting + (tooLong - fitting) / 2;
-        Layout tried = attempt(middle);
-        if (fits(tried)) {
-            fitting = middle;
-            best = std::move(tried);
-        } else {
-            tooLong = middle;
-        }
-    }
-    dropLinesBelow(best, room, face);
-    return best;
+    if (message.longestName() > kShortestName)
+        layout = largestFitting(kShortestName, message.longestName(), attempt, room);
+    dropLinesBelow(layout, room, face);
+    return layout;
 }
 
 std::shared_ptr<Shape> buttonShape(const Rect& place) {
