@@ -78,7 +78,7 @@ said() {
 if [[ $mode == long ]]; then
     for locale in en_US.UTF-8 zh_CN.UTF-8; do
         for fonts in "" "FONTCONFIG_FILE=$top/no-fonts.conf"; do
-            refuse LANG=$locale $fonts
+            refuse "LANG=$locale" ${fonts:+"$fonts"}
             if [[ $locale == zh_* ]]; then said '中的 "storeKey" 解密'; else said 'do not decipher with the "storeKey"'; fi
             language=en
             [[ $locale == zh_* && -z $fonts ]] && language=zh
