@@ -57,15 +57,19 @@ ended() {
 }
 
 # The window lies inside the screen and shows its message whole in that language; its geometry is left in X, Y,
-# WIDTH and HEIGHT.
+# WIDTH and HEIGHT. A slow build may take a few seconds to lay a long message out.
 shown() {
     local language=$1
     shift
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    ((X >= 0 && Y >= 0 && X + WIDTH <= screenWidth && Y + HEIGHT <= screenHeight)) ||
-        fail "the window, ${WIDTH}x$HEIGHT+$X+$Y, is off the screen"
-    xwd -id "$window" -silent | "$python" "$scripts/xwd_png.py" "$top/message.png"
-    "$python" "$scripts/message_picture.py" "$top/message.png" "$language" "$@" || fail "the window is drawn wrong"
+    for _ in $(seq 20); do
+        eval "$(xdotool getwindowgeometry --shell "$window")"
+        ((X >= 0 && Y >= 0 && X + WIDTH <= screenWidth && Y + HEIGHT <= screenHeight)) ||
+            fail "the window, ${WIDTH}x$HEIGHT+$X+$Y, is off the screen"
+        xwd -id "$window" -silent | "$python" "$scripts/xwd_png.py" "$top/message.png"
+        "$python" "$scripts/message_picture.py" "$top/message.png" "$language" "$@" 2>"$top/drawn" && return
+        sleep 0.5
+    done
+    fail "the window is drawn wrong: $(cat "$top/drawn")"
 }
 
 # Standard error says it in that language.
