@@ -143,7 +143,7 @@ for i in "${!cases[@]}"; do
     read -r language settings <<<"${cases[i]}"
     # shellcheck disable=SC2086 # each case is a list of assignments
     refuse $settings
-    if [[ $language == zh ]]; then said 'settings.json：这不是一个 JSON 对象'; else said 'settings.json: it is not a JSON object'; fi
+    if [[ $language == zh ]]; then said 'settings.json：内容不是一个 JSON 对象'; else said 'settings.json: it is not a JSON object'; fi
     shown "$language"
     key=${keys[i % ${#keys[@]}]}
     xdotool windowfocus --sync "$window" key "$key"
@@ -154,7 +154,7 @@ done
 # Where no font can be opened, the window tells it in English in the game's own letters, and the terminal still in the
 # locale's language.
 refuse LANG=zh_CN.UTF-8 "FONTCONFIG_FILE=$top/no-fonts.conf"
-said 'settings.json：这不是一个 JSON 对象'
+said 'settings.json：内容不是一个 JSON 对象'
 shown en
 kill -TERM "$game"
 ended "on SIGTERM"
