@@ -4,7 +4,7 @@
 #include "Platform/Sdl/MessageWindow.h"
 
 int main(int argc, char** argv) {
-    platform::setFatalTeller([](const std::string& message) {
+    platform::setFatalTeller([](const platform::FatalMessage& message) {
         platform::showMessageWindow({.title = GameApp::kTitle, .icon = GameApp::kIcon}, message);
     });
     return runGame(argc, argv);

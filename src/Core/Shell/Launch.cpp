@@ -16,7 +16,7 @@ platform::Size preferredWindow(platform::Size display) {
     return landscape ? platform::Size{1136, 640} : platform::Size{640, 960};
 }
 
-int fail(const std::string& reason) {
+int fail(const platform::FatalMessage& reason) {
     return platform::tellFatal("gooseridge", reason);
 }
 
@@ -36,14 +36,14 @@ int runGame(int argc, const char* const* argv) try {
     } catch (const CLI::Success& done) {
         return flags.exit(done);
     } catch (const CLI::ParseError& refused) {
-        return fail(refused.what());
+        return fail({platform::FatalText::kBadCommandLine, {refused.what()}});
     }
 
     const std::optional<platform::Size> size = platform::parseWindowSize(window);
     if (!window.empty() && !size)
-        return fail("--window wants " + platform::windowSizeRule() + ", not \"" + window + '"');
+        return fail({platform::FatalText::kBadWindowSize, {platform::windowSizeRule(), window}});
 
-    std::string error;
+    platform::FatalMessage error;
     const std::unique_ptr<Environment> environment = Environment::open(options, error);
     if (!environment) return fail(error);
     GameApp game;
@@ -53,5 +53,5 @@ int runGame(int argc, const char* const* argv) try {
     };
     return platform::runInWindow(game, place, error) ? 0 : fail(error);
 } catch (const std::exception& error) {
-    return fail(error.what());
+    return fail({platform::FatalText::kUnexpectedError, {error.what()}});
 }

@@ -207,8 +207,8 @@ std::optional<Size> parseWindowSize(std::string_view text) {
     return Size{static_cast<float>(width), static_cast<float>(height)};
 }
 
-std::string windowSizeRule() {
-    return format("a width and a height of %d to %d pixels, such as 1136x640", kSmallestSide, kLargestSide);
+FatalMessage windowSizeRule() {
+    return {FatalText::kWindowSizeRule, {std::to_string(kSmallestSide), std::to_string(kLargestSide)}};
 }
 
 Rect placeWindow(Rect room, Size wanted, const SmallestWindows& smallest) {
@@ -230,18 +230,18 @@ Rect placeWindow(Rect room, Size wanted, const SmallestWindows& smallest) {
             size.width, size.height};
 }
 
-bool runInWindow(Application& application, const std::function<Rect(Rect room)>& place, std::string& error) {
-    const auto fail = [&](const std::string& reason) {
+bool runInWindow(Application& application, const std::function<Rect(Rect room)>& place, FatalMessage& error) {
+    const auto fail = [&](const FatalMessage& reason) {
         error = reason;
         return false;
     };
     const VideoSystem video;
-    if (!video.hasDisplay()) return fail("There is no display to open the window on.");
-    if (!hasChineseFont()) return fail("No font with Chinese characters is installed; fonts-noto-cjk has one.");
+    if (!video.hasDisplay()) return fail(FatalText::kNoDisplay);
+    if (!hasChineseFont()) return fail(FatalText::kNoChineseFont);
     const Rect first = place(usableRoom(nullptr));
     const WindowHandle window = openWindow(first);
     const RendererHandle renderer(window ? SDL_CreateRenderer(window.get(), -1, 0) : nullptr);
-    if (!renderer) return fail(std::string("The window could not be opened: ") + SDL_GetError());
+    if (!renderer) return fail({FatalText::kWindowUnopened, {SDL_GetError()}});
     // After the renderer, which on X11 lets the window manager shift the window once more by its frame.
     const Rect room = usableRoom(window.get());
     const Rect placed = fitInsideFrame(*window, first, room, place);
@@ -250,7 +250,7 @@ bool runInWindow(Application& application, const std::function<Rect(Rect room)>&
     quitOnHangUp();
     SDL_StopTextInput();
     Director::instance().setFrameSize(placed.size());
-    if (!application.applicationDidFinishLaunching()) return fail("The game could not start.");
+    if (!application.applicationDidFinishLaunching()) return fail(FatalText::kGameDidNotStart);
     dress(*window);
     keepLegible(*window, *renderer, room);
     MainLoop(application, *window, *renderer).run();

@@ -41,7 +41,8 @@ std::map<std::string, std::string> filesIn(const fs::path& folder) {
 /// Runs the game's command line, which is to fail, and answers the messages that it asked a box for.
 std::vector<std::string> launchRefused(const std::vector<std::string>& flags) {
     std::vector<std::string> shown;
-    platform::setFatalTeller([&shown](const std::string& message) { shown.push_back(message); });
+    platform::setFatalTeller(
+        [&shown](const platform::FatalMessage& message) { shown.push_back(message.in(platform::Language::kEnglish)); });
     std::vector<const char*> arguments{"gooseridge"};
     for (const std::string& flag : flags) arguments.push_back(flag.c_str());
     EXPECT_EQ(runGame(static_cast<int>(arguments.size()), arguments.data()), 1);
@@ -75,7 +76,7 @@ TEST(LaunchTest, AMessageThatEndsTheGameIsShownInABoxAndTheHomeIsLeftAsItWas) {
          "needs to write in its home folder"},
         {nullptr,
          [&] {
-             std::string error;
+             platform::FatalMessage error;
              running = Environment::open({home.path()}, error);
          },
          inHome, "already running"},
@@ -157,7 +158,7 @@ TEST(WindowPlacementTest, ASizeThatNoWindowCouldHaveIsRefusedWithTheSmallest) {
     for (const char* text : {"159x640", "640x8193", "640", "x", "640x960x2", "-640x960"})
         EXPECT_FALSE(platform::parseWindowSize(text)) << text;
     EXPECT_EQ(platform::parseWindowSize("160x8192"), (Size{160, 8192}));
-    EXPECT_NE(platform::windowSizeRule().find("160"), std::string::npos);
+    EXPECT_NE(platform::windowSizeRule().in(platform::Language::kEnglish).find("160"), std::string::npos);
 }
 
 }  // namespace
