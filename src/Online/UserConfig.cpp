@@ -97,8 +97,10 @@ void UserConfig::saveToFile() {
     if (!_mails.empty()) blob.emplace_back(kMailsKey, std::move(mails));
     if (!_marks.empty()) blob.emplace_back(kMarksKey, Json::Array(_marks.begin(), _marks.end()));
     if (!_onlineParams.empty()) blob.emplace_back(kParametersKey, Json::fromTexts(_onlineParams));
-    const std::string cipher = platform::DES_ECB_Encrypt(Json(std::move(blob)).write(), AppConfig::current().configKey);
-    if (!cipher.empty()) Setting::saveSafe(entryName(), platform::encodeBase64(cipher));
+    // The mails make up most of it, and most saves change none of them.
+    static platform::DesEncipherer encipherer(platform::DesEncipherer::Mode::kEcb);
+    const std::string& cipher = encipherer.encipher(Json(std::move(blob)).write(), AppConfig::current().configKey);
+    Setting::saveSafe(entryName(), platform::encodeBase64(cipher));
 }
 
 void UserConfig::checkMails() {

@@ -159,6 +159,9 @@ public:
     bool loadStr(const std::string& text);
     /// Whether a text received from elsewhere looks like a save string.
     static bool checkStr(const std::string& text);
+    /// Whether two save strings are the same but for what goes on changing in a still game by itself: the minutes
+    /// played, and the food and water that run down.
+    static bool sameBesidesClocks(std::string_view one, std::string_view other);
     /// Puts the record into the current save slot; refuses to overwrite a newer build's save.
     bool Save() const;
     /// Loads the current save slot, adopting a legacy save once; false when there is no hero.
