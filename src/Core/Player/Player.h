@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -220,6 +221,11 @@ public:
     bool GainOneItemWithOffQuality(int id, int qualityOffset) { return indexWithGainOneItem(id, qualityOffset) >= 0; }
     /// Gains one piece and answers its slot; -1 when there is no room.
     int indexWithGainOneItem(int id, int qualityOffset);
+    /// What the hero is told when something he would gain does not fit.
+    static constexpr const char* kBagFull = "背包已满";
+    /// Pays with `pay`, which takes from the bag or the box, and gains one piece in return; when the piece does not fit
+    /// even then, gives back all that was paid and answers false.
+    bool tradeForOne(int id, const std::function<void()>& pay);
 
     /// Removes up to `count` pieces of an item, worn ones last.
     void LoseItem(int id, int count);
