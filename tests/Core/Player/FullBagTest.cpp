@@ -1,10 +1,13 @@
 #include <functional>
 
 #include "Core/Map/Gathering.h"
+#include "Core/Menus/UIExt.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/Ids.h"
 #include "Ext/Town/Qixiazhen.h"
 #include "Ext/Town/Town.h"
+#include "Online/Daily/Activity.h"
+#include "Online/Daily/SignDaysUnit.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -49,6 +52,22 @@ TEST_F(FullBagTest, WhatCannotFitTakesNothingAndSaysTheBagIsFull) {
              run("wait 0\nexpect 背包已满\nleave confirm");
          },
          "is hp 1000\nis item[Firewood] 0"},
+        {"what a fight or a talk earns, given as far as the bag holds it", [](Player&) {},
+         [] {
+             EXPECT_EQ(daily::grantItems({{ItemId::kBun, 3}, {ItemId::kCarp, 2}}), "鲤鱼×2，背包已满");
+         },
+         "is item[Bun] 0\nis item[Carp] 42"},
+        {"a week's sign-in of a piece of the militia's suit", [](Player&) {},
+         [] { EXPECT_EQ(SignDaysUnit("44:2,236,1").runDaysUnitOper(0, DaysUnitOper::kGrant), SignDaysUnit::kBagFull); },
+         "is item[236] 0"},
+        {"an enriched sword broken down for more than its slot holds",
+         [](Player& hero) { hero.GainOneItem(ItemId::kBlueEdgeSword); },
+         [this] {
+             run("enrich BlueEdgeSword 4 8");
+             UIExt::do_item_decompose(hero.ExistItem(ItemId::kBlueEdgeSword, 1), true);
+             run("wait 0\nkey confirm\nexpect 背包已满\nleave confirm");
+         },
+         "is item[BlueEdgeSword] 1\nis item[ScarletStone] 0"},
     };
     for (const Case& row : kCases) {
         SCOPED_TRACE(row.what);
@@ -59,6 +78,16 @@ TEST_F(FullBagTest, WhatCannotFitTakesNothingAndSaysTheBagIsFull) {
         run(row.after);
         for (BagSlot& slot : hero.bag()) slot = {};
     }
+}
+
+// A slot that the payment empties takes what comes in return.
+TEST_F(FullBagTest, WhatThePaymentMakesRoomForIsGiven) {
+    run("give Carp 30");
+    fillTheBag();
+    run("meet Jose\nkey confirm 2\nleave confirm\nis item[Carp] 0\nis item[BlueEdgeSword] 1");
+    run("enrich BlueEdgeSword 2 5");
+    UIExt::do_item_decompose(hero.ExistItem(ItemId::kBlueEdgeSword, 1), true);
+    run("wait 0\nkey confirm\nreject 背包已满\nleave confirm\nis item[BlueEdgeSword] 0\nis item[ScarletStone] 12");
 }
 
 }  // namespace
