@@ -68,6 +68,8 @@ TEST_F(FullBagTest, WhatCannotFitTakesNothingAndSaysTheBagIsFull) {
              run("wait 0\nkey confirm\nexpect 背包已满\nleave confirm");
          },
          "is item[BlueEdgeSword] 1\nis item[ScarletStone] 0"},
+        {"the angler's basket won in a fight, which stays where it fell", [](Player&) {},
+         [this] { run("fight Jose\nwin\nexpect 背包已满\nleave confirm"); }, "is item[FishBasket] 0\nis battle 0"},
     };
     for (const Case& row : kCases) {
         SCOPED_TRACE(row.what);
