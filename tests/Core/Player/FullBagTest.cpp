@@ -68,6 +68,18 @@ TEST_F(FullBagTest, WhatCannotFitTakesNothingAndSaysTheBagIsFull) {
              run("wait 0\nkey confirm\nexpect 背包已满\nleave confirm");
          },
          "is item[BlueEdgeSword] 1\nis item[ScarletStone] 0"},
+        {"the young chef's album for a dish, which he owes until there is room",
+         [](Player& hero) {
+             town::temp(TownTemp::kWishedDish) = ItemId::kLionsHead;
+             for (int dish = 0; dish < 2; ++dish) hero.GainOneItem(ItemId::kLionsHead);
+         },
+         [this] {
+             run("roll 0");
+             Qixiazhen::XDJ_talk_xiaodangjia();
+             run("until confirm 背包已满\nleave confirm");
+             EXPECT_EQ(town::temp(TownTemp::kWishedDish), ItemId::kLionsHead);
+         },
+         "is item[LionsHead] 2\nis item[CardAlbum] 0"},
         {"the angler's basket won in a fight, which stays where it fell", [](Player&) {},
          [this] { run("fight Jose\nwin\nexpect 背包已满\nleave confirm"); }, "is item[FishBasket] 0\nis battle 0"},
     };
