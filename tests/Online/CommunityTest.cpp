@@ -13,6 +13,7 @@
 #include "Online/Online.h"
 #include "Online/VskCloud.h"
 #include "Platform/Ciphers.h"
+#include "Platform/Device/Clock.h"
 #include "Platform/Net/Http.h"
 #include "Platform/Strings.h"
 #include "support/Extent.h"
@@ -114,6 +115,28 @@ TEST_F(CommunityTest, TheStoredConfigurationIsReadLenientlyAndLosesOnlyItsExpire
               R"({"k1":0,"k2":"","k3":"","k4":12,"k5":0,"k6":"","k7":true,"k8":"","k9":"","k10":"","k11":0,"k12":0,)"
               R"("k13":"","k14":"","k15":"","k16":"","k17":0,"k18":0,"k19":"kept",)"
               R"("k20":[{"eptime":"2026-1-2 0:0:0","id":"2"}],"k21":["ab"],"k22":{"p":"q"}})");
+}
+
+// The mails' dates come from the service, which writes them without leading zeroes; whatever else comes is read as
+// far as it goes, and a date that stops short is none.
+TEST_F(CommunityTest, AMailsDateIsReadInTheZoneOfTheGamesAndOnlyWhole) {
+    const int offset = platform::standardZoneOffset();
+    const std::pair<const char*, std::int64_t> kDates[] = {
+        {"2026-1-2 0:0:0", 1767312000 - offset},
+        {"2026-01-02 00:00:00", 1767312000 - offset},
+        {"2026-1-1 12:0:0", 1767268800 - offset},
+        {" 2026-1-2   3:4:5 trailing", 1767312000 - offset + 3 * 3600 + 4 * 60 + 5},
+        {"2026-1-2 0:0:0x", 1767312000 - offset},
+        {"2026-1-2 0:0:123", 1767312000 - offset + 12},
+        {"2026-1-2 0:0", 0},
+        {"2026-1-2T0:0:0", 0},
+        {"2026/1/2 0:0:0", 0},
+        {"", 0},
+        {"+2026-1-2 0:0:0", 0},
+        {"2026-+1-2 0:0:0", 1767312000 - offset},
+        {"2026-1-2 0:-:0", 0},
+    };
+    for (const auto& [date, expected] : kDates) EXPECT_EQ(UserConfig::unixtime(date), expected) << date;
 }
 
 TEST_F(CommunityTest, ASaveGoesToTheCloudFromLevelThirtyAndOnlyAUsableOneComesBack) {

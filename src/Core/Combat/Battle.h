@@ -349,6 +349,9 @@ private:
     void collectLoot();
     void settleWin(const EndCallback& onEnd);
     void payOut(int money);
+    /// Leaves out of the loot the pieces that the bag has no room for, which stay where they fell; false when there
+    /// were any.
+    bool keepWhatFits();
     void rollBackOpponent();
 
     int m_followUpMove = -1;

@@ -133,14 +133,35 @@ void Battle::settleWin(const EndCallback& onEnd) {
     LREventListener::setEnable(true);
     TaskEnd(opponentId, [self = shared_from_this(), onEnd](int) {
         const int money = NPC::isValid(self->opponentId) ? NPC::NPC_attrib[self->opponentId].money : 0;
+        const bool allFit = self->keepWhatFits();
         std::vector<UI::Spoil> spoils;
-        for (const NpcItem& item : self->loot) spoils.push_back({item.id, item.count});
+        for (const NpcItem& item : self->loot)
+            if (item.count > 0) spoils.push_back({item.id, item.count});
         Video::VideoClear();
-        UI::BattleWin(money, spoils, [self, onEnd, money](int) {
+        UI::BattleWin(money, spoils, !allFit, [self, onEnd, money](int) {
             self->payOut(money);
             onEnd(kOver);
         });
     });
+}
+
+bool Battle::keepWhatFits() {
+    const Player& hero = *Player::si();
+    std::vector<ItemGain> pieces;
+    bool allFit = true;
+    for (NpcItem& item : loot) {
+        if (item.id < 1 || itemRow(item.id).isGemPriced()) continue;
+        int fitting = 0;
+        for (; fitting < item.count; ++fitting) {
+            pieces.push_back({item.id});
+            if (hero.canGainItems(pieces) == 0) continue;
+            pieces.pop_back();
+            break;
+        }
+        allFit = allFit && fitting == item.count;
+        item.count = fitting;
+    }
+    return allFit;
 }
 
 void Battle::payOut(int money) {

@@ -15,6 +15,10 @@ public:
     /// Writes the time stamp, the user configuration and the hero to the disk; false when the hero was refused or the
     /// write failed.
     static bool saveAllData();
+    /// The timer's save: the same, but a save that differs from the last one written only in what a still game changes
+    /// by itself (the minutes played, the food and water that run down, and the time of the save) waits until that one
+    /// is five minutes old, so that a still game is quiet.
+    static bool autosave();
     /// Tells the player, without stopping the game, when writing the store begins to fail and when it works again,
     /// whichever write it was; for the store to call after each.
     static void tellOfWriting(bool written);
