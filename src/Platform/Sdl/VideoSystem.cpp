@@ -6,8 +6,13 @@
 #include <wayland-client.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
+
+// Last, for its macros.
+#include <X11/Xlib.h>
 
 namespace platform {
 namespace {
@@ -66,6 +71,21 @@ void keepOffMissingSessionBus() {
     // The D-Bus library connects to nothing at this address, and starts nothing; programs that a link is opened with
     // inherit it, and find no bus either way.
     if (!hasSessionBus()) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+}
+
+void whenDisplayIsLost(std::function<void()> lastWords) {
+    static std::function<void()> said;
+    said = std::move(lastWords);
+    if (!said) {
+        XSetIOErrorHandler(nullptr);
+        return;
+    }
+    // Xlib ends the process itself if this returns.
+    XSetIOErrorHandler([](Display*) -> int {
+        std::fputs("The display went away; the game is saved.\n", stderr);
+        said();
+        std::exit(0);
+    });
 }
 
 VideoSystem::VideoSystem() {

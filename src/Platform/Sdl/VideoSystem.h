@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,10 @@ namespace platform {
 /// inhibitor, input methods, the window's frame on Wayland) from starting one: a game starts no other program. To be
 /// called before any thread starts, as it sets the environment.
 void keepOffMissingSessionBus();
+
+/// When the X server goes away under the window, Xlib ends the process; `lastWords` are run first, and then the
+/// process ends with status 0, as when it is told to end. Nothing runs them any more once they are empty.
+void whenDisplayIsLost(std::function<void()> lastWords);
 
 /// SDL's video side, for as long as this object lives. SDL turns SIGINT and SIGTERM into a request to quit meanwhile.
 class VideoSystem {

@@ -217,6 +217,18 @@ private:
     bool m_inBackground = false;
 };
 
+/// Saves the game, as on SIGTERM, when the X server goes away under it, for as long as this object lives; no event of
+/// SDL's says so.
+class SavedWhenDisplayIsLost {
+public:
+    explicit SavedWhenDisplayIsLost(Application& application) {
+        whenDisplayIsLost([&application] { application.applicationDidEnterBackground(); });
+    }
+    SavedWhenDisplayIsLost(const SavedWhenDisplayIsLost&) = delete;
+    SavedWhenDisplayIsLost& operator=(const SavedWhenDisplayIsLost&) = delete;
+    ~SavedWhenDisplayIsLost() { whenDisplayIsLost({}); }
+};
+
 /// Names the window and gives it its icon, once the application has set its title and its search path.
 void dress(SDL_Window& window) {
     SDL_SetWindowTitle(&window, Director::instance().title().c_str());
@@ -278,6 +290,7 @@ bool runInWindow(Application& application, const std::function<Rect(Rect room)>&
     if (!application.applicationDidFinishLaunching()) return fail("The game could not start.");
     dress(*window);
     Placement placement(*window, *renderer, room, place);
+    const SavedWhenDisplayIsLost saved(application);
     MainLoop(application, *window, *renderer, placement).run();
     return true;
 }
