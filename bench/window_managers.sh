@@ -11,7 +11,11 @@ measure() {
     local manager=$1
     # shellcheck disable=SC2016 # expanded by the inner shell
     xvfb-run --auto-servernum --server-args '-screen 0 1600x1200x24' bash -c '
-        if [[ $1 != none ]]; then
+        if [[ $1 == xfwm4 ]]; then
+            # It keeps its settings in a daemon on a session bus of its own.
+            dbus-run-session xfwm4 >/dev/null 2>&1 &
+            sleep 2
+        elif [[ $1 != none ]]; then
             "$1" >/dev/null 2>&1 &
             # It names itself before it has taken charge of the display.
             sleep 2
