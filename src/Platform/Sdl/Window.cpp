@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <future>
 #include <utility>
 
 #include "Platform/Device/Log.h"
@@ -274,9 +275,12 @@ bool runInWindow(Application& application, const std::function<Rect(Rect room)>&
         error = reason;
         return false;
     };
+    // The fonts are found while SDL starts: each takes a while, and neither needs the other.
+    std::future<bool> chinese = std::async(std::launch::async, hasChineseFont);
     const VideoSystem video;
+    const bool hasFont = chinese.get();
     if (!video.hasDisplay()) return fail(video.whyNoDisplay());
-    if (!hasChineseFont()) return fail("No font with Chinese characters is installed; fonts-noto-cjk has one.");
+    if (!hasFont) return fail("No font with Chinese characters is installed; fonts-noto-cjk has one.");
     const Rect room = displayRoom(nullptr);
     const Rect first = place(room);
     const WindowHandle window = openWindow(first);
