@@ -82,7 +82,7 @@ void whenDisplayIsLost(std::function<void()> lastWords) {
     }
     // Xlib ends the process itself if this returns.
     XSetIOErrorHandler([](Display*) -> int {
-        std::fputs("The display went away; the game is saved.\n", stderr);
+        std::fputs("The display went away; the game ends as when it is told to.\n", stderr);
         said();
         std::exit(0);
     });

@@ -73,9 +73,9 @@ void keepLegible(SDL_Window& window, SDL_Renderer& renderer, const Rect& room) {
                        static_cast<float>(grownWidth), static_cast<float>(grownHeight)});
 }
 
-/// Places the window from what is known at once, and again when the window manager says how thick a frame it has put
-/// round it, so that the frame as well fits the display. Without a window manager that never happens, and nothing
-/// waits for it.
+/// Keeps legible a window that was opened where what is known at once puts it, and places it again when the window
+/// manager says how thick a frame it has put round it, so that the frame as well fits the display. Without a window
+/// manager that never happens, and nothing waits for it.
 class Placement {
 public:
     Placement(SDL_Window& window, SDL_Renderer& renderer, const Rect& room, std::function<Rect(Rect room)> place)
