@@ -40,6 +40,9 @@ enum class FatalText {
     kSavesUndeciphered,
     kAccountUndeciphered,
     kNoDisplay,
+    kWaylandWithoutSeat,
+    /// Not fatal: what the terminal is told when the display goes away and the game saves and ends.
+    kDisplayLost,
     kNoChineseFont,
     kWindowUnopened,
     kGameDidNotStart,

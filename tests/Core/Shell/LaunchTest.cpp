@@ -21,6 +21,10 @@ void PrintTo(const Rect& rect, std::ostream* out) {
     *out << rect.width << 'x' << rect.height << " at " << rect.x << ',' << rect.y;
 }
 
+void PrintTo(const Size& size, std::ostream* out) {
+    *out << size.width << 'x' << size.height;
+}
+
 }  // namespace platform
 
 namespace fs = std::filesystem;
@@ -151,6 +155,40 @@ TEST(WindowPlacementTest, TheFirstWindowIsCentredInsideTheDisplayInTheOrientatio
         const Rect window = platform::placeWindow(room, wanted, smallest);
         EXPECT_EQ(window, placed);
         EXPECT_TRUE(room.contains(window));
+    }
+}
+
+TEST(WindowPlacementTest, TheFirstWindowTakesAShareOfTheDisplayThatGrowsWithItInWholeQuarters) {
+    const platform::SmallestWindows smallest{kSmallestUprightWindow, kSmallestWindowOnItsSide};
+    const struct {
+        Size display;
+        Size onItsSide;
+        Size upright;
+    } kCases[] = {
+        // Smaller than the smallest windows: as large as their shapes fit.
+        {{640, 480}, {640, 360}, {320, 480}},
+        {{800, 600}, {761, 429}, {400, 600}},
+        // The usual window, shrunk where it does not fit with a little to spare.
+        {{1024, 768}, {942, 530}, {512, 768}},
+        {{1366, 768}, {1136, 640}, {512, 768}},
+        {{1920, 1080}, {1420, 800}, {640, 960}},
+        {{1080, 1920}, {993, 559}, {800, 1200}},
+        {{2560, 1440}, {1704, 960}, {640, 960}},
+        {{3840, 2160}, {2840, 1600}, {960, 1440}},
+        {{2160, 3840}, {1420, 800}, {1600, 2400}},
+        {{7680, 4320}, {5680, 3200}, {2080, 3120}},
+        {{4320, 7680}, {3124, 1760}, {3200, 4800}},
+    };
+    for (const auto& [display, onItsSide, upright] : kCases) {
+        for (const bool side : {true, false}) {
+            SCOPED_TRACE(testing::Message() << display.width << 'x' << display.height << (side ? " on its side" : ""));
+            const Rect room{0, 0, display.width, display.height};
+            const Rect window = platform::placeWindow(room, firstWindow(display, side), smallest);
+            EXPECT_EQ(window.size(), side ? onItsSide : upright);
+            EXPECT_TRUE(room.contains(window));
+            EXPECT_LE(std::abs(2 * window.x + window.width - room.width), 1);
+            EXPECT_LE(std::abs(2 * window.y + window.height - room.height), 1);
+        }
     }
 }
 
