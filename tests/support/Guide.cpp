@@ -17,6 +17,7 @@
 #include "Core/Player/HeroSlots.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/Ids.h"
+#include "Core/Res/Items.h"
 #include "Core/Res/NPC.h"
 #include "Core/Res/Skill.h"
 #include "Core/Res/VeskData.h"
@@ -1210,6 +1211,18 @@ const std::vector<Claim>& claims() {
         list.push_back({"start.html", "各门学到三十级上下才行，那时内力上限已有四百多", "八卦门, 七门同级",
                         "疗伤见效时的内力上限", [](drive::Driver& driver) { return firstHealing(driver).limit; }, 400,
                         499, "点"});
+        // What 何铁手 asks for the two pieces that the first page tells a newcomer to buy.
+        const struct {
+            const char* words;
+            int item;
+            double price;
+        } prices[] = {{"先花四百文到铁匠铺向何铁手买件皮背心穿上", ItemId::kLeatherVest, 400},
+                      {"正好再向何铁手买一把钢刀（六百文）", ItemId::kSteelBlade, 600}};
+        for (const auto& each : prices)
+            list.push_back(
+                {"start.html", each.words, "", Items::item_names[each.item] + "的价钱",
+                 [item = each.item](drive::Driver&) { return static_cast<double>(Items::item_attribs[item].price); },
+                 each.price, each.price, "文"});
         list.push_back({"start.html", "头几回多半是七八十到一百的经验", "经验一百", "村长差事的赏",
                         errandExperience(100), 70, 100, "经验"});
         /// The town's people, fought by the even hero of a level; the list names the odds once, for all its rungs.
@@ -1338,6 +1351,12 @@ const std::vector<Claim>& claims() {
                              "十回里能过六回上下", "八卦门, 铸剑谷之路", "铸剑谷四场",
                              atGate("八卦门", "铸剑谷", step("铸剑谷四场"))));
         // ---- regions.html
+        list.push_back({"regions.html", "经验刚满十万、学足练足的人多半能过", "八卦门, 铸剑谷之路",
+                        "考过铸剑谷四场的场数",
+                        [](drive::Driver& driver) {
+                            return kTenths * atGate("八卦门", "铸剑谷", step("铸剑谷四场"))(driver) / fightsEach;
+                        },
+                        5, 10, "成"});
         const auto regions = [&](const std::string& words, const std::string& phrase, const std::string& sect,
                                  const std::string& gate, const std::string& opponent,
                                  const std::function<bool()>& attempt, std::int64_t exp = 0,
@@ -1505,6 +1524,11 @@ const std::vector<Claim>& claims() {
             leaderAt("红莲教和花间派在一百三十五级上下（经验一百万到一百六十万）", sect, "经验",
                      expAt(sect, "学尽掌门"), 950000, 1650000, "经验");
         }
+        list.push_back(
+            {"sects.html", "在商宝震那里各门学满、八卦刀练到五十，就够了，多半在头一座坛之前", "八卦门, 青龙坛的地图",
+             "师父是商剑鸣",
+             ofHero("八卦门", "青龙坛的地图", [] { return hero().teacher_id == NpcId::kShangJianming ? 1.0 : 0.0; }), 1,
+             1, "真"});
         leaderAt("学尽了他的武功（一百零五级上下）", "八卦门", "战斗等级", levelAt("八卦门", "学尽掌门"), 100, 110,
                  "级");
         for (const char* sect : {"八卦门", "红莲教"})
