@@ -2,10 +2,15 @@
 // for the hero that it describes.
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "Platform/Net/Http.h"
+#include "Platform/Scene/Label.h"
+#include "Platform/Strings.h"
+#include "Platform/Widgets/WebView.h"
 #include "support/GameTest.h"
 #include "support/Guide.h"
 
@@ -273,6 +278,49 @@ TEST(GuideClaims, FindsAPlantedSentenceWithAFigure) {
     for (const auto& each : cases) {
         const std::vector<std::string> found = unclaimed("start.html", page + "<p>" + each.sentence + "</p>");
         EXPECT_EQ(std::ranges::count(found, std::string(each.sentence)), each.states ? 1 : 0) << each.sentence;
+    }
+}
+
+/// The lines of a page as the help screen lays it out in a view `width` wide: on each line, its labels from left to
+/// right.
+std::vector<std::string> laidOut(const std::string& page, float width) {
+    constexpr float kFontSize = 24;
+    constexpr float kHeight = 800;
+    const auto view = std::make_shared<platform::WebView>(platform::Size{width, kHeight}, kFontSize);
+    platform::answerAllRequestsWith(pageText(page));
+    view->loadUrl("http://127.0.0.1/help/" + page);
+    platform::waitForReplies();
+    platform::answerAllRequestsWith(std::nullopt);
+    // From the top down, by the height of each line's labels.
+    std::map<float, std::map<float, std::string>> lines;
+    for (const auto& node : view->content().children())
+        if (const auto* label = dynamic_cast<const platform::Label*>(node.get()))
+            lines[-label->position().y][label->boundingBox().x] += label->text();
+    std::vector<std::string> texts;
+    for (const auto& [height, pieces] : lines) {
+        texts.emplace_back();
+        for (const auto& [left, text] : pieces) texts.back() += text;
+    }
+    return texts;
+}
+
+// The help screen breaks its lines where a reader expects: no line of any page, at any width from a narrow window to
+// the widest column, ends with a mark that opens what follows or begins with one that closes what precedes.
+TEST(GuideLines, NoLineEndsWithAnOpeningMarkOrBeginsWithAClosingOne) {
+    constexpr std::u32string_view kOpening = U"「『（“";
+    constexpr std::u32string_view kClosing = U"」』）”，。、；：？！";
+    constexpr int kNarrowest = 320, kWidest = 1000, kStep = 8;
+    for (const char* page : kPages) {
+        for (int width = kNarrowest; width <= kWidest; width += kStep) {
+            for (const std::string& line : laidOut(page, static_cast<float>(width))) {
+                const std::u32string characters = platform::toCodePoints(line);
+                if (characters.empty()) continue;
+                EXPECT_EQ(kOpening.find(characters.back()), kOpening.npos)
+                    << page << " at " << width << ": ends with an opening mark: " << line;
+                EXPECT_EQ(kClosing.find(characters.front()), kClosing.npos)
+                    << page << " at " << width << ": begins with a closing mark: " << line;
+            }
+        }
     }
 }
 
