@@ -1203,7 +1203,7 @@ const std::vector<Claim>& claims() {
                         "打坐从零到上限的分钟", growingMinutes(3), 1.5, 3, "分"});
         list.push_back({"start.html", "再蓄满一回只要几秒（上限四十时六秒上下，上限越高越久）",
                         "八卦门, 七门 3 级 (上限四十)", "蓄满一回的秒数", fillingSeconds(3), 4, 8, "秒"});
-        list.push_back({"start.html", "内力上限不到五十时，「吸气」只会说「你的内力不够。」", "八卦门, 七门 3 级",
+        list.push_back({"start.html", "内力上限不到五十时，「吸气」只会说「你的内力不够", "八卦门, 七门 3 级",
                         "吸气见效的最低内力上限", breathingLimit, 50, 50, "点"});
         list.push_back({"start.html", "「疗伤」要内功心法加基本内功的一半满四十五", "八卦门, 七门同级",
                         "疗伤见效时的内功心法加基本内功一半",

@@ -173,6 +173,7 @@ const Unmeasured kUnmeasured[] = {
     {"training.html", "经验得有 4×L×L", kStudyRule},
     {"training.html", "要不就是已经比师父高一级了", kStudyRule},
     {"training.html", "请教最多学到比师父高一级", kStudyRule},
+    {"start.html", "你最多学到比它高一级", kStudyRule},
     {"training.html", "铸剑谷的干匠考你四场", kForgeRule},
     {"training.html", "每场把墨邪的气血打到一半以下就算过", kForgeRule},
     {"training.html", "剑、杖、鞭三场就一招武功也使不出", kForgeRule},

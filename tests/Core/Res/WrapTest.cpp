@@ -20,6 +20,7 @@
 #include "Core/Res/Skill.h"
 #include "Core/Res/VeskData.h"
 #include "Core/Screen/Video.h"
+#include "Core/Shell/NewVesk.h"
 #include "Core/Toolkit/Layout.h"
 #include "Platform/Scene/Font.h"
 #include "Platform/Strings.h"
@@ -222,6 +223,17 @@ TEST_F(WrapTest, NoLineOfAnNpcViewBeginsWithAClosingMark) {
         UI::npc_name = NPC::NPC_names[npc];
         expectWellBroken(UI::ViewNPC(npc, true), kNpcView,
                          source(TextTable::kNpcDescriptions, npc) + " " + NPC::NPC_names[npc]);
+    }
+}
+
+// The note beside the attribute being shared stays within the frame, broken well.
+TEST(WrapCheckTest, AttributeNotesFitBesideTheirRows) {
+    constexpr Box kNotes{"attribute note", static_cast<int>(NewVesk::kNotesWidth), NewVesk::kNotesSize};
+    const int lines = static_cast<int>((NewVesk::kNotesBottom - NewVesk::kNotesTop) / (NewVesk::kNotesSize + 1));
+    for (const char* note : NewVesk::Attrib_notes) {
+        const std::vector<std::string> broken = Video::SplitString(note, kNotes.width, kNotes.size);
+        EXPECT_LE(std::ssize(broken), lines) << note;
+        expectNoLineBeginsWithAMark(broken, kNotes, note);
     }
 }
 
