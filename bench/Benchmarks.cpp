@@ -11,12 +11,15 @@
 #include "Measure.h"
 
 #include "Core/Map/Map.h"
+#include "Core/Player/Player.h"
+#include "Core/Player/SafeStore.h"
 #include "Core/Res/Res.h"
 #include "Core/Shell/AppConfig.h"
 #include "Core/Shell/Input.h"
 #include "Core/Shell/LREventListener.h"
 #include "Core/Shell/RunLoop.h"
 #include "Core/Shell/Vesk.h"
+#include "Online/UserConfig.h"
 #include "Online/VskCloud.h"
 #include "Platform/Device/Clock.h"
 #include "Platform/Net/Envelope.h"
@@ -152,7 +155,8 @@ void aMenuKey(State& state) {
     game().run("leave");
 }
 
-/// The medians of the full save and of its floor, a plain write and sync of as many bytes as the store has.
+/// The medians of the full save after a change of the hero's, as when he has played, and of its floor, a plain write
+/// and sync of as many bytes as the store has. A save that changes nothing is not written.
 std::pair<double, double> timeTheFullSave(int rounds) {
     const fs::path home = game().options().home;
     Vesk::WriteSave();
@@ -162,14 +166,56 @@ std::pair<double, double> timeTheFullSave(int rounds) {
         file.write(bytes);
         file.sync();
     };
-    return medians(
-        rounds, [] { return millisecondsOf(Vesk::WriteSave); }, [&] { return millisecondsOf(writeAndSync); });
+    const auto save = [] {
+        ++Player::si()->money;
+        return millisecondsOf(Vesk::WriteSave);
+    };
+    return medians(rounds, save, [&] { return millisecondsOf(writeAndSync); });
+}
+
+/// Where the time of the full save goes, in medians of milliseconds: making the texts of the configuration, the hero
+/// and the store; writing the store, its checksum and sync included; and the rest, the ciphers.
+struct SaveBreakdown {
+    double serialising = 0;
+    double writing = 0;
+    double ciphers = 0;
+};
+
+SaveBreakdown breakTheFullSaveDown(int rounds, double save) {
+    std::vector<double> serialising;
+    std::vector<double> writing;
+    for (int round = 0; round < rounds; ++round) {
+        // The configuration enciphers again only what changed, which is nothing here.
+        serialising.push_back(millisecondsOf([] {
+            UserConfig::getInstance().saveToFile();
+            benchmark::DoNotOptimize(Player::si()->toSaveString());
+            benchmark::DoNotOptimize(platform::Json::fromTexts(SafeStore::storeCache).write());
+        }));
+        writing.push_back(millisecondsOf([round] {
+            platform::KeyValueStore::current->put({{"bench", std::to_string(round)}});
+        }));
+    }
+    SaveBreakdown parts{percentile(serialising, 50), percentile(writing, 50)};
+    parts.ciphers = std::max(save - parts.serialising - parts.writing, 0.0);
+    return parts;
 }
 
 void theFullSave(State& state) {
     const auto figures = timeTheFullSave(200);
     compare(state, "ms", figures);
     state.counters["extra_ms"] = figures.first - figures.second;
+}
+
+/// The full save after one mail of many has changed, the first or the last: the ciphers begin again from the change.
+double timeASaveAfterAMailChanged(int rounds, bool first) {
+    std::vector<StoredMail>& mails = UserConfig::getInstance()._mails;
+    std::vector<double> samples;
+    for (int round = 0; round < rounds; ++round) {
+        StoredMail& mail = first ? mails.front() : mails.back();
+        mail["type"] = mail["type"] == "1" ? "2" : "1";
+        samples.push_back(millisecondsOf(Vesk::WriteSave));
+    }
+    return percentile(samples, 50);
 }
 
 /// The enciphered reply of the service to a fetch of that many mails, each with an attachment and lasting until 2030.
@@ -205,11 +251,20 @@ void theMails(State& state) {
             again.push_back(millisecondsOf(fetch));
         }
         const auto [save, floor] = timeTheFullSave(50);
+        const SaveBreakdown parts = breakTheFullSaveDown(50, save);
         const std::string suffix = "_" + std::to_string(count);
         state.counters["first_fetch_ms" + suffix] = percentile(first, 50);
         state.counters["fetch_ms" + suffix] = percentile(again, 50);
         state.counters["save_ms" + suffix] = save;
         state.counters["save_ratio" + suffix] = save / floor;
+        state.counters["save_serialising_ms" + suffix] = parts.serialising;
+        state.counters["save_ciphers_ms" + suffix] = parts.ciphers;
+        state.counters["save_writing_ms" + suffix] = parts.writing;
+        for (const bool firstMail : {true, false}) {
+            const double changed = timeASaveAfterAMailChanged(50, firstMail);
+            const std::string which = firstMail ? "first" : "last";
+            state.counters["save_" + which + "_mail_ratio" + suffix] = changed / floor;
+        }
     }
     kept = before;
 }

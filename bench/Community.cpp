@@ -1,6 +1,8 @@
-// The community service under load: how fast it saves, and what a long ranking costs its readers and its writers.
+// The community service under load: how fast it saves, what a long ranking costs its readers and its writers, and what
+// a page of many guilds costs.
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "cloud/Database.h"
 #include "cloud/Schema.h"
 #include "cloud/Service.h"
+#include "cloud/Visitors.h"
 #include "drive/TemporaryFolder.h"
 
 namespace {
@@ -24,19 +27,14 @@ constexpr auto kStretch = std::chrono::seconds(3);
 /// About the size of a hero's save in the middle of his journey.
 constexpr std::size_t kSaveBytes = 20000;
 
-/// A service on a file of its own, with a ranking of `rows` rows in challenge 1 and the caller "last" at its foot.
-struct RankedService {
-    explicit RankedService(int rows) {
+/// A service on a file of its own, which `fill` writes into before the service opens it.
+struct FilledService {
+    explicit FilledService(const std::function<void(cloud::Transaction&)>& fill) {
         platform::useSteppedClock(1767240000);
         { cloud::Service made(file); }
         cloud::Database database(file);
         cloud::Transaction db(database);
-        db.run(R"(
-            WITH RECURSIVE players (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM players WHERE n < ?)
-            INSERT INTO damage SELECT 1, 'visitor-' || n, 'name' || n, 60, 200, 1 + abs(random()) % 1000000, 0, n
-            FROM players)",
-               {rows - 1});
-        db.run("INSERT INTO damage VALUES (1, 'visitor-id-of-last', 'last', 60, 200, 0, 0, 0)");
+        fill(db);
         db.commit();
         cloud::recountDamage(database);
         service.emplace(file);
@@ -49,6 +47,40 @@ struct RankedService {
     const drive::TemporaryFolder folder;
     const std::filesystem::path file = folder.path() / "cloud.db";
     std::optional<cloud::Service> service;
+};
+
+/// A ranking of `rows` rows in challenge 1, with the caller "last" at its foot.
+struct RankedService : FilledService {
+    explicit RankedService(int rows)
+        : FilledService([rows](cloud::Transaction& db) {
+              db.run(R"(
+                  WITH RECURSIVE players (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM players WHERE n < ?)
+                  INSERT INTO damage SELECT 1, 'visitor-' || n, 'name' || n, 60, 200, 1 + abs(random()) % 1000000, 0, n
+                  FROM players)",
+                     {rows - 1});
+              db.run("INSERT INTO damage VALUES (1, ?, 'last', 60, 200, 0, 0, 0)",
+                     {cloud::storedVisitor(Client{{}, "last"}.uid())});
+          }) {}
+};
+
+/// `count` guilds of one to five members each, added as a game adds them, so that the guilds count them.
+struct GuildedService : FilledService {
+    explicit GuildedService(int count)
+        : FilledService([count](cloud::Transaction& db) {
+              db.run(R"(
+                  WITH RECURSIVE numbers (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM numbers WHERE n < ?)
+                  INSERT INTO guilds (name, brief) SELECT 'guild' || n, 'a guild' FROM numbers)",
+                     {count});
+              db.run(R"(
+                  WITH RECURSIVE seats (guild, seat) AS (
+                      SELECT id, 0 FROM guilds UNION ALL SELECT guild, seat + 1 FROM seats WHERE seat < guild % 5)
+                  INSERT INTO accounts (name, email, password) SELECT 'player' || guild || '-' || seat, '', ''
+                  FROM seats)");
+              db.run(R"(
+                  INSERT INTO members (account, guild, rank, age, sex, level)
+                  SELECT id, CAST(substr(name, 7) AS INTEGER), iif(name LIKE '%-0', 9, 0), 20, id % 2, id % 100
+                  FROM accounts)");
+          }) {}
 };
 
 double millisecondsSince(Clock::time_point start) {
@@ -74,6 +106,31 @@ void aRankingRequest(State& state) {
             samples.push_back(millisecondsSince(start));
         }
         state.counters[platform::format("ms_%dk", rows / 1000)] = median(samples);
+    }
+}
+
+/// The first page of the guilds, largest first, and the members of one, among three numbers of guilds. The page is of
+/// ten, which even the fewest guilds fill.
+void aGuildListPage(State& state) {
+    constexpr int kRequests = 200;
+    constexpr int kPage = 10;
+    for (const int guilds : {10, 1000, 30000}) {
+        GuildedService guilded(guilds);
+        const Client reader = guilded.client("reader");
+        std::vector<double> list;
+        std::vector<double> members;
+        for (int request = 0; request < kRequests; ++request) {
+            Clock::time_point start = Clock::now();
+            if (reader.data("gonghui_list", {{"pagesize", kPage}}).elements().size() != std::size_t{kPage})
+                return state.SkipWithError("the page is not full");
+            list.push_back(millisecondsSince(start));
+            start = Clock::now();
+            if (reader.data("gonghui_list", {{"pagesize", kPage}, {"groupid", 4}, {"sex", -1}}).elements().size() != 5)
+                return state.SkipWithError("the members are wrong");
+            members.push_back(millisecondsSince(start));
+        }
+        state.counters[platform::format("list_ms_%d", guilds)] = median(list);
+        state.counters[platform::format("members_ms_%d", guilds)] = median(members);
     }
 }
 
@@ -126,4 +183,5 @@ void savesBesideARankingReader(State& state) {
 }  // namespace
 
 MEASURE(aRankingRequest);
+MEASURE(aGuildListPage);
 MEASURE(savesBesideARankingReader);

@@ -57,9 +57,11 @@ void Connection::open() {
     check(status);
     check(sqlite3_busy_timeout(connection, kBusyMilliseconds));
     // A full sync at every commit: what was acknowledged outlives a power cut. The log stays in the file's header once
-    // the writer has set it.
+    // the writer has set it. A commit that takes the log past 1,000 pages folds it back into the file, and the first
+    // commit after that cuts the log down to 4 MiB, so that a busy spell leaves no larger log behind.
     runScript(m_reading ? "PRAGMA query_only = ON"
-                        : "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+                        : "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; "
+                          "PRAGMA wal_autocheckpoint = 1000; PRAGMA journal_size_limit = 4194304");
     m_open = true;
 }
 
@@ -109,6 +111,12 @@ void Database::giveBack(std::unique_ptr<Connection> reader) {
     if (!reader->isOpen()) return;
     const std::lock_guard turn(m_readersTurn);
     m_idleReaders.push_back(std::move(reader));
+}
+
+void Database::vacuum() {
+    const std::lock_guard turn(m_turn);
+    m_writer.reopenIfFailed();
+    m_writer.runScript("VACUUM");
 }
 
 Transaction::Transaction(Database& database, Access access)

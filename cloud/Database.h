@@ -71,6 +71,10 @@ public:
     /// Whether the file is open, and the disk has not failed since.
     bool isOpen() const { return m_writer.isOpen(); }
 
+    /// Writes the file anew, in its writer's turn, so that nothing that was deleted or overwritten is left in its free
+    /// space. It needs room on the disk for a second copy.
+    void vacuum();
+
 private:
     friend class Transaction;
 
@@ -111,11 +115,12 @@ public:
     /// Runs several statements that have no parameters.
     void runScript(const char* sql);
 
+    /// Begins at once rather than at the first statement; a writer takes its turn.
+    void begin();
     /// Puts the changes on the disk and lets other threads in. A further statement begins anew.
     void commit();
 
 private:
-    void begin();
     bool hasBegun() const { return m_connection != nullptr; }
 
     Database& m_database;

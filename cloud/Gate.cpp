@@ -125,29 +125,6 @@ void hangUp(int socket) {
     ::close(socket);
 }
 
-std::optional<std::string> numericAddress(std::string_view text) {
-    const std::string address(text.substr(0, text.find('%')));
-    std::array<unsigned char, sizeof(in6_addr)> bytes{};
-    std::array<char, INET6_ADDRSTRLEN> written{};
-    if (inet_pton(AF_INET, address.c_str(), bytes.data()) == 1)
-        return inet_ntop(AF_INET, bytes.data(), written.data(), written.size());
-    if (inet_pton(AF_INET6, address.c_str(), bytes.data()) != 1) return std::nullopt;
-    constexpr std::size_t kMappedPrefix = 12;
-    const auto* mapped = reinterpret_cast<const in6_addr*>(bytes.data());
-    if (IN6_IS_ADDR_V4MAPPED(mapped))
-        return inet_ntop(AF_INET, bytes.data() + kMappedPrefix, written.data(), written.size());
-    return inet_ntop(AF_INET6, bytes.data(), written.data(), written.size());
-}
-
-std::string crowdOf(const std::string& address) {
-    constexpr std::size_t kNetworkBytes = 8;
-    std::array<unsigned char, sizeof(in6_addr)> bytes{};
-    if (inet_pton(AF_INET6, address.c_str(), bytes.data()) != 1) return address;
-    std::fill(bytes.begin() + kNetworkBytes, bytes.end(), 0);
-    std::array<char, INET6_ADDRSTRLEN> written{};
-    return std::string(inet_ntop(AF_INET6, bytes.data(), written.data(), written.size())) + "/64";
-}
-
 Verdict judgeRequest(std::string_view received, std::size_t longestBody) {
     const std::size_t end = headEnd(received);
     if (end == std::string_view::npos) return {.refusal = received.size() > Gate::kLongestHead ? kHeadTooLarge : 0};

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "cloud/Networks.h"
+
 namespace cloud {
 
 /// Holds one of the places for connections that the gate lets be open at once, until it goes.
@@ -49,14 +51,6 @@ struct Arrival {
 
 /// Closes a connection at once.
 void hangUp(int socket);
-
-/// The one way of writing an IP address that the service compares: IPv4 in IPv6 as IPv4. Nothing when it is none.
-std::optional<std::string> numericAddress(std::string_view text);
-
-/// Under which name the clients of a numeric address are counted together: an IPv4 address is one client, and an IPv6
-/// address counts by its first 64 bits, the network that a provider gives one home or one line, written
-/// "2001:db8::/64".
-std::string crowdOf(const std::string& address);
 
 /// What a connection has sent so far makes of its request.
 struct Verdict {

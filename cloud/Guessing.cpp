@@ -1,17 +1,16 @@
 #include "cloud/Guessing.h"
 
-#include "Platform/Strings.h"
+#include <array>
 
 namespace cloud {
 namespace {
 
 /// How long a failed login counts.
 constexpr std::int64_t kCountedSeconds = 600;
-constexpr std::int64_t kSecondsPerMinute = 60;
 
 /// One limit on the failed logins that are still counted. Its query finds the newest of them that would be one too
-/// many, from the parameters (each query uses those it needs): ?1 the name, ?2 the address (null where it is not
-/// counted), ?3 the earliest time that counts, ?4 the limit less one.
+/// many, from the parameters (each query uses those it needs): ?1 the name, ?2 the address or network (null where it
+/// is not counted), ?3 the earliest time that counts, ?4 the limit less one.
 struct Limit {
     const char* newestFailures;
     int failures;
@@ -27,39 +26,59 @@ constexpr Limit kOfANameFromAnAddress{
 constexpr Limit kOfANameInAll{
     "SELECT at FROM login_failures WHERE name = ?1 AND at > ?3 ORDER BY at DESC LIMIT 1 OFFSET ?4", 100,
     "这个用户名登录失败太多次，%d分钟后再试"};
-/// A null address finds nothing.
-constexpr Limit kFromAnAddress{
-    "SELECT at FROM login_failures WHERE address = ?2 AND at > ?3 ORDER BY at DESC LIMIT 1 OFFSET ?4", 20,
-    "这个网络登录失败太多次，%d分钟后再试"};
 
-/// Refuses while the limit's count is reached. The wait is for the oldest of the failures that reach it to stop
-/// counting.
-void refuseWhileCounted(const Request& request, const Json& name, const Json& address, const Limit& limit) {
-    const Json last =
-        request.db.row(limit.newestFailures, {name, address, request.now - kCountedSeconds, limit.failures - 1});
-    if (last.isNull()) return;
-    const std::int64_t wait = last["at"].toInt64() + kCountedSeconds - request.now;
-    throw Refusal{platform::format(limit.words, (wait + kSecondsPerMinute - 1) / kSecondsPerMinute)};
+/// For each place in `networksOf`, narrowest first, the query that finds the newest failure that reaches its ceiling.
+constexpr std::array kNewestOfANetwork{
+    "SELECT at FROM login_failures WHERE address = ?2 AND at > ?3 ORDER BY at DESC LIMIT 1 OFFSET ?4",
+    "SELECT at FROM login_failures WHERE wider = ?2 AND at > ?3 ORDER BY at DESC LIMIT 1 OFFSET ?4",
+    "SELECT at FROM login_failures WHERE widest = ?2 AND at > ?3 ORDER BY at DESC LIMIT 1 OFFSET ?4",
+};
+constexpr const char* kNetworkWords = "这个网络登录失败太多次，%d分钟后再试";
+
+/// Refuses while the failures that `newestFailures` counts have reached `failures`. The wait is for the oldest of
+/// those that reach it to stop counting.
+void refuseWhileFailed(const Request& request, const char* newestFailures, const Json& name, const Json& network,
+                       int failures, const char* words) {
+    const Json newest = request.db.row(newestFailures, {name, network, request.now - kCountedSeconds, failures - 1});
+    refuseWhileCounted(request, newest, kCountedSeconds, words);
 }
 
+void refuseWhileFailed(const Request& request, const Limit& limit, const Json& name, const Json& address) {
+    refuseWhileFailed(request, limit.newestFailures, name, address, limit.failures, limit.words);
+}
+
+/// The narrowest network of the request's address, by which a name's failures and an account's known addresses are
+/// kept; null where addresses are not counted.
 Json addressOf(const Request& request) {
-    return request.address.empty() ? Json() : Json(request.address);
+    return request.address.empty() ? Json() : Json(crowdOf(request.address));
 }
 
 }  // namespace
 
-void admitLogin(const Request& request, const std::string& foldedName, const std::string& name) {
+void refuseLogin(const Request& request, const std::string& foldedName, const std::string& name) {
     const Json address = addressOf(request);
-    refuseWhileCounted(request, foldedName, address, kOfANameFromAnAddress);
-    refuseWhileCounted(request, foldedName, address, kFromAnAddress);
+    refuseWhileFailed(request, kOfANameFromAnAddress, foldedName, address);
+    const std::vector<Network> networks = networksOf(request.address);
+    for (std::size_t place = 0; place < networks.size(); ++place) {
+        refuseWhileFailed(request, kNewestOfANetwork.at(place), foldedName, networks[place].name,
+                          kFailuresOfANetwork.of(networks[place].span), kNetworkWords);
+    }
     // Guessers elsewhere are not to shut the owner out at home.
     const bool known = request.db.exists(
         "SELECT 1 FROM known_addresses k JOIN accounts a ON a.id = k.account WHERE a.name = ? AND k.address = ?",
         {name, address});
-    if (!known) refuseWhileCounted(request, foldedName, address, kOfANameInAll);
+    if (!known) refuseWhileFailed(request, kOfANameInAll, foldedName, address);
+}
+
+void admitLogin(const Request& request, const std::string& foldedName, const std::string& name) {
+    refuseLogin(request, foldedName, name);
+    const std::vector<Network> networks = networksOf(request.address);
+    const auto nameAt = [&networks](std::size_t place) {
+        return place < networks.size() ? Json(networks[place].name) : Json();
+    };
     request.db.run("DELETE FROM login_failures WHERE at <= ?", {request.now - kCountedSeconds});
-    request.db.run("INSERT INTO login_failures (name, address, at) VALUES (?, ?, ?)",
-                   {foldedName, address, request.now});
+    request.db.run("INSERT INTO login_failures (name, address, wider, widest, at) VALUES (?, ?, ?, ?, ?)",
+                   {foldedName, nameAt(0), nameAt(1), nameAt(2), request.now});
 }
 
 void forgiveFailures(const Request& request, const std::string& foldedName) {
@@ -72,7 +91,7 @@ void rememberAddress(const Request& request, const Json& accountId) {
     if (request.address.empty()) return;
     request.db.run(
         "INSERT INTO known_addresses VALUES (?, ?, ?) ON CONFLICT (account, address) DO UPDATE SET at = excluded.at",
-        {accountId, request.address, request.now});
+        {accountId, addressOf(request), request.now});
     request.db.run(R"(
         DELETE FROM known_addresses WHERE account = ?1 AND address NOT IN
             (SELECT address FROM known_addresses WHERE account = ?1 ORDER BY at DESC LIMIT ?2))",

@@ -35,9 +35,11 @@ Json listGuilds(const Request& request) {
     const auto [size, skipped] = request.page();
     const Json& fields = request.fields;
     if (!fields.has("groupid")) {
+        // Walks the index of sizes down to the end of the page, and no further. A guild without members, which an older
+        // service may have left, is not listed.
         return request.db.rows(R"(
-            SELECT g.id, g.name, g.brief AS bref, count(*) AS hasin FROM guilds g JOIN members m ON m.guild = g.id
-            GROUP BY g.id HAVING hasin >= ? ORDER BY hasin DESC, g.id LIMIT ? OFFSET ?)",
+            SELECT id, name, brief AS bref, hasin FROM guilds WHERE hasin >= max(?, 1)
+            ORDER BY hasin DESC, id LIMIT ? OFFSET ?)",
                                {fields["hasinmin"].toInt(), size, skipped});
     }
     // A code 10 higher says that the member had no home on joining. No game reports one that is won later.
@@ -51,6 +53,7 @@ Json listGuilds(const Request& request) {
 }
 
 Json foundGuild(const Request& request) {
+    requireRoomForNew(request, "创建公会");
     const NewName name = newName(request, kGuildNames);
     requireUnused(request, kGuildNames, name);
     Json guild =
@@ -62,7 +65,7 @@ Json foundGuild(const Request& request) {
 
 Json joinGuild(const Request& request) {
     const int guild = request.number("groupid", 1);
-    const int members = request.db.row("SELECT count(*) AS n FROM members WHERE guild = ?", {guild})["n"].toInt();
+    const int members = request.db.row("SELECT hasin FROM guilds WHERE id = ?", {guild})["hasin"].toInt();
     require(members > 0, "这个公会已经解散了");
     require(members < kMostMembers, "这个公会已经满员了");
     addMember(request, guild, 0);
@@ -71,10 +74,11 @@ Json joinGuild(const Request& request) {
 
 Json quitGuild(const Request& request) {
     const Json account = request.account();
-    // A non-member succeeds too: a game remembers the guild of its last account, and has no other way to forget it.
-    if (request.db.exists("SELECT 1 FROM members WHERE account = ? AND guild = ?",
-                          {account["id"], request.number("groupid", 0)}))
-        removeMember(request.db, account["id"]);
+    // A game forgets the guild of its last account when it logs in to one without it.
+    require(request.db.exists("SELECT 1 FROM members WHERE account = ? AND guild = ?",
+                              {account["id"], request.number("groupid", 1)}),
+            "您并不在这个公会中");
+    removeMember(request.db, account["id"]);
     return done();
 }
 

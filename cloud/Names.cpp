@@ -5,14 +5,19 @@
 #include <unicode/uscript.h>
 #include <unicode/uspoof.h>
 #include <unicode/ustring.h>
+#include <opencc/Config.hpp>
+#include <opencc/Converter.hpp>
+#include <opencc/Exception.hpp>
 
 #include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 
+#include "Platform/Json.h"
 #include "Platform/Strings.h"
 
 namespace cloud {
@@ -25,6 +30,12 @@ constexpr char32_t kBlankBraille = 0x2800;
 constexpr int kMostMarks = 2;
 /// What glues the pictures of an emoji into one, as in the technologist, a man and a computer.
 constexpr char32_t kJoiner = 0x200D;
+/// The flag that a run of tags, ended by the cancelling tag, turns into a region's, as "gbsct" turns it into
+/// Scotland's. The game draws the tags as nothing, and so the region's flag as the black flag alone.
+constexpr char32_t kBlackFlag = 0x1F3F4;
+constexpr char32_t kFirstTag = 0xE0020;
+constexpr char32_t kLastTag = 0xE007E;
+constexpr char32_t kCancelTag = 0xE007F;
 
 /// Scripts whose letters pass for each other's, so that one word written in two of them is a disguise.
 constexpr std::array kLookAlikeScripts{USCRIPT_LATIN, USCRIPT_CYRILLIC, USCRIPT_GREEK, USCRIPT_CHEROKEE};
@@ -72,6 +83,58 @@ const UNormalizer2* normaliser(const UNormalizer2* (*instance)(UErrorCode*)) {
     return found;
 }
 
+/// Folds Chinese characters, one at a time, never words: so a character folds alike in every name. Traditional
+/// characters become simplified; then the variants that Taiwan and Hong Kong write become the standard traditional
+/// form, which becomes simplified again. So "張" is "张", "裡" and "裏" are "里", "説" and "說" are "说". Characters
+/// that simplified writing merges are one, as "後" and "后", "髮" and "發" and "发", or "乾" and "幹" and "干" are,
+/// although "乾" stands for itself too in simplified writing. The tables of Japanese forms are left out: they go by
+/// meaning, not by form, and would make "聯" of "連", or "濾" of "沪".
+class HanFolding {
+public:
+    HanFolding() {
+        const auto table = [](const char* name) {
+            return platform::Json::Object{{"type", "ocd2"}, {"file", std::string(GOOSERIDGE_HAN_TABLES) + "/" + name}};
+        };
+        const platform::Json simplified = platform::Json::Object{{"dict", table("TSCharacters.ocd2")}};
+        const platform::Json variants = platform::Json::Object{
+            {"dict", platform::Json::Object{
+                         {"type", "group"},
+                         {"dicts", platform::Json::Array{table("TWVariantsRev.ocd2"), table("HKVariantsRev.ocd2")}}}}};
+        const platform::Json configuration = platform::Json::Object{
+            {"name", "names"},
+            {"segmentation", platform::Json::Object{{"type", "mmseg"}, {"dict", table("TSCharacters.ocd2")}}},
+            {"conversion_chain", platform::Json::Array{simplified, variants, simplified}}};
+        try {
+            m_converter = opencc::Config().NewFromString(configuration.write(), "");
+        } catch (const opencc::Exception& missing) {
+            std::string reason = missing.what();
+            if (reason.ends_with('.')) reason.pop_back();
+            throw std::runtime_error("names cannot be compared without the tables of Chinese characters: " + reason);
+        }
+    }
+
+    std::string operator()(std::string_view text) const {
+        // The converter promises nothing of threads, and stops at a NUL, which no request's name holds, but the text
+        // of a caller may.
+        const std::scoped_lock lock(m_converting);
+        const std::vector<std::string> pieces = platform::split(text, std::string_view("\0", 1));
+        std::string folded = m_converter->Convert(pieces.front());
+        for (std::size_t at = 1; at < pieces.size(); ++at)
+            folded.append(1, '\0').append(m_converter->Convert(pieces[at]));
+        return folded;
+    }
+
+private:
+    opencc::ConverterPtr m_converter;
+    mutable std::mutex m_converting;
+};
+
+/// Made at the first call; one that throws is made again at the next.
+const HanFolding& hanFolding() {
+    static const HanFolding folding;
+    return folding;
+}
+
 std::string skeleton(std::string_view text) {
     const std::u16string source = platform::toUtf16(text).value_or(u"");
     return writtenByIcu([&](UChar* result, int32_t capacity, UErrorCode* status) {
@@ -93,6 +156,14 @@ bool has(char32_t character, UProperty property) {
 
 int8_t typeOf(char32_t character) {
     return static_cast<int8_t>(u_charType(static_cast<UChar32>(character)));
+}
+
+/// The characters that only stretch the line between letters, which join them as the zero width joiner does, though
+/// they are drawn: the Arabic tatweel, the N'Ko lajanyalan and the Mongolian nirugu. The tatweels that carry a mark,
+/// letters of their own, stay.
+bool onlyStretches(char32_t character) {
+    return u_getIntPropertyValue(static_cast<UChar32>(character), UCHAR_JOINING_TYPE) == U_JT_JOIN_CAUSING &&
+           typeOf(character) != U_OTHER_LETTER;
 }
 
 bool isControl(char32_t character) {
@@ -126,11 +197,25 @@ bool joinsPictures(const std::u32string& characters, std::size_t at) {
     return before > 0 && has(characters[before - 1], UCHAR_EXTENDED_PICTOGRAPHIC);
 }
 
-/// The characters without the joiners that belong to an emoji, which show as its part and hide nothing.
-std::u32string withoutEmojiJoiners(const std::u32string& characters) {
+/// The number of characters at `at`, after a black flag, that are the tags of a region's flag: one tag or more, and the
+/// cancelling tag that ends them. 0 where they are not, or only in part.
+std::size_t flagTagsAt(const std::u32string& characters, std::size_t at) {
+    if (at == 0 || characters[at - 1] != kBlackFlag) return 0;
+    std::size_t end = at;
+    while (end < characters.size() && characters[end] >= kFirstTag && characters[end] <= kLastTag) ++end;
+    return end > at && end < characters.size() && characters[end] == kCancelTag ? end + 1 - at : 0;
+}
+
+/// The characters without the joiners and tags that belong to an emoji, which show as its part and hide nothing.
+std::u32string withoutEmojiGlue(const std::u32string& characters) {
     std::u32string kept;
-    for (std::size_t at = 0; at < characters.size(); ++at)
-        if (characters[at] != kJoiner || !joinsPictures(characters, at)) kept.push_back(characters[at]);
+    for (std::size_t at = 0; at < characters.size(); ++at) {
+        if (const std::size_t tags = flagTagsAt(characters, at); tags > 0) {
+            at += tags - 1;
+        } else if (characters[at] != kJoiner || !joinsPictures(characters, at)) {
+            kept.push_back(characters[at]);
+        }
+    }
     return kept;
 }
 
@@ -164,10 +249,20 @@ bool mixesScripts(const std::u32string& characters) {
 
 }  // namespace
 
+void loadNameFolding() {
+    hanFolding();
+}
+
 std::string foldName(std::string_view name) {
     // Only malformed UTF-8 fails, and no stored name is.
     if (!platform::isValidUtf8(name)) return std::string(name);
-    return normalised(normaliser(unorm2_getNFKCCasefoldInstance), name);
+    const UNormalizer2* folding = normaliser(unorm2_getNFKCCasefoldInstance);
+    std::string folded = normalised(folding, name);
+    // A stretcher dropped from between a letter and its mark lets them compose.
+    std::u32string characters = platform::toCodePoints(folded);
+    if (std::erase_if(characters, onlyStretches) > 0)
+        folded = normalised(folding, platform::fromCodePoints(characters));
+    return hanFolding()(folded);
 }
 
 Looks looksOfName(std::string_view name) {
@@ -176,7 +271,7 @@ Looks looksOfName(std::string_view name) {
 
 std::string faultInNewName(std::string_view name, std::string_view label) {
     if (!platform::isValidUtf8(name)) return {};
-    const std::u32string characters = withoutEmojiJoiners(platform::toCodePoints(name));
+    const std::u32string characters = withoutEmojiGlue(platform::toCodePoints(name));
     const auto fault = [&](const char* words) { return platform::format(words, label); };
     for (const char32_t character : characters) {
         if (isControl(character)) return fault("%s不能含有控制字符");
@@ -185,7 +280,9 @@ std::string faultInNewName(std::string_view name, std::string_view label) {
     }
     if (!characters.empty() && (isBlank(characters.front()) || isBlank(characters.back())))
         return fault("%s首尾不能是空格");
-    if (!characters.empty() && std::ranges::all_of(characters, showsNothing)) return fault("%s须有看得见的字");
+    // A name of stretchers alone shows a line, but is compared as nothing.
+    if (!characters.empty() && (std::ranges::all_of(characters, showsNothing) || foldName(name).empty()))
+        return fault("%s须有看得见的字");
     if (std::ranges::any_of(characters, showsNothing)) return fault("%s不能含有显示为空白的字符");
     if (stacksMarks(name)) return fault("%s不能在一个字上叠加两个以上的符号");
     if (mixesScripts(characters)) return fault("%s不能混用不同文字的字母");

@@ -16,7 +16,12 @@ struct NameKind {
     const char* lookAlike;
 };
 
-/// A name that a request gives to a new account or guild, with the forms that it is compared by.
+/// The statements that find an account of the same name, and one whose name looks the same by either look.
+inline constexpr const char* kSameAccountName = "SELECT 1 FROM accounts WHERE name = ?";
+inline constexpr const char* kLookAlikeAccountName =
+    "SELECT 1 FROM accounts WHERE look IN (?1, ?2) OR written_look IN (?1, ?2)";
+
+/// A name that a request gives to a new account, guild or hero on a ranking, with the forms that it is compared by.
 struct NewName {
     std::string name;
     std::string folded;

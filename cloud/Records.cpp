@@ -1,4 +1,5 @@
 // What the service keeps of a hero's play: the copy of his save and his best damage.
+#include "cloud/NewName.h"
 #include "cloud/Request.h"
 
 namespace cloud {
@@ -8,6 +9,26 @@ constexpr int kChallenges = 4;
 /// The damages are counted in a tree over 2^31 - damage, from 1 for the greatest to 2^31 for a damage of 0, so that the
 /// rows above a damage are those of the lower nodes.
 constexpr std::int64_t kCountedNodes = std::int64_t{1} << 31;
+
+/// A hero's name on a ranking follows the rules of an account's.
+constexpr NameKind kHeroNames{
+    .label = "姓名",
+    .longest = 32,
+    .sameName = kSameAccountName,
+    .lookAlike = kLookAlikeAccountName,
+};
+
+/// The name that the visitor's row of a ranking bears: that of the account that he is logged in to, whatever name his
+/// game sends; else the one sent, which may not look like an account's, so that nobody passes for a member of the
+/// community there.
+std::string heroNameOf(const Request& request, const std::string& visitor) {
+    const Json account = request.db.row("SELECT name FROM accounts WHERE uid = ?", {visitor});
+    if (!account.isNull()) return account["name"].toText();
+    const NewName name = newName(request, kHeroNames);
+    require(!request.db.exists(kHeroNames.lookAlike, {name.looks.folded, name.looks.written}),
+            "这个姓名和别人的用户名太像了，登录后才能上榜");
+    return name.name;
+}
 
 /// Adds `change` rows of `hurt` to the challenge's counts: to the node of that damage and each node above it in the
 /// tree, 31 at most.
@@ -66,7 +87,7 @@ Json fetchSave(const Request& request) {
 Json storeDamage(const Request& request) {
     const int challenge = request.number("fbh", 1, kChallenges);
     const std::string visitor = request.visitor();
-    const std::string name = request.text("name", 0, 32, "姓名");
+    const std::string name = heroNameOf(request, visitor);
     const int level = request.number("ulv", 0, 10000);
     const int build = request.number("bud", 0);
     const int hurt = request.number("hurt", 0);
@@ -74,6 +95,8 @@ Json storeDamage(const Request& request) {
     // Only a game's best damage is kept.
     const Json best = request.db.row("SELECT hurt FROM damage WHERE fbh = ? AND uid = ?", {challenge, visitor});
     if (!best.isNull() && best["hurt"].toInt() >= hurt) return done();
+    if (!request.db.exists("SELECT 1 FROM damage WHERE fbh IN (1, 2, 3, 4) AND uid = ?", {visitor}))
+        requireRoomForNew(request, "记录新来的成绩");
     request.db.run(R"(
         INSERT INTO damage VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE
         SET name = excluded.name, ulv = excluded.ulv, bud = excluded.bud, hurt = excluded.hurt, sexcl = excluded.sexcl,
@@ -89,9 +112,9 @@ Json fetchRanking(const Request& request) {
     const auto [size, skipped] = request.page();
     const int place = placeOf(request.db, challenge, request.visitor());
     Json list = request.db.rows(R"(
-        SELECT iif(uid = ?, uid, '') AS uid, name, ulv, bud, hurt, sexcl, fbh FROM damage WHERE fbh = ?
-        ORDER BY hurt DESC, dealt, rowid LIMIT ? OFFSET ?)",
-                                {request.visitor(), challenge, size, skipped});
+        SELECT iif(uid = ?1, ?2, '') AS uid, name, ulv, bud, hurt, sexcl, fbh FROM damage WHERE fbh = ?3
+        ORDER BY hurt DESC, dealt, rowid LIMIT ?4 OFFSET ?5)",
+                                {request.visitor(), request.visitorAsSent(), challenge, size, skipped});
     return Json::Object{{"rank", place}, {"list", std::move(list)}};
 }
 

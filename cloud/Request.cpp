@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Strings.h"
+#include "cloud/Visitors.h"
 
 namespace cloud {
 
@@ -29,7 +30,11 @@ Page Request::page() const {
 }
 
 std::string Request::visitor(const char* field) const {
-    return text(field, 11, 64, "设备号");
+    return storedVisitor(text(field, 11, 64, "设备号"));
+}
+
+std::string Request::visitorAsSent() const {
+    return text("uid", 11, 64, "设备号");
 }
 
 Json Request::account() const {
@@ -37,6 +42,13 @@ Json Request::account() const {
     require(!found.isNull() && fields["userid"].toInt(found["id"].toInt()) == found["id"].toInt(),
             "登录已失效，请重新登录");
     return found;
+}
+
+void refuseWhileCounted(const Request& request, const Json& newest, std::int64_t seconds, const char* words) {
+    constexpr std::int64_t kSecondsPerMinute = 60;
+    if (newest.isNull()) return;
+    const std::int64_t wait = newest["at"].toInt64() + seconds - request.now;
+    throw Refusal{platform::format(words, (wait + kSecondsPerMinute - 1) / kSecondsPerMinute)};
 }
 
 }  // namespace cloud

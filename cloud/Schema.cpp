@@ -1,15 +1,19 @@
 #include "cloud/Schema.h"
 
+#include "Platform/Device/Log.h"
 #include "cloud/Database.h"
 #include "cloud/Names.h"
+#include "cloud/Visitors.h"
 
 namespace cloud {
 namespace {
 
 /// The `user_version` of the last script below.
-constexpr int kVersion = 5;
+constexpr int kVersion = 9;
 
-// A "uid" is a game's visitor id. Times are Unix seconds. Columns that go out as they are bear the protocol's names.
+// A "uid" is the stored form of a game's visitor id, as `storedVisitor` makes it, and in a mail the code of the game
+// that it is for; until version 8 both were the id itself. Times are Unix seconds. Columns that go out as they are bear
+// the protocol's names.
 constexpr const char* kSchema = R"sql(
 CREATE TABLE accounts (
     id       INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -161,8 +165,6 @@ WITH RECURSIVE nodes (fbh, node) AS (
 INSERT INTO damage_counts SELECT fbh, node, count(*) FROM nodes GROUP BY fbh, node;
 )sql";
 
-/// Makes every name's forms anew: version 2 folded names with another library, which differs from this one in a few
-/// characters that are not yet assigned, and version 3 took only one look.
 // Addresses are counted as the server's `crowdOf` writes them. An account's known addresses are those it has logged
 // in from lately, where its owner is not held back by guessers elsewhere. Newcomers are the accounts made and the
 // visitor ids first seen from an address, kept as long as they count.
@@ -185,6 +187,82 @@ CREATE INDEX newcomers_by_time ON newcomers (at);
 PRAGMA user_version = 5;
 )sql";
 
+// Failed logins and newcomers count against the wider networks of their address as well, as `networksOf` writes them:
+// an IPv6 address's /56 and /48, an IPv4 address's /24 and nothing wider; null in rows made before. A visitor id that
+// has a row in a ranking is no newcomer, and is found by itself.
+constexpr const char* kCountedNetworks = R"sql(
+ALTER TABLE login_failures ADD COLUMN wider TEXT;
+ALTER TABLE login_failures ADD COLUMN widest TEXT;
+CREATE INDEX login_failures_by_wider ON login_failures (wider, at);
+CREATE INDEX login_failures_by_widest ON login_failures (widest, at);
+
+ALTER TABLE newcomers ADD COLUMN wider TEXT;
+ALTER TABLE newcomers ADD COLUMN widest TEXT;
+CREATE INDEX newcomers_by_wider ON newcomers (kind, wider, at);
+CREATE INDEX newcomers_by_widest ON newcomers (kind, widest, at);
+CREATE INDEX newcomers_by_kind ON newcomers (kind, at);
+
+CREATE INDEX damage_by_uid ON damage (uid);
+
+PRAGMA user_version = 7;
+)sql";
+
+// A guild counts its members, so that the list of guilds, largest first, is read a page at a time from the index of
+// their sizes however many guilds there are. The triggers keep the count for whatever adds, moves or removes a member.
+constexpr const char* kCountedMembers = R"sql(
+ALTER TABLE guilds ADD COLUMN hasin INTEGER NOT NULL DEFAULT 0;
+UPDATE guilds SET hasin = (SELECT count(*) FROM members WHERE guild = guilds.id);
+CREATE INDEX guilds_by_size ON guilds (hasin DESC, id);
+
+CREATE TRIGGER member_joins AFTER INSERT ON members BEGIN
+    UPDATE guilds SET hasin = hasin + 1 WHERE id = new.guild;
+END;
+CREATE TRIGGER member_moves AFTER UPDATE OF guild ON members BEGIN
+    UPDATE guilds SET hasin = hasin - 1 WHERE id = old.guild;
+    UPDATE guilds SET hasin = hasin + 1 WHERE id = new.guild;
+END;
+CREATE TRIGGER member_leaves AFTER DELETE ON members BEGIN
+    UPDATE guilds SET hasin = hasin - 1 WHERE id = old.guild;
+END;
+)sql";
+
+// A waiting message (type 20) names the sender whose share of the mailbox it takes, so that no sender keeps it full;
+// answers to proposals and divorces, which always get through, take nobody's share and name none. Each message that
+// takes a share is counted against its sender and receiver for an hour. The messages waiting in an older database
+// take their senders' shares, all but those of the words that may have been answers or divorces.
+constexpr const char* kSharedMailboxes = R"sql(
+ALTER TABLE mails ADD COLUMN sender INTEGER;
+UPDATE mails SET sender = CAST(json_extract(award, '$.from') AS INTEGER)
+WHERE type = 20 AND CASE WHEN json_valid(award) THEN json_extract(award, '$.msg') NOT IN ('tyjh', 'jjjh', 'lh') END;
+
+CREATE TABLE messages_sent (
+    sender   INTEGER NOT NULL,
+    receiver INTEGER NOT NULL,
+    at       INTEGER NOT NULL
+);
+CREATE INDEX messages_sent_by_pair ON messages_sent (receiver, sender, at);
+CREATE INDEX messages_sent_by_time ON messages_sent (at);
+
+PRAGMA user_version = 9;
+)sql";
+
+/// Keeps the hash of every visitor id in its place, and addresses the mails to one game to its code, so that the
+/// database holds no key that would let anybody act as a game.
+void hashVisitors(Transaction& db) {
+    for (const Json& row : db.rows("SELECT id, uid FROM accounts WHERE uid IS NOT NULL"))
+        db.run("UPDATE accounts SET uid = ? WHERE id = ?", {storedVisitor(row["uid"].toText()), row["id"]});
+    for (const Json& row : db.rows("SELECT rowid AS id, uid FROM visitor_saves"))
+        db.run("UPDATE visitor_saves SET uid = ? WHERE rowid = ?", {storedVisitor(row["uid"].toText()), row["id"]});
+    for (const Json& row : db.rows("SELECT rowid AS id, uid FROM damage"))
+        db.run("UPDATE damage SET uid = ? WHERE rowid = ?", {storedVisitor(row["uid"].toText()), row["id"]});
+    for (const Json& row : db.rows("SELECT id, uid FROM mails WHERE uid IS NOT NULL"))
+        db.run("UPDATE mails SET uid = ? WHERE id = ?", {codeOfVisitor(row["uid"].toText()), row["id"]});
+    db.runScript("PRAGMA user_version = 8");
+}
+
+/// Makes every name's forms anew: version 2 folded names with another library, which differs from this one in a few
+/// characters that are not yet assigned, version 3 took only one look, and version 5 did not fold Chinese characters
+/// nor drop the stretchers between letters.
 void compareNames(Transaction& db) {
     for (const Json& account : db.rows("SELECT id, name FROM accounts")) {
         const std::string name = account["name"].toText();
@@ -195,6 +273,11 @@ void compareNames(Transaction& db) {
     for (const Json& guild : db.rows("SELECT id, name FROM guilds")) {
         const Looks looks = looksOfName(guild["name"].toText());
         db.run("UPDATE guilds SET look = ?, written_look = ? WHERE id = ?", {looks.folded, looks.written, guild["id"]});
+    }
+    // Folding a folded name again folds it as the name would be now, so failed logins go on counting.
+    for (const Json& failure : db.rows("SELECT DISTINCT name FROM login_failures")) {
+        const std::string name = failure["name"].toText();
+        db.run("UPDATE login_failures SET name = ? WHERE name = ?", {foldName(name), name});
     }
 }
 
@@ -215,7 +298,27 @@ void installSchema(Database& database) {
         db.runScript("PRAGMA user_version = 4");
     }
     if (version < 5) db.runScript(kCountedNewcomers);
+    if (version < 6) {
+        compareNames(db);
+        db.runScript("PRAGMA user_version = 6");
+    }
+    if (version < 7) db.runScript(kCountedNetworks);
+    if (version < 8) hashVisitors(db);
+    if (version < 9) {
+        db.runScript(kCountedMembers);
+        db.runScript(kSharedMailboxes);
+    }
     db.commit();
+    // An upgrade that hashed the ids writes the file anew, so that none of them is left in the room that it freed in
+    // the file's pages; a new file never held one. The hashes are in place, so a disk too full for this stops nothing.
+    if (version >= 1 && version < 8) {
+        try {
+            database.vacuum();
+        } catch (const DatabaseError& fault) {
+            platform::logError("community service: the ids that the database kept may linger in its free space: %s",
+                               fault.what());
+        }
+    }
 }
 
 void recountDamage(Database& database) {

@@ -16,6 +16,7 @@ constexpr const char* kJson = "application/json; charset=utf-8";
 constexpr const char* kForwardedFor = "X-Forwarded-For";
 
 constexpr int kOk = 200;
+constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
 
 /// The body, or just enough of an oversized one to show that it is: the gate has seen only its length, and a
@@ -33,28 +34,46 @@ std::string readBody(const httplib::Request& request, const httplib::ContentRead
     return body;
 }
 
-/// The address by which a request is counted, for failed logins and for newcomers: the peer's own, or the one that a
-/// named proxy adds last to `X-Forwarded-For`, as its `crowdOf`. A game's own service hears its player from loopback,
-/// who is at home and not counted.
-std::string countedAddress(const httplib::Request& request, const std::vector<std::string>& proxies) {
+/// Where a request comes from, as the service counts it.
+struct Origin {
+    /// The client's numeric address; empty where addresses are not counted.
+    std::string address;
+    /// The hop of `X-Forwarded-For` that stood where the client's address should, when it is no address.
+    std::optional<std::string> unreadable;
+};
+
+/// The client of a request: the peer, or, behind a named proxy, the one that `forwardedClient` reads. A named proxy
+/// that sends no `X-Forwarded-For` speaks for itself. A game's own service hears its player from loopback, who is at
+/// home and not counted.
+Origin originOf(const httplib::Request& request, const std::vector<std::string>& proxies) {
     const std::string& peer = request.remote_addr;
-    if (std::ranges::find(proxies, peer) != proxies.end()) {
-        // The proxy adds to the last of the headers; the client may have sent others.
-        const std::size_t headers = request.get_header_value_count(kForwardedFor);
-        const std::vector<std::string> hops =
-            platform::split(request.get_header_value(kForwardedFor, std::max<std::size_t>(headers, 1) - 1), ",");
-        if (const auto client = numericAddress(platform::trim(hops.back()))) return crowdOf(*client);
+    if (std::ranges::find(proxies, peer) == proxies.end()) {
+        const bool loopback = peer.starts_with("127.") || peer == "::1";
+        return {proxies.empty() && loopback ? std::string() : peer};
     }
-    const bool loopback = peer.starts_with("127.") || peer == "::1";
-    return proxies.empty() && loopback ? std::string() : crowdOf(peer);
+    std::vector<std::string> headers;
+    for (std::size_t header = 0; header < request.get_header_value_count(kForwardedFor); ++header)
+        headers.push_back(request.get_header_value(kForwardedFor, header));
+    if (headers.empty()) return {peer};
+    Forwarded forwarded = forwardedClient(headers, proxies);
+    if (forwarded.client.empty()) return {.unreadable = std::move(forwarded.unreadable)};
+    return {std::move(forwarded.client)};
 }
 
 std::string answerPost(Service& service, const httplib::Request& request, const std::string& body,
-                       const std::vector<std::string>& proxies) {
+                       const std::string& address) {
     const std::string& path = request.path;
     if (body.size() > Service::kLargestRequest) return Service::refusal("请求过大");
-    if (path == "/saveback.php") return service.answerCommand(body, countedAddress(request, proxies));
+    if (path == "/saveback.php") return service.answerCommand(body, address);
     return path == "/veskupck.php" ? service.answerUpdateCheck() : Service::refusal("未知的请求");
+}
+
+/// A text from a request, fit to be quoted in the log: printable ASCII, not too long.
+std::string shownInLog(std::string_view text) {
+    constexpr std::size_t kLongest = 64;
+    std::string shown;
+    for (const char letter : text.substr(0, kLongest)) shown += letter >= ' ' && letter <= '~' ? letter : '?';
+    return '"' + shown + (text.size() > kLongest ? "...\"" : "\"");
 }
 
 void servePage(const std::string& path, httplib::Response& response) {
@@ -124,7 +143,7 @@ std::vector<std::string> proxiesOf(const ServerOptions& options) {
 }  // namespace
 
 Server::Server(const ServerOptions& options)
-    : m_service(options.database, options.keys),
+    : m_service(options.database, options.keys, options.reserve, options.newcomersAnHour),
       m_proxies(proxiesOf(options)),
       m_http(std::make_unique<GatedHttp>(options, m_proxies)) {
     m_http->set_tcp_nodelay(true);
@@ -147,6 +166,8 @@ std::unique_ptr<Server> Server::start(const ServerOptions& options, std::string&
         error = platform::format("The community service cannot listen on %s:%d.", options.host, options.port);
     } catch (const DatabaseError& fault) {
         error = platform::format("The community service cannot use %s: %s.", options.database.string(), fault.what());
+    } catch (const std::runtime_error& fault) {
+        error = platform::format("The community service cannot start: %s.", fault.what());
     }
     return nullptr;
 }
@@ -163,7 +184,13 @@ void Server::addRoutes() {
     });
     m_http->Post("[^]*", [this](const Request& request, Response& response, const httplib::ContentReader& read) {
         noticeUnnamedProxy(request);
-        response.set_content(answerPost(m_service, request, readBody(request, read), m_proxies), kJson);
+        const Origin origin = originOf(request, m_proxies);
+        if (origin.unreadable) {
+            noticeUnreadableHop(request, *origin.unreadable);
+            response.status = kBadRequest;
+            return response.set_content(Service::refusal("请求格式有误"), kJson);
+        }
+        response.set_content(answerPost(m_service, request, readBody(request, read), origin.address), kJson);
         // A game reads a refusal's words only from a reply that HTTP calls a success.
         response.status = kOk;
     });
@@ -172,13 +199,30 @@ void Server::addRoutes() {
 void Server::noticeUnnamedProxy(const httplib::Request& request) {
     const std::string& peer = request.remote_addr;
     if (!request.has_header(kForwardedFor) || std::ranges::find(m_proxies, peer) != m_proxies.end()) return;
-    std::call_once(m_proxyNoticed, [&peer] {
-        platform::logWarning(
-            "community service: requests from %s carry X-Forwarded-For, so a proxy seems to be in front of the "
-            "service; until it is named, all its players count as one address, and a few of them who mistype their "
-            "passwords shut out all the others. If %s is your proxy, start the service with --proxy %s.",
-            peer, peer, peer);
-    });
+    if (!m_unnamedProxies.isNew(peer)) return;
+    platform::logWarning(
+        "community service: requests from %s carry X-Forwarded-For, so a proxy seems to be in front of the "
+        "service; until it is named, all its players count as one address, and a few of them who mistype their "
+        "passwords shut out all the others. If %s is your proxy, start the service with --proxy %s.",
+        peer, peer, peer);
+}
+
+void Server::noticeUnreadableHop(const httplib::Request& request, const std::string& hop) {
+    const std::string& proxy = request.remote_addr;
+    if (!m_unreadableHops.isNew(proxy + " " + hop)) return;
+    platform::logWarning(
+        "community service: the proxy %s passed on a request whose X-Forwarded-For has %s where the client's address "
+        "should be, which is no IP address; such requests are refused with 400. The proxy must add its peer's address "
+        "alone, without a port.",
+        proxy, shownInLog(hop));
+}
+
+bool Notices::isNew(const std::string& named) {
+    const std::scoped_lock locked(m_lock);
+    if (m_named.contains(named)) return false;
+    if (m_named.size() < kMostNamed) return m_named.insert(named).second;
+    if (!std::exchange(m_toldOfMore, true)) platform::logWarning("community service: %s", m_more);
+    return false;
 }
 
 bool Server::listen(const ServerOptions& options) {

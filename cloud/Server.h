@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,6 +28,29 @@ struct ServerOptions {
     /// The addresses of proxies whose `X-Forwarded-For` names the client. Without any, loopback is not counted by
     /// address: there a game talks to its own service.
     std::vector<std::string> proxies;
+    /// The free space below which the service takes nothing new, and then writes nothing; none by default.
+    Reserve reserve;
+    /// The most new accounts, and as many new games, that all networks together may bring within an hour.
+    int newcomersAnHour = kNewcomersAnHour;
+};
+
+/// Warnings that each name something once, a few dozen things at most, after which one more says that further ones
+/// are not named.
+class Notices {
+public:
+    static constexpr std::size_t kMostNamed = 32;
+
+    /// `more` is what the last warning says.
+    explicit Notices(std::string more) : m_more(std::move(more)) {}
+
+    /// Whether `named` is to be warned of now: not when it has been, nor after the most have been.
+    bool isNew(const std::string& named);
+
+private:
+    std::string m_more;
+    std::mutex m_lock;
+    std::set<std::string, std::less<>> m_named;
+    bool m_toldOfMore = false;
 };
 
 /// The service behind HTTP, on threads of its own for as long as this object lives.
@@ -46,13 +70,16 @@ public:
 
 private:
     void addRoutes();
-    /// Warns once that requests come through a proxy that is not named.
+    /// Warns that requests come through a proxy that is not named, once for each peer that sends them.
     void noticeUnnamedProxy(const httplib::Request& request);
+    /// Warns that a named proxy passed on a hop that is no address, once for each proxy and hop.
+    void noticeUnreadableHop(const httplib::Request& request, const std::string& hop);
     bool listen(const ServerOptions& options);
 
     Service m_service;
     std::vector<std::string> m_proxies;
-    std::once_flag m_proxyNoticed;
+    Notices m_unnamedProxies{"requests from further peers carry X-Forwarded-For as well; they are not named."};
+    Notices m_unreadableHops{"named proxies passed on further hops that are no addresses; they are not named."};
     std::unique_ptr<httplib::Server> m_http;
     std::string m_address;
     std::jthread m_listener;

@@ -1,13 +1,16 @@
 #include "cloud/Service.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
 #include "Platform/Device/Clock.h"
 #include "Platform/Device/Log.h"
+#include "cloud/Names.h"
 #include "cloud/Newcomers.h"
 #include "cloud/Request.h"
 #include "cloud/Schema.h"
+#include "cloud/Visitors.h"
 
 namespace cloud {
 namespace {
@@ -18,13 +21,13 @@ const Json::TextMap kDefaultParameters{{"qianzhuang", "1"},  {"closeduchang", "0
                                        {"openywd", "1"}};
 
 const std::map<std::string, Json (*)(const Request&)> kCommands{
-    {"regist", registerAccount},      {"login", logIn},
-    {"dropuser", dropAccount},        {"gonghui_list", listGuilds},
-    {"gonghui_new", foundGuild},      {"gonghui_join", joinGuild},
-    {"gonghui_quit", quitGuild},      {"gonghui_upuser", updateMember},
-    {"vsk_message", relayMessage},    {"getmail", fetchMails},
-    {"setsave", storeSaveOfNewcomer}, {"getsave", fetchSave},
-    {"setmttd", storeDamage},         {"getmttd", fetchRanking}};
+    {"regist", registerAccount},        {"login", logIn},
+    {"dropuser", dropAccount},          {"gonghui_list", listGuilds},
+    {"gonghui_new", foundGuild},        {"gonghui_join", joinGuild},
+    {"gonghui_quit", quitGuild},        {"gonghui_upuser", updateMember},
+    {"vsk_message", relayMessage},      {"getmail", fetchMails},
+    {"setsave", storeSaveOfNewcomer},   {"getsave", fetchSave},
+    {"setmttd", storeDamageOfNewcomer}, {"getmttd", fetchRanking}};
 
 /// Commands that only read, and so neither wait for the saves of others nor hold them up.
 const std::set<std::string, std::less<>> kReadings{"getmttd", "gonghui_list", "getsave"};
@@ -47,8 +50,13 @@ std::string guarded(const std::function<std::string()>& work) {
 
 }  // namespace
 
-Service::Service(const std::filesystem::path& database, platform::EnvelopeKeys keys)
-    : m_database(database), m_keys(std::move(keys)) {
+Service::Service(const std::filesystem::path& database, platform::EnvelopeKeys keys, const Reserve& reserve,
+                 int newcomersAnHour)
+    : Service(database, std::move(keys), Room::of(database, reserve), newcomersAnHour) {}
+
+Service::Service(const std::filesystem::path& database, platform::EnvelopeKeys keys, Room room, int newcomersAnHour)
+    : m_database(database), m_room(std::move(room)), m_keys(std::move(keys)), m_newcomersAnHour(newcomersAnHour) {
+    loadNameFolding();
     try {
         prepare();
     } catch (const DatabaseError& fault) {
@@ -65,6 +73,12 @@ void Service::prepare() {
     m_prepared = true;
 }
 
+Allowance Service::roomFor(Transaction& db) const {
+    // Measured in the turn to write, so that no other writer fills what was measured before this one writes.
+    db.begin();
+    return m_room.allowance();
+}
+
 std::string Service::refusal(const std::string& desc) {
     return Json(Json::Object{{"err", 1}, {"desc", desc}}).write();
 }
@@ -79,8 +93,11 @@ std::string Service::answerCommand(std::string_view form, const std::string& add
         require(command != kCommands.end(), "未知的请求");
 
         prepare();
-        Transaction db(m_database, kReadings.contains(command->first) ? Access::kRead : Access::kWrite);
-        Json data = command->second({db, fields, platform::unixTime(), address});
+        const bool reading = kReadings.contains(command->first);
+        Transaction db(m_database, reading ? Access::kRead : Access::kWrite);
+        const Allowance room = reading ? Allowance::kAnything : roomFor(db);
+        require(room != Allowance::kReadingOnly, kNoRoomToWrite);
+        Json data = command->second({db, fields, platform::unixTime(), address, room, m_newcomersAnHour});
         db.commit();
         return platform::sealEnvelope(success(std::move(data)), m_keys.reply);
     });
@@ -101,6 +118,8 @@ std::string Service::answerUpdateCheck() {
 void Service::setParameter(const std::string& name, const std::string& value) {
     prepare();
     Transaction db(m_database);
+    if (roomFor(db) == Allowance::kReadingOnly)
+        throw std::runtime_error("the disk has less room than the last reserve, so nothing is written");
     db.run("DELETE FROM parameters WHERE name = ?", {name});
     if (!value.empty()) db.run("INSERT INTO parameters VALUES (?, ?)", {name, value});
     db.commit();
@@ -113,15 +132,23 @@ void Service::sendMail(const Mail& mail) {
     constexpr std::int64_t kSecondsPerDay = 86400;
     Json::Array attachments;
     for (const auto& [id, count] : mail.attachments) attachments.emplace_back(Json::Object{{"id", id}, {"num", count}});
-    const bool toVisitor = mail.to.size() > kLongestAccountId;
-    const Json account = toVisitor || mail.to.empty() ? Json() : Json(platform::leadingInteger(mail.to));
+    // A game's code, or else an account id; a visitor id is neither, and nobody is to be asked for one.
+    const std::optional<std::string> code = readCode(mail.to);
+    const bool toAccount = !code && !mail.to.empty();
+    const bool isAccountId = mail.to.size() <= kLongestAccountId && std::ranges::all_of(mail.to, [](char character) {
+                                 return character >= '0' && character <= '9';
+                             });
+    if (toAccount && !isAccountId) throw std::runtime_error(mail.to + " is neither an account id nor a game's code");
+    const Json account = toAccount ? Json(platform::leadingInteger(mail.to)) : Json();
     prepare();
     Transaction db(m_database);
-    if (!account.isNull() && !db.exists("SELECT 1 FROM accounts WHERE id = ?", {account}))
+    if (roomFor(db) != Allowance::kAnything)
+        throw std::runtime_error("the disk has less room than the reserve, so no mail is made");
+    if (toAccount && !db.exists("SELECT 1 FROM accounts WHERE id = ?", {account}))
         throw std::runtime_error("no account has the id " + mail.to);
     const std::int64_t now = platform::unixTime();
     db.run("INSERT INTO mails (type, uid, account, title, award, created, expires) VALUES (?, ?, ?, ?, ?, ?, ?)",
-           {attachments.empty() ? kNotice : kWithAttachments, toVisitor ? Json(mail.to) : Json(), account, mail.title,
+           {attachments.empty() ? kNotice : kWithAttachments, code ? Json(*code) : Json(), account, mail.title,
             Json(attachments).write(), now, now + mail.days * kSecondsPerDay});
     db.commit();
 }

@@ -41,14 +41,23 @@ int serve(cloud::ServerOptions options, const std::string& listen) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    // The database holds password hashes and visitor ids.
+    // The database holds password hashes and the hashes of visitor ids.
     umask(S_IRWXG | S_IRWXO);
     cloud::ServerOptions options;
     CLI::App flags("The community service of GooseRidge. See docs/cloud.md.");
     flags.require_subcommand(1);
+    std::uint64_t reserve = cloud::kSmallHost.newcomers / cloud::kMebibyte;
+    std::uint64_t lastReserve = cloud::kSmallHost.writes / cloud::kMebibyte;
+    const auto addMark = [](CLI::App* command, const char* flag, std::uint64_t& mebibytes, const char* purpose) {
+        // More than any disk has, and few enough that they can be counted in bytes.
+        const auto possible = CLI::Range(std::uint64_t{0}, std::uint64_t{1} << 40).description("");
+        command->add_option(flag, mebibytes, purpose)->check(possible)->type_name("MIB")->capture_default_str();
+    };
     const auto addCommand = [&](const char* name, const char* purpose) {
         CLI::App* command = flags.add_subcommand(name, purpose);
         command->add_option("--db", options.database, "The database")->type_name("FILE")->required();
+        addMark(command, "--reserve", reserve, "Below so many MiB free on its disk, nothing new is made");
+        addMark(command, "--last-reserve", lastReserve, "Below so many MiB free, nothing is written");
         return command;
     };
 
@@ -61,6 +70,11 @@ int main(int argc, char** argv) try {
                      "A proxy whose X-Forwarded-For names the client; again, or with commas, for more")
         ->type_name("ADDRESS")
         ->delimiter(',');
+    serving
+        ->add_option("--newcomers-an-hour", options.newcomersAnHour,
+                     "The most new accounts, and as many new games, that all networks together bring in an hour")
+        ->type_name("COUNT")
+        ->check(CLI::PositiveNumber);
     serving->add_option("--request-key", options.keys.request, "The players' \"requestKey\" setting")
         ->envname("GOOSERIDGE_REQUEST_KEY");
     serving->add_option("--reply-key", options.keys.reply, "The players' \"replyKey\" setting")
@@ -69,7 +83,7 @@ int main(int argc, char** argv) try {
     cloud::Mail mail;
     CLI::App* mailing = addCommand("mail", "Sends a mail");
     mailing->add_option("--title", mail.title, "Its text")->required();
-    mailing->add_option("--to", mail.to, "A visitor id or an account id; everybody by default");
+    mailing->add_option("--to", mail.to, "An account id or a game's code; everybody by default");
     const auto attach = [&mail](const std::vector<int>& pairs) {
         for (std::size_t at = 0; at + 1 < pairs.size(); at += 2) mail.attachments[pairs[at]] = pairs[at + 1];
     };
@@ -84,9 +98,11 @@ int main(int argc, char** argv) try {
     setting->add_option("name", name)->required();
     setting->add_option("value", value, "Without one the parameter goes back to its default");
     CLI11_PARSE(flags, argc, argv);
+    if (lastReserve > reserve) return fail("--last-reserve may not exceed --reserve");
+    options.reserve = {.newcomers = reserve * cloud::kMebibyte, .writes = lastReserve * cloud::kMebibyte};
 
     if (*serving) return serve(options, listen);
-    cloud::Service service(options.database);
+    cloud::Service service(options.database, {}, options.reserve);
     *mailing ? service.sendMail(mail) : service.setParameter(name, value);
     return 0;
 } catch (const std::exception& error) {

@@ -2,9 +2,11 @@
 #include "Core/Shell/Launch.h"
 #include "Platform/Device/Fatal.h"
 #include "Platform/Sdl/MessageWindow.h"
+#include "Platform/Sdl/VideoSystem.h"
 
 int main(int argc, char** argv) {
-    platform::setFatalTeller([](const std::string& message) {
+    platform::keepOffMissingSessionBus();
+    platform::setFatalTeller([](const platform::FatalMessage& message) {
         platform::showMessageWindow({.title = GameApp::kTitle, .icon = GameApp::kIcon}, message);
     });
     return runGame(argc, argv);

@@ -5,7 +5,7 @@ class Node;
 }
 
 /// What the form of the account layer is for.
-enum class InputLayerType { kRegister = 0, kLogin = 1, kCreateGuild = 2 };
+enum class InputLayerType { kRegister = 0, kLogin = 1, kCreateGuild = 2, kDeleteAccount = 3 };
 
 // The touch layers that the rest of the game opens. The two forms uncount a tip as they close.
 

@@ -113,10 +113,10 @@ void SettingLayer::buildContent() {
 }
 
 void SettingLayer::toggleVersion() {
-    const std::string id = DataSync::local_visiterId();
-    if (m_versionLabel->text() == id) return m_versionLabel->setText(versionLine());
-    DataSync::copy_visiterId(id);
-    m_versionLabel->setText(id);
+    const std::string code = DataSync::local_gameCode();
+    if (m_versionLabel->text() == code) return m_versionLabel->setText(versionLine());
+    DataSync::copyText(code);
+    m_versionLabel->setText(code);
 }
 
 void SettingLayer::openHelp() {

@@ -4,7 +4,7 @@
 #include "Platform/Widgets/ScrollView.h"
 
 /// The screen behind the pad's settings key: what the game is, its version, and the way to the guide and the options.
-/// A tap on the version shows and copies the visitor id.
+/// A tap on the version shows and copies the game's code, by which the operator can send it a mail.
 class SettingLayer : public ButtonLayer {
 public:
     SettingLayer();

@@ -5,7 +5,7 @@
 
 namespace {
 
-enum RowIndex { kName, kPassword, kConfirmation, kEmail, kBrief = kPassword };
+enum RowIndex { kName, kPassword, kConfirmation, kEmail, kBrief = kPassword, kPasswordAlone = kName };
 
 }  // namespace
 
@@ -14,8 +14,10 @@ void openSignLayer(InputLayerType type) {
 }
 
 std::vector<FormLayer::Field> SignLayer::fieldsOf(InputLayerType type) {
+    const Field password{"密码", "密码", 16, Field::kPassword};
     if (type == InputLayerType::kCreateGuild) return {{"名称", "公会名称", 16}, {"简介", "介绍", 16}};
-    std::vector<Field> fields{{"用户", "用户名", 16}, {"密码", "密码", 16, Field::kPassword}};
+    if (type == InputLayerType::kDeleteAccount) return {password};
+    std::vector<Field> fields{{"用户", "用户名", 16}, password};
     if (type == InputLayerType::kRegister)
         fields.insert(fields.end(), {{"确认", "确认密码", 20, Field::kPassword}, {"邮箱", "邮箱", 30, Field::kEmail}});
     return fields;
@@ -23,6 +25,10 @@ std::vector<FormLayer::Field> SignLayer::fieldsOf(InputLayerType type) {
 
 SignLayer::SignLayer(InputLayerType type)
     : FormLayer(titleStr[static_cast<int>(type)], fieldsOf(type), rightBtnStr[static_cast<int>(type)]), m_type(type) {
+    if (type == InputLayerType::kDeleteAccount) {
+        m_rows[kPasswordAlone].box->focus();
+        return;
+    }
     if (type != InputLayerType::kCreateGuild) m_rows[kName].box->setText(UserConfig::getInstance()._userName);
     m_rows[textOf(kName).empty() ? kName : kPassword].box->focus();
 }
@@ -72,10 +78,19 @@ void SignLayer::createLogic() {
     Online::createGroup(textOf(kName), textOf(kBrief), true, await("创建中...", "创建公会成功！"));
 }
 
+void SignLayer::deleteLogic() {
+    if (textOf(kPasswordAlone).empty()) return m_message->setText("请填写密码");
+    // Logged out meanwhile, no reply would come.
+    if (!Online::autoLogin()) return m_message->setText("请先登录");
+    Online::dropUser(textOf(kPasswordAlone), await("处理中...", "删除成功"));
+}
+
 void SignLayer::onBtnUpInsideAtIndex(int index) {
     if (index == kCancel) return close();
     switch (m_mode) {
-        case Mode::kSubmit: return m_type == InputLayerType::kCreateGuild ? createLogic() : signLogic();
+        case Mode::kSubmit:
+            if (m_type == InputLayerType::kCreateGuild) return createLogic();
+            return m_type == InputLayerType::kDeleteAccount ? deleteLogic() : signLogic();
         case Mode::kReturn: return inCenterTipsMode(false, "");
         case Mode::kClose: notifyObserver(index); return close();
     }

@@ -31,7 +31,7 @@ std::string statusText(const Player& hero) {
         hero.getSwitch(PSwitch::kCyclicYear) ? cyclicYearName(date.year) : std::to_string(date.year);
     std::string text = platform::format("%02d:%02d\n%s年%d月", now.hour, now.minute, year, date.month);
     if (DataSync::isXianshang()) return text;
-    return text + platform::format("\n%s | %s | %s", GameCenter::getVersion(), DataSync::local_visiterId(),
+    return text + platform::format("\n%s | %s | %s", GameCenter::getVersion(), DataSync::local_gameCode(),
                                    GameCenter::getChannel());
 }
 

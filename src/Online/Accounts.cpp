@@ -37,7 +37,12 @@ void takeLogin(const Json& account) {
     user()._email = account["email"].toText(user()._email);
     user()._lastLoginTime = SafeStore::secondsOfNow();
     user()._autoLogin = true;
-    if (account["groupid"].toInt() > 0) takeGuild(account);
+    // The guild of an account that this game was logged in to before is not this one's.
+    if (account["groupid"].toInt() > 0) {
+        takeGuild(account);
+    } else {
+        Online::data_quitGroup();
+    }
     user().saveToFile();
     Online::clearLoadList();
 }
@@ -76,9 +81,11 @@ void Online::logout() {
     user()._autoLogin = false;
 }
 
-void Online::dropUser(Completion done) {
+void Online::dropUser(const std::string& password, Completion done) {
     if (!autoLogin()) return;
-    command::send("dropuser", identity(user()._userName, user()._email), std::move(done), forgetAccount);
+    ValueMap fields = identity(user()._userName, user()._email);
+    fields.emplace_back("passwd", password);
+    command::send("dropuser", std::move(fields), std::move(done), forgetAccount);
 }
 
 bool Online::autoLogin() {

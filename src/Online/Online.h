@@ -98,8 +98,9 @@ public:
     static void login(const std::string& name, const std::string& password, const std::string& email, Completion done);
     /// Stops counting as logged in; the service is not told.
     static void logout();
-    /// Deletes the account. While logged out it does nothing and never calls back.
-    static void dropUser(Completion done);
+    /// Deletes the account, whose password the player gives again. While logged out it does nothing and never calls
+    /// back.
+    static void dropUser(const std::string& password, Completion done);
     /// The service cannot reset a password: this does nothing and never calls back.
     static void forgotPass(const std::string& /*email*/, const Completion& /*done*/) {}
     /// Whether the player counts as logged in.

@@ -1,7 +1,11 @@
 #include "Online/UserConfig.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cstdio>
+#include <limits>
+#include <string_view>
 
 #include "Core/Player/DataSync.h"
 #include "Core/Player/SafeStore.h"
@@ -67,10 +71,32 @@ UserConfig& UserConfig::getInstance() {
 }
 
 int UserConfig::unixtime(const std::string& date) {
+    // Read as "%4d-%2d-%2d %2d:%2d:%2d" would be, but at a fraction of the cost: every save reads every mail's.
+    std::string_view rest = date;
+    const auto blanks = [&rest] {
+        while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.front()))) rest.remove_prefix(1);
+    };
+    const auto number = [&](std::size_t width, int& into) {
+        blanks();
+        const std::size_t sign = !rest.empty() && (rest.front() == '-' || rest.front() == '+') ? 1 : 0;
+        std::size_t end = sign;
+        while (end < std::min(width, rest.size()) && std::isdigit(static_cast<unsigned char>(rest[end]))) ++end;
+        if (end == sign) return false;
+        std::from_chars(rest.data() + (rest.front() == '+' ? 1 : 0), rest.data() + end, into);
+        rest.remove_prefix(end);
+        return true;
+    };
+    const auto mark = [&](char expected) {
+        if (expected == ' ') return blanks(), true;
+        if (rest.empty() || rest.front() != expected) return false;
+        rest.remove_prefix(1);
+        return true;
+    };
     platform::CalendarTime time;
-    const int found = std::sscanf(date.c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &time.year, &time.month, &time.day,
-                                  &time.hour, &time.minute, &time.second);
-    return found == 6 ? saturate(platform::fromUtcCalendar(time) - platform::standardZoneOffset()) : 0;
+    const bool read = number(4, time.year) && mark('-') && number(2, time.month) && mark('-') && number(2, time.day) &&
+                      mark(' ') && number(2, time.hour) && mark(':') && number(2, time.minute) && mark(':') &&
+                      number(2, time.second);
+    return read ? saturate(platform::fromUtcCalendar(time) - platform::standardZoneOffset()) : 0;
 }
 
 bool UserConfig::canDecipher() {
@@ -89,16 +115,51 @@ void UserConfig::load() {
 }
 
 void UserConfig::saveToFile() {
-    checkMails();
+    /// What was last put into the store, and what it was made of.
+    struct Kept {
+        std::string plainFields;
+        std::vector<StoredMail> mails;
+        std::vector<std::string> marks;
+        std::map<std::string, std::string> parameters;
+        std::string key;
+        std::string text;
+        std::int64_t firstExpiry = 0;
+    };
+    static Kept kept;
+    // The mails make up most of it, and most saves change none of them: what has not changed is not made again, and
+    // what has is enciphered again only where it changed. Unchanged mails need no reading of their expiries before
+    // the first of them comes.
+    static platform::DesEncipherer encipherer(platform::DesEncipherer::Mode::kEcb);
+    bool sameMails = !kept.text.empty() && _mails == kept.mails;
+    if (!sameMails || SafeStore::secondsOfNow() >= kept.firstExpiry) {
+        checkMails();
+        sameMails = sameMails && _mails.size() == kept.mails.size();
+    } else {
+        platform::postNotification(kMailNotification);
+    }
     Json::Object blob;
     forEachPlainField(*this, [&](const std::string& key, const auto& field) { blob.emplace_back(key, field); });
-    Json::Array mails;
-    for (const StoredMail& mail : _mails) mails.push_back(Json::fromTexts(mail));
-    if (!_mails.empty()) blob.emplace_back(kMailsKey, std::move(mails));
-    if (!_marks.empty()) blob.emplace_back(kMarksKey, Json::Array(_marks.begin(), _marks.end()));
-    if (!_onlineParams.empty()) blob.emplace_back(kParametersKey, Json::fromTexts(_onlineParams));
-    const std::string cipher = platform::DES_ECB_Encrypt(Json(std::move(blob)).write(), AppConfig::current().configKey);
-    if (!cipher.empty()) Setting::saveSafe(entryName(), platform::encodeBase64(cipher));
+    std::string plainFields = Json(blob).write();
+    const std::string& key = AppConfig::current().configKey;
+    if (!sameMails || plainFields != kept.plainFields || _marks != kept.marks || _onlineParams != kept.parameters ||
+        key != kept.key) {
+        Json::Array mails;
+        for (const StoredMail& mail : _mails) mails.push_back(Json::fromTexts(mail));
+        if (!_mails.empty()) blob.emplace_back(kMailsKey, std::move(mails));
+        if (!_marks.empty()) blob.emplace_back(kMarksKey, Json::Array(_marks.begin(), _marks.end()));
+        if (!_onlineParams.empty()) blob.emplace_back(kParametersKey, Json::fromTexts(_onlineParams));
+        const std::string& cipher = encipherer.encipher(Json(std::move(blob)).write(), key);
+        kept = {std::move(plainFields),
+                _mails,
+                _marks,
+                _onlineParams,
+                key,
+                platform::encodeBase64(cipher),
+                std::numeric_limits<std::int64_t>::max()};
+        for (StoredMail& mail : _mails)
+            kept.firstExpiry = std::min<std::int64_t>(kept.firstExpiry, unixtime(mail["eptime"]));
+    }
+    Setting::saveSafe(entryName(), kept.text);
 }
 
 void UserConfig::checkMails() {

@@ -6,7 +6,9 @@
 #include <openssl/aes.h>
 #include <openssl/des.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -40,9 +42,21 @@ void transform(std::string& data, std::string_view keyText, Mode mode, bool encr
         DES_ecb_encrypt(block(bytes + at), block(bytes + at), &schedule, direction);
 }
 
+/// The text with its PKCS#7 padding, in place.
+void pad(std::string& data, std::size_t block) {
+    const std::size_t padding = block - data.size() % block;
+    data.append(padding, static_cast<char>(padding));
+}
+
+/// The key as the ciphers take it: cut or zero-padded to a DES key, which is also the CBC initialisation vector.
+void setDesKey(DES_cblock& key, std::string_view keyText) {
+    std::memset(key, 0, sizeof key);
+    keyText.copy(reinterpret_cast<char*>(key), sizeof key);
+}
+
 std::string encipher(std::string_view plain, std::string_view key, Mode mode) {
-    const std::size_t padding = blockOf(mode) - plain.size() % blockOf(mode);
-    std::string data = std::string(plain).append(padding, static_cast<char>(padding));
+    std::string data(plain);
+    pad(data, blockOf(mode));
     transform(data, key, mode, true);
     return data;
 }
@@ -56,6 +70,49 @@ std::string decipher(std::string_view cipher, std::string_view key, Mode mode) {
 }
 
 }  // namespace
+
+struct DesEncipherer::Schedule {
+    DES_key_schedule keys;
+};
+
+DesEncipherer::DesEncipherer(Mode mode) : m_mode(mode), m_schedule(std::make_unique<Schedule>()) {}
+DesEncipherer::~DesEncipherer() = default;
+
+const std::string& DesEncipherer::encipher(std::string_view plain, std::string_view key) {
+    constexpr std::size_t kBlock = sizeof(DES_cblock);
+    DES_cblock iv;
+    setDesKey(iv, key);
+    if (key != m_key) {
+        m_key = key;
+        DES_set_key_unchecked(&iv, &m_schedule->keys);
+        m_plain.clear();
+    }
+    std::string& fresh = m_spare;
+    fresh.assign(plain);
+    pad(fresh, kBlock);
+    const std::size_t kept = std::min(fresh.size(), m_plain.size());
+    const auto sameBlock = [&](std::size_t at) {
+        return at + kBlock <= kept && std::memcmp(fresh.data() + at, m_plain.data() + at, kBlock) == 0;
+    };
+    m_cipher.resize(fresh.size());
+    auto* in = reinterpret_cast<unsigned char*>(fresh.data());
+    auto* out = reinterpret_cast<unsigned char*>(m_cipher.data());
+    const auto block = [](unsigned char* first) { return reinterpret_cast<DES_cblock*>(first); };
+    if (m_mode == Mode::kEcb) {
+        for (std::size_t at = 0; at < fresh.size(); at += kBlock)
+            if (!sameBlock(at)) DES_ecb_encrypt(block(in + at), block(out + at), &m_schedule->keys, DES_ENCRYPT);
+    } else {
+        // Each block is chained to the cipher of the one before, so all blocks up to the first change are as they were.
+        std::size_t from = 0;
+        while (from < fresh.size() && sameBlock(from)) from += kBlock;
+        if (from > 0) std::memcpy(iv, out + from - kBlock, kBlock);
+        if (from < fresh.size())
+            DES_ncbc_encrypt(in + from, out + from, static_cast<long>(fresh.size() - from), &m_schedule->keys, &iv,
+                             DES_ENCRYPT);
+    }
+    std::swap(m_plain, m_spare);
+    return m_cipher;
+}
 
 std::string DES_ECB_Encrypt(std::string_view plain, std::string_view key) {
     return encipher(plain, key, Mode::kDesEcb);

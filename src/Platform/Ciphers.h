@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,27 @@ std::string DES_CBC_Decrypt(std::string_view cipher, std::string_view key);
 /// AES-256.
 std::string AES_ECB_Encrypt(std::string_view plain, std::string_view key);
 std::string AES_ECB_Decrypt(std::string_view cipher, std::string_view key);
+
+/// Enciphers one text after another under DES, each result the same as `DES_ECB_Encrypt` or `DES_CBC_Encrypt` would
+/// give, but enciphering again only what differs from the text before: in ECB the blocks that changed, in CBC every
+/// block from the first that changed on. For one thread.
+class DesEncipherer {
+public:
+    enum class Mode { kEcb, kCbc };
+    explicit DesEncipherer(Mode mode);
+    ~DesEncipherer();
+
+    /// The cipher of that text; it stays valid until the next call.
+    const std::string& encipher(std::string_view plain, std::string_view key);
+
+private:
+    Mode m_mode;
+    std::string m_key;
+    struct Schedule;
+    std::unique_ptr<Schedule> m_schedule;
+    std::string m_plain;  ///< the last text, padded
+    std::string m_spare;  ///< the buffer of the next, kept to spare its allocation
+    std::string m_cipher;
+};
 
 }  // namespace platform

@@ -1,8 +1,11 @@
+#include "Core/Player/DataSync.h"
 #include "Core/Screen/Video.h"
 #include "Core/Shell/AppConfig.h"
 #include "Interface/AccResetLayer.h"
 #include "Interface/Golbal.h"
 #include "Interface/InControlLayer.h"
+#include "Online/VskCloud.h"
+#include "Platform/Device/Desktop.h"
 #include "Platform/Scene/Director.h"
 #include "Platform/Scene/InputRouter.h"
 #include "support/GameTest.h"
@@ -58,6 +61,16 @@ TEST_F(LayersTest, TheGroupIsNamedAndOpenedOnlyWhenOneIsSet) {
     run("key settings\nreject 玩家群\ntap 一键入群\nexpect 还没有设置玩家群地址\ntap 关闭");
     AppConfig::current().groupNumber = "42";
     run("key settings\nexpect 玩家群：42\ntap 一键入群\nexpect uin=42");
+}
+
+TEST_F(LayersTest, TheVersionAndATestServersStatusLineShowTheGamesCodeAndNeverItsKey) {
+    const std::string code = DataSync::local_gameCode();
+    const std::string key = DataSync::local_visiterId();
+    ASSERT_NE(code, key);
+    run("key settings\ntap 版本\nexpect " + code + "\nreject " + key);
+    EXPECT_EQ(platform::desktop().clipboard(), code);
+    VskCloud::baseUrl = "http://test.example/";
+    run("tap 关闭\nwait 16\nexpect | " + code + " |\nreject " + key);
 }
 
 TEST_F(LayersTest, TheKeyboardFillsAFormAndLeavesEveryLayerWithoutReachingThePad) {

@@ -13,6 +13,7 @@
 #include "Online/Online.h"
 #include "Online/VskCloud.h"
 #include "Platform/Ciphers.h"
+#include "Platform/Device/Clock.h"
 #include "Platform/Net/Http.h"
 #include "Platform/Strings.h"
 #include "support/Extent.h"
@@ -116,6 +117,28 @@ TEST_F(CommunityTest, TheStoredConfigurationIsReadLenientlyAndLosesOnlyItsExpire
               R"("k20":[{"eptime":"2026-1-2 0:0:0","id":"2"}],"k21":["ab"],"k22":{"p":"q"}})");
 }
 
+// The mails' dates come from the service, which writes them without leading zeroes; whatever else comes is read as
+// far as it goes, and a date that stops short is none.
+TEST_F(CommunityTest, AMailsDateIsReadInTheZoneOfTheGamesAndOnlyWhole) {
+    const int offset = platform::standardZoneOffset();
+    const std::pair<const char*, std::int64_t> kDates[] = {
+        {"2026-1-2 0:0:0", 1767312000 - offset},
+        {"2026-01-02 00:00:00", 1767312000 - offset},
+        {"2026-1-1 12:0:0", 1767268800 - offset},
+        {" 2026-1-2   3:4:5 trailing", 1767312000 - offset + 3 * 3600 + 4 * 60 + 5},
+        {"2026-1-2 0:0:0x", 1767312000 - offset},
+        {"2026-1-2 0:0:123", 1767312000 - offset + 12},
+        {"2026-1-2 0:0", 0},
+        {"2026-1-2T0:0:0", 0},
+        {"2026/1/2 0:0:0", 0},
+        {"", 0},
+        {"+2026-1-2 0:0:0", 0},
+        {"2026-+1-2 0:0:0", 1767312000 - offset},
+        {"2026-1-2 0:-:0", 0},
+    };
+    for (const auto& [date, expected] : kDates) EXPECT_EQ(UserConfig::unixtime(date), expected) << date;
+}
+
 TEST_F(CommunityTest, ASaveGoesToTheCloudFromLevelThirtyAndOnlyAUsableOneComesBack) {
     const auto fetch = [this] {
         std::string text;
@@ -198,7 +221,6 @@ TEST_F(CommunityTest, WithAServiceThatHangsTheKeysComeBackAndEveryScreenCanBeLef
     const std::pair<const char*, const char*> screens[] = {
         {"visit CommunityBoard\nkey confirm 2", "华山"},
         {"visit CommunityBoard\nkey confirm\nkey down\nkey confirm 2", "网络请求超时"},
-        {"visit CommunityBoard\nkey confirm\nkey up\nkey confirm 2", "删除失败：网络请求超时"},
         {"visit Mailbox\nkey confirm 2", "没有更多信息"},
         {"visit DesertRanking\nkey confirm\nwait 1", "没有获取到数据"},
     };
@@ -206,6 +228,9 @@ TEST_F(CommunityTest, WithAServiceThatHangsTheKeysComeBackAndEveryScreenCanBeLef
     for (const auto& [keys, text] : screens) run(std::string(keys) + "\nexpect " + text + "\nleave\nis keys 1");
     Video::VideoLoginOrRegiste(Video::AccountForm::kLogin);
     run("type secret\ntap 登录\nexpect 网络请求超时\ntap 返回\ntap 取消\nis tips 0");
+    run("visit CommunityBoard\nkey confirm\nkey up\nkey confirm 2\ntype password\npress enter\nexpect "
+        "网络请求超时\ntap "
+        "返回\ntap 取消\nis tips 0\nis keys 1");
     close(deaf);
 }
 

@@ -65,6 +65,23 @@ TEST_F(KeyValueStoreTest, AFailureOrADeathAtAnyStepLeavesOneWholeEdition) {
     }
 }
 
+TEST_F(KeyValueStoreTest, AChangeThatChangesNothingIsWrittenOnlyWhenTheFileLacksIt) {
+    save("old");
+    KeyValueStore store(file);
+    int writes = 0;
+    store.sabotage = [&](Step step) { return step == Step::kWrite && ++writes < 0; };
+    EXPECT_TRUE(store.put(edition("old")));
+    EXPECT_TRUE(store.put({}));
+    EXPECT_EQ(writes, 0) << "the file holds them already";
+
+    store.sabotage = [&](Step step) { return step == Step::kWrite && ++writes == 1; };
+    EXPECT_FALSE(store.put({{"a", "new"}}));
+    EXPECT_FALSE(store.isWritten());
+    EXPECT_TRUE(store.put({{"a", "new"}})) << "a failed write is not taken for one that reached the disk";
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(KeyValueStore(file).get("a"), "new");
+}
+
 TEST_F(KeyValueStoreTest, AFolderThatCannotBeOpenedForItsSyncIsLoggedWithTheReason) {
     failing::inject(failing::Call::kOpen, folder.path(), EACCES);
     ::testing::internal::CaptureStderr();

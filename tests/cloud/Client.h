@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "Platform/Json.h"
@@ -11,7 +12,8 @@ struct Client {
     using Json = platform::Json;
     using Transport = std::function<std::string(const std::string& form)>;
 
-    /// The reply to a command. `fields` come before the client's own, and so override them.
+    /// The reply to a command. `fields` come before the client's own, and so override them; one given as null is not
+    /// sent at all.
     Json send(const std::string& command, Json::Object fields = {}) const {
         const platform::EnvelopeKeys keys;
         fields.insert(fields.end(), {{"c", command},
@@ -25,8 +27,12 @@ struct Client {
                                      {"bud", 200},
                                      {"page", 0},
                                      {"pagesize", 90}});
+        Json::Object sent;
+        std::set<std::string> named;
+        for (auto& [field, value] : fields)
+            if (named.insert(field).second && !value.isNull()) sent.emplace_back(field, std::move(value));
         const std::string body =
-            post("v=" + platform::percentEncode(platform::sealEnvelope(Json(fields).write(), keys.request)));
+            post("v=" + platform::percentEncode(platform::sealEnvelope(Json(sent).write(), keys.request)));
         return Json::parse(body.starts_with('{') ? body : platform::openEnvelope(body, keys.reply).value_or(""))
             .value_or(Json());
     }

@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <deque>
+#include <thread>
 
 #include "Platform/Storage/Files.h"
 #include "Platform/Strings.h"
@@ -214,23 +216,82 @@ TEST(ServerTest, ClientsOfOneIPv6NetworkBehindTheProxyAreCountedAsOneAddress) {
     EXPECT_EQ(playerFrom(port, "carl", "::1", "2001:db8:1:3::1").send("login")["desc"].toText(), "ok");
 }
 
-TEST(ServerTest, RequestsForwardedByAPeerThatIsNotNamedAsAProxyAreWarnedOfOnce) {
+TEST(ServerTest, BehindAChainOfNamedProxiesEachClientCountsAloneAndAHopThatIsNoAddressIsRefused) {
+    constexpr int kGuessers = 25;
+    constexpr const char* kProxy = "127.0.0.3";
+    std::string error;
+    const auto server = cloud::Server::start({.database = ":memory:", .proxies = {kProxy, "192.0.2.1"}}, error);
+    ASSERT_TRUE(server) << error;
+    const int port = portOf(originOf(*server));
+    ASSERT_TRUE(playerFrom(port, "carl", kProxy, "198.51.100.1, 192.0.2.1").may("regist"));
+    for (int guesser = 0; guesser < kGuessers; ++guesser) {
+        const std::string hops = platform::format("10.0.0.1, 203.0.113.%d, 192.0.2.1", guesser);
+        EXPECT_EQ(playerFrom(port, "guess" + std::to_string(guesser), kProxy, hops).send("login")["desc"].toText(),
+                  "用户名或密码错误");
+    }
+    EXPECT_EQ(playerFrom(port, "carl", kProxy, "203.0.113.99, 192.0.2.1").send("login")["desc"].toText(), "ok");
+
+    const auto forward = [port](const std::string& hops) {
+        const std::string form = "v=x";
+        return RawRequest(port,
+                          "POST /saveback.php HTTP/1.1\r\nHost: loopback\r\nX-Forwarded-For: " + hops + "\r\n" +
+                              platform::format("Content-Length: %d\r\n\r\n", form.size()) + form,
+                          kProxy)
+            .answer();
+    };
+    for (const char* hop : {"unknown", "203.0.113.5:8080", "garbage", "\x7f"}) {
+        for (const std::string& hops : {std::string(hop), std::string(hop) + ", 192.0.2.1"}) {
+            ::testing::internal::CaptureStderr();
+            const std::string answer = forward(hops);
+            const std::string logged = ::testing::internal::GetCapturedStderr();
+            EXPECT_TRUE(answer.starts_with("HTTP/1.1 400 ")) << hops << ": " << answer.substr(0, 40);
+            EXPECT_EQ(wordsOf(answer), "请求格式有误") << hops;
+            // Each hop is named once for each proxy that passes it on.
+            if (hops == hop) {
+                EXPECT_TRUE(logged.starts_with("warning: community service: the proxy 127.0.0.3 passed on")) << logged;
+                EXPECT_EQ(platform::split(logged, "\n").size(), 2U) << logged;
+                EXPECT_NE(logged.find(platform::format("\"%s\"", std::string(hop) == "\x7f" ? "?" : hop)),
+                          std::string::npos)
+                    << logged;
+            } else {
+                EXPECT_EQ(logged, "") << hops;
+            }
+        }
+    }
+}
+
+TEST(ServerTest, RequestsForwardedByPeersThatAreNotNamedAsProxiesAreWarnedOfOnceForEachPeerUpToAFew) {
     std::string error;
     const auto server = cloud::Server::start({.database = ":memory:", .proxies = {"127.0.0.3"}}, error);
     ASSERT_TRUE(server) << error;
     const int port = portOf(originOf(*server));
+    const auto warnings = [port](const std::vector<std::string>& peers) {
+        ::testing::internal::CaptureStderr();
+        for (const std::string& peer : peers)
+            EXPECT_TRUE(playerFrom(port, "carl", peer.c_str(), "198.51.100.1").may("getmail")) << peer;
+        std::vector<std::string> lines = platform::split(::testing::internal::GetCapturedStderr(), "\n");
+        lines.pop_back();
+        return lines;
+    };
     ::testing::internal::CaptureStderr();
-    EXPECT_TRUE(playerFrom(port, "carl", "127.0.0.3", "198.51.100.1").may("regist"));
-    EXPECT_TRUE(playerFrom(port, "ann", "127.0.0.5").may("regist"));
-    const std::string quiet = ::testing::internal::GetCapturedStderr();
-    ::testing::internal::CaptureStderr();
-    for (const char* peer : {"127.0.0.2", "127.0.0.2", "127.0.0.4"})
-        EXPECT_EQ(playerFrom(port, "carl", peer, "198.51.100.1").send("login")["desc"].toText(), "ok");
-    const std::string warned = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(quiet, "");
-    EXPECT_EQ(platform::split(warned, "\n").size(), 2) << warned;
-    EXPECT_TRUE(warned.starts_with("warning: ")) << warned;
-    EXPECT_NE(warned.find("start the service with --proxy 127.0.0.2."), std::string::npos) << warned;
+    EXPECT_TRUE(playerFrom(port, "carl", "127.0.0.3", "198.51.100.1").may("getmail"));
+    EXPECT_TRUE(playerFrom(port, "ann", "127.0.0.5").may("getmail"));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+
+    // A client who sends the header himself, before the real proxy does, does not keep the proxy from being named.
+    const std::vector<std::string> first = warnings({"127.0.0.2", "127.0.0.2", "127.0.0.4", "127.0.0.2"});
+    ASSERT_EQ(first.size(), 2U);
+    for (const std::string& line : first) EXPECT_TRUE(line.starts_with("warning: ")) << line;
+    EXPECT_TRUE(first[0].ends_with("start the service with --proxy 127.0.0.2.")) << first[0];
+    EXPECT_TRUE(first[1].ends_with("start the service with --proxy 127.0.0.4.")) << first[1];
+
+    std::vector<std::string> peers;
+    for (int peer = 1; peer <= 40; ++peer) peers.push_back(platform::format("127.0.1.%d", peer));
+    const std::vector<std::string> later = warnings(peers);
+    ASSERT_EQ(later.size(), cloud::Notices::kMostNamed - 2 + 1);
+    EXPECT_TRUE(later[later.size() - 2].ends_with(platform::format("--proxy 127.0.1.%d.", later.size() - 1)));
+    EXPECT_NE(later.back().find("further peers"), std::string::npos) << later.back();
+    EXPECT_EQ(warnings(peers), std::vector<std::string>());
 }
 
 TEST(ServerTest, UnfinishedRequestsOfEveryKindAreRefusedAtOnceAndHoldNobodyUp) {
@@ -348,7 +409,14 @@ TEST(ServerTest, ACrowdIsServedAndWhatWasAcknowledgedOutlivesAKill) {
     std::vector<std::jthread> players;
     for (int i = 0; i < kCrowd; ++i) {
         players.emplace_back([&, player = service->client(std::to_string(i))]() mutable {
-            EXPECT_TRUE(player.enter());
+            // Only so many hash their passwords at once, and the others are asked to come again.
+            for (const char* command : {"regist", "login"}) {
+                Json reply;
+                while ((reply = player.send(command))["desc"].toText() == "服务器正忙着核对密码，请稍后再试")
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                EXPECT_EQ(reply["err"].toInt(-1), 0) << command << ": " << reply["desc"].toText();
+                if (reply["data"].has("name")) player.id = reply["data"]["id"].toInt();
+            }
             EXPECT_TRUE(player.may("setsave", {{"cun", player.name + std::string(20000, 'x')}}));
             EXPECT_TRUE(player.tell(founder, "jh"));
             const Json reply = player.send("gonghui_join", {{"groupid", guild}});

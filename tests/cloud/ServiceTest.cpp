@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "Platform/Device/Clock.h"
+#include "Platform/Strings.h"
 #include "cloud/Client.h"
+#include "cloud/Visitors.h"
 
 namespace {
 
@@ -45,7 +48,8 @@ TEST_F(ServiceTest, OnlyTheGameThatLoggedInLastActsForAnAccount) {
     EXPECT_FALSE(eve.may("regist", {{"name", "ann"}}));
     EXPECT_FALSE(eve.may("login", {{"name", "ann"}}));
     const Json guild = bob.data("gonghui_new")["id"];
-    const Json::Object fields{{"groupid", guild}, {"cun", "save"}, {"name", "ann"}, {"userid", ann.id}};
+    const Json::Object fields{
+        {"groupid", guild}, {"cun", "save"}, {"name", "ann"}, {"userid", ann.id}, {"passwd", "secret-ann"}};
     const auto commands = {"gonghui_join", "gonghui_upuser", "gonghui_quit", "gonghui_new", "setsave", "dropuser"};
     for (const char* command : commands) EXPECT_FALSE(eve.may(command, fields)) << command;
 
@@ -82,7 +86,7 @@ TEST_F(ServiceTest, OnlyTheAnswerToAProposalMakesASpouseWhoMayReadTheSave) {
     EXPECT_EQ(saveOf(ann, bob), "hers");
     EXPECT_EQ(saveOf(ann, eve), "");
 
-    // Neither a full box nor a proposal left over stands in a divorce's way.
+    // Neither a sender's full share of the box nor a proposal left over stands in a divorce's way.
     while (eve.tell(bob, "spam")) continue;
     EXPECT_TRUE(ann.tell(bob, "lh"));
     EXPECT_FALSE(bob.tell(ann, "tyjh"));
@@ -102,7 +106,7 @@ TEST_F(ServiceTest, AGuildIsFilteredHandedOnAndDissolved) {
     const auto with = [&](const char* field, int value) { return Json::Object{guild.front(), {field, value}}; };
     EXPECT_FALSE(bob.may("gonghui_new", {{"name", "ann"}}));
     EXPECT_FALSE(ann.may("gonghui_new", {{"name", "second"}}));
-    EXPECT_TRUE(eve.may("gonghui_quit", guild));
+    EXPECT_FALSE(eve.may("gonghui_quit", guild));
     ASSERT_TRUE(bob.may("gonghui_join", with("sex", 1)) && eve.may("gonghui_join", with("age", 17)));
     EXPECT_EQ(column(ann.data("gonghui_list"), "hasin"), "3;");
     EXPECT_EQ(column(ann.data("gonghui_list", with("sex", -1)), "level"), "90030;30;30;");
@@ -114,7 +118,9 @@ TEST_F(ServiceTest, AGuildIsFilteredHandedOnAndDissolved) {
     }
 
     ASSERT_TRUE(ann.may("dropuser"));
-    EXPECT_EQ(bob.data("login")["groupconfim"].toInt(), 9);
+    const Json heir = bob.data("login");
+    EXPECT_EQ(heir["groupconfim"].toInt(), 9);
+    EXPECT_EQ(heir["grouphasin"].toInt(), 2);
     ASSERT_TRUE(bob.may("gonghui_quit", guild) && eve.may("gonghui_quit", guild));
     EXPECT_FALSE(eve.may("gonghui_join", guild));
     EXPECT_TRUE(eve.may("gonghui_new", {{"name", "ann"}}));
@@ -159,10 +165,17 @@ TEST_F(ServiceTest, EachPlayersPlaceIsWhereTheRankingListsHim) {
 TEST_F(ServiceTest, MailsReachTheirRecipientsUntilTheyExpire) {
     service.sendMail({.title = "all", .days = 1});
     service.sendMail({.title = "account", .to = std::to_string(ann.id)});
-    service.sendMail({.title = "visitor", .to = bob.uid()});
-    EXPECT_THROW(service.sendMail({.title = "lost", .to = "ann"}), std::runtime_error);
+    // A game is named by its code, written as one likes; never by its visitor id, which nobody is to be asked for.
+    const std::string code = cloud::codeOfVisitor(bob.uid());
+    service.sendMail({.title = "game", .to = code});
+    std::string typed = platform::replaceAll(code, "-", " ");
+    std::ranges::transform(typed, typed.begin(), [](unsigned char symbol) { return std::tolower(symbol); });
+    service.sendMail({.title = "typed", .to = typed});
+    const std::string mistyped = code.substr(0, 13) + (code[13] == '2' ? '3' : '2');
+    for (const std::string& lost : {std::string("ann"), bob.uid(), std::string("99999"), code.substr(1), mistyped})
+        EXPECT_THROW(service.sendMail({.title = "lost", .to = lost}), std::runtime_error) << lost;
     EXPECT_EQ(column(ann.data("getmail"), "title"), "all;account;");
-    EXPECT_EQ(column(bob.data("getmail"), "title"), "all;visitor;");
+    EXPECT_EQ(column(bob.data("getmail"), "title"), "all;game;typed;");
     platform::advanceClock(86400);
     EXPECT_EQ(column(ann.data("getmail"), "title"), "account;");
 }

@@ -24,6 +24,7 @@
 #include "Core/Res/VeskData.h"
 #include "Core/Shell/VeskTemp.h"
 #include "Core/Toolkit/UI.h"
+#include "Ext/Town/Qixiazhen.h"
 #include "Platform/Device/Random.h"
 #include "Platform/Strings.h"
 #include "drive/Driver.h"
@@ -48,31 +49,9 @@ Seeds seedsEach;
 /// The claim being measured.
 const Claim* measuring = nullptr;
 
-/// Throws unless the hero wears and wields just what the claim being measured names: each piece is one of its `worn`,
-/// by its own name or, for a piece that the page leaves him to choose, by its kind.
-void checkWorn() {
-    std::vector<std::string> named = measuring->worn;
-    for (const EquipSlot& slot : hero().equips) {
-        if (slot.id == 0) continue;
-        const ITEMATTRIB& row = Items::item_attribs[slot.id];
-        const auto fits = [&](const std::string& word) {
-            return word == Items::item_names[slot.id] || (word == kAnyWeapon && row.kind == ItemKind::kWeapon) ||
-                   (word == kAnyArmour && row.kind == ItemKind::kArmour);
-        };
-        const auto found = std::ranges::find_if(named, fits);
-        if (found == named.end())
-            throw drive::Failure("the hero of 「" + measuring->words + "」 wears " + Items::item_names[slot.id] +
-                                 ", which its page does not name");
-        named.erase(found);
-    }
-    if (!named.empty())
-        throw drive::Failure("the hero of 「" + measuring->words + "」 goes without the " + named.front() +
-                             " that its page names");
-}
-
 /// Wins of the hero as he stands in `fights` fights from the seed `first`.
 double winsFrom(drive::Driver& driver, const std::function<bool()>& attempt, int fights, int first) {
-    checkWorn();
+    checkWorn(*measuring);
     return road::wins(driver, hero().toSaveString(), {"", 0, road::kNoGate, attempt}, fights, first);
 }
 
@@ -803,6 +782,119 @@ Measure errandExperience(std::int64_t exp) {
     };
 }
 
+constexpr const char* kEvenMoney = "三样押下多少，长远看就赢回多少";
+constexpr const char* kRaceWords = "平均一场能拿回一万三千文上下";
+constexpr double kRaceLow = 11500, kRaceHigh = 14499;
+
+/// The casino's games as 钱万通 offers them, in his menu's order, and the bets of the dice in theirs.
+enum class Game { kReels, kWheel, kDice };
+enum class Bet { kBig, kSmall, kTriple };
+
+/// What `plays` plays at the least stake of 1,000 pay, played by the keys: the plays that paid more than their stake,
+/// and all that they paid back, in stakes.
+struct Plays {
+    int won = 0;
+    double returned = 0;
+};
+
+Plays playAtCasino(drive::Driver& driver, Game game, Bet bet, int plays) {
+    constexpr double kStake = 1000;
+    constexpr std::int64_t kPurse = 100000000;
+    makeEven(driver, {1});
+    hero().money = kPurse;
+    driver.run(platform::format("meet QianWantong\nkey confirm 2\nkey down %d\nkey confirm\nkey confirm",
+                                static_cast<int>(game)));
+    // The dice ask for the bet before the first play, and keep it.
+    if (game == Game::kDice) driver.run(platform::format("key down %d\nkey confirm", static_cast<int>(bet)));
+    platform::seedRandom(1);
+    Plays result;
+    for (int play = 0; play < plays; ++play) {
+        if (play > 0) driver.run("key confirm 2");
+        const std::int64_t before = hero().money + static_cast<std::int64_t>(kStake);
+        driver.run("until confirm 奖励了");
+        const double prize = static_cast<double>(hero().money - before + static_cast<std::int64_t>(kStake));
+        result.won += prize > kStake ? 1 : 0;
+        result.returned += prize / kStake;
+    }
+    driver.run("leave");
+    return result;
+}
+
+constexpr double kTenths = 10;
+constexpr int kManyPlays = 4000;
+
+/// The casino's plays, enough that a game's rare big prizes even out: found once for each game and bet.
+const Plays& manyPlays(drive::Driver& driver, Game game, Bet bet) {
+    static std::map<std::pair<Game, Bet>, Plays> played;
+    auto [at, fresh] = played.try_emplace({game, bet});
+    if (fresh) at->second = playAtCasino(driver, game, bet, kManyPlays);
+    return at->second;
+}
+
+/// The share of plays of the dice on `bet` that win, in tenths.
+Measure diceWins(Bet bet) {
+    return [=](drive::Driver& driver) { return kTenths * manyPlays(driver, Game::kDice, bet).won / kManyPlays; };
+}
+
+/// What a game pays back for each stake, in tenths of it.
+Measure casinoReturn(Game game, Bet bet = Bet::kBig) {
+    return [=](drive::Driver& driver) { return kTenths * manyPlays(driver, game, bet).returned / kManyPlays; };
+}
+
+/// What a bet of 5,000 on three horses pays on the average when it is cashed as soon as the race is over, by the
+/// race's own ticks, one race on each seed asked for.
+double racePrize(drive::Driver& driver) {
+    constexpr int kRaceSeconds = 600;
+    makeEven(driver, {1});
+    double paid = 0;
+    for (int race = seedsEach.first; race <= seedsEach.last; ++race) {
+        platform::seedRandom(race);
+        for (int pick = 0; pick < Ud::kRacePickCount; ++pick) hero().ud[Ud::kFirstRacePick + pick] = pick;
+        std::fill_n(&hero().ud[Ud::kFirstHorseProgress], Ud::kHorseCount, 0);
+        hero().ud[Ud::kRaceClock] = 1;
+        while (hero().ud[Ud::kRaceClock] <= kRaceSeconds) Qixiazhen::Duma_add_time(VeskTemp::kTickSeconds);
+        const std::int64_t before = hero().money;
+        Qixiazhen::Duma_award();
+        driver.run("leave confirm");
+        paid += static_cast<double>(hero().money - before);
+    }
+    return paid / seedsEach.count();
+}
+
+/// The hero's turns in a fight with `npc` on each seed asked for: sides take turns, so they follow from the steps of
+/// the fight and from who took the last one.
+std::vector<int> heroTurns(int npc) {
+    const std::string saved = hero().toSaveString();
+    std::vector<int> turns;
+    for (int seed = seedsEach.first; seed <= seedsEach.last; ++seed) {
+        hero().reset();
+        hero().loadStr(saved);
+        platform::seedRandom(seed);
+        NPC::ResetData(npc);
+        KTLR::Map::SetNPCDead(npc, 0);
+        Battle::start(npc, 0);
+        const std::shared_ptr<Battle> battle = Battle::sBattle;
+        road::fightOut();
+        const int steps = battle->stepCounter + 1;
+        const bool heroLast = Battle::other(battle->actingSide) == Battle::kHero;
+        turns.push_back(heroLast ? (steps + 1) / 2 : steps / 2);
+    }
+    Battle::DeleteBattle();
+    return turns;
+}
+
+/// The share of fights with 王维扬 in which the road's hero of the underworld, with `weapon` in his hand when it is
+/// given, has from `fewest` to `most` turns before the fight ends, in tenths.
+Measure turnsWithWang(int fewest, int most, int weapon = 0) {
+    return [=](drive::Driver& driver) {
+        makeAtGate(driver, "八卦门", "地府");
+        if (weapon > 0) hero().UseItem(hero().indexWithGainOneItem(weapon, 0));
+        const std::vector<int> turns = heroTurns(NpcId::kWangWeiyang);
+        const auto within = [&](int each) { return each >= fewest && each <= most; };
+        return kTenths * static_cast<double>(std::ranges::count_if(turns, within)) / static_cast<double>(turns.size());
+    };
+}
+
 /// An altar of the eight, as the guide gives its odds: for its lord alone, and for its guards and lord fought in turn.
 struct Altar {
     const char* gate;  ///< the road's gate of its map
@@ -947,6 +1039,7 @@ const std::vector<Odds>& odds() {
         {"一半上下", 0.45, 0.55},
         {"至少有一半上下", 0.45, 1},
         {"多半打得过", 0.55, 1},
+        {"多半能过", 0.55, 1},
         {"十有八九", 0.8, 1},
         {"十拿九稳", 0.9, 1},
         count("十场只赢一场上下", 1, 10),
@@ -1153,7 +1246,7 @@ const std::vector<Claim>& claims() {
                         "打坐从零到上限的分钟", growingMinutes(3), 1.5, 3, "分"});
         list.push_back({"start.html", "再蓄满一回只要几秒（上限四十时六秒上下，上限越高越久）",
                         "八卦门, 七门 3 级 (上限四十)", "蓄满一回的秒数", fillingSeconds(3), 4, 8, "秒"});
-        list.push_back({"start.html", "内力上限不到五十时，「吸气」只会说「你的内力不够。」", "八卦门, 七门 3 级",
+        list.push_back({"start.html", "内力上限不到五十时，「吸气」只会说「你的内力不够", "八卦门, 七门 3 级",
                         "吸气见效的最低内力上限", breathingLimit, 50, 50, "点"});
         list.push_back({"start.html", "「疗伤」要内功心法加基本内功的一半满四十五", "八卦门, 七门同级",
                         "疗伤见效时的内功心法加基本内功一半",
@@ -1161,6 +1254,18 @@ const std::vector<Claim>& claims() {
         list.push_back({"start.html", "各门学到三十级上下才行，那时内力上限已有四百多", "八卦门, 七门同级",
                         "疗伤见效时的内力上限", [](drive::Driver& driver) { return firstHealing(driver).limit; }, 400,
                         499, "点"});
+        // What 何铁手 asks for the two pieces that the first page tells a newcomer to buy.
+        const struct {
+            const char* words;
+            int item;
+            double price;
+        } prices[] = {{"先花四百文到铁匠铺向何铁手买件皮背心穿上", ItemId::kLeatherVest, 400},
+                      {"正好再向何铁手买一把钢刀（六百文）", ItemId::kSteelBlade, 600}};
+        for (const auto& each : prices)
+            list.push_back(
+                {"start.html", each.words, "", Items::item_names[each.item] + "的价钱",
+                 [item = each.item](drive::Driver&) { return static_cast<double>(Items::item_attribs[item].price); },
+                 each.price, each.price, "文"});
         list.push_back({"start.html", "头几回多半是七八十到一百的经验", "经验一百", "村长差事的赏",
                         errandExperience(100), 70, 100, "经验"});
         /// The town's people, fought by the even hero of a level; the list names the odds once, for all its rungs.
@@ -1289,6 +1394,8 @@ const std::vector<Claim>& claims() {
                              "十回里能过六七回", "八卦门, 铸剑谷之路", "铸剑谷四场",
                              atGate("八卦门", "铸剑谷", step("铸剑谷四场")), kArmed));
         // ---- regions.html
+        list.push_back(fight("regions.html", "经验刚满十万、学足练足的人多半能过", "多半能过", "八卦门, 铸剑谷之路",
+                             "铸剑谷四场", atGate("八卦门", "铸剑谷", step("铸剑谷四场")), kArmed));
         const auto regions = [&](const std::string& words, const std::string& phrase, const std::string& sect,
                                  const std::string& gate, const std::string& opponent,
                                  const std::function<bool()>& attempt, std::int64_t exp = 0,
@@ -1314,6 +1421,19 @@ const std::vector<Claim>& claims() {
                 "黑风寨的喽啰", step("黑风寨的喽啰"));
         regions("过了七十级，他们照你的本事来，头一个多半打得过", "多半打得过", "八卦门", "七十级", "黑风寨的喽啰",
                 step("黑风寨的喽啰"));
+        // The casino and the race, played by the keys and by the race's own ticks.
+        for (const auto& [bet, name] : {std::pair{Bet::kBig, "押大"}, std::pair{Bet::kSmall, "押小"}})
+            list.push_back({"regions.html", "掷骰子押大或押小，赢的一半上下", "一千文一把, 四千把",
+                            std::string("掷骰子") + name + "赢的把数", diceWins(bet), kTenths * oddsOf("一半上下").low,
+                            kTenths * oddsOf("一半上下").high, "成"});
+        for (const auto& [game, name] : {std::pair{Game::kReels, "水果机"}, std::pair{Game::kWheel, "大转盘"},
+                                         std::pair{Game::kDice, "掷骰子押大"}})
+            list.push_back({"regions.html", kEvenMoney, "一千文一把, 四千把", std::string(name) + "赢回的赌注",
+                            casinoReturn(game), 9, 11, "成"});
+        list.push_back({"regions.html", kEvenMoney, "一千文一把, 四千把", "掷骰子押围骰赢回的赌注",
+                        casinoReturn(Game::kDice, Bet::kTriple), 8, 12, "成"});
+        list.push_back({"regions.html", kRaceWords, "押三匹马, 一到时候就兑奖", "一场兑得的钱", racePrize, kRaceLow,
+                        kRaceHigh, "文"});
         list.push_back({"regions.html", "这样头一座坛时你在五十到六十级", "八卦门, 青龙坛的地图", "战斗等级",
                         levelAt("八卦门", "青龙坛的地图"), 50, 60, "级"});
         list.push_back({"regions.html", "最后一座时在七十五到九十六级", "八卦门, 总舵的地图", "战斗等级",
@@ -1445,6 +1565,11 @@ const std::vector<Claim>& claims() {
             leaderAt("红莲教和花间派在一百三十五级上下（经验一百万到一百六十万）", sect, "经验",
                      expAt(sect, "学尽掌门"), 950000, 1650000, "经验");
         }
+        list.push_back(
+            {"sects.html", "在商宝震那里各门学满、八卦刀练到五十，就够了，多半在头一座坛之前", "八卦门, 青龙坛的地图",
+             "师父是商剑鸣",
+             ofHero("八卦门", "青龙坛的地图", [] { return hero().teacher_id == NpcId::kShangJianming ? 1.0 : 0.0; }), 1,
+             1, "真"});
         leaderAt("学尽了他的武功（一百零五级上下）", "八卦门", "战斗等级", levelAt("八卦门", "学尽掌门"), 100, 110,
                  "级");
         for (const char* sect : {"八卦门", "红莲教"})
@@ -1464,6 +1589,18 @@ const std::vector<Claim>& claims() {
         leader("花间派也有七八成", "七八成", "花间派");
         leader("太极门只有四五成", "四五成", "太极门");
         leader("只有王维扬打不过", "打不过", "八卦门");
+        // The hero of the underworld with the 护手钩 that the road buys him, and with the dearer 紫金刀.
+        for (const auto& [weapon, name] : {std::pair{0, "护手钩"}, std::pair{ItemId::kPurpleGoldBlade, "紫金刀"}}) {
+            const auto change = [weapon] {
+                if (weapon > 0) hero().UseItem(hero().indexWithGainOneItem(weapon, 0));
+            };
+            list.push_back(fight("sects.html", "甚至经验过了三百万、一百七十级的弟子……同样打不过", "打不过",
+                                 std::string("八卦门, 地府, ") + name, "王维扬",
+                                 atGate("八卦门", "地府", npc(kWangWeiyang), 0, change), kArmed));
+            list.push_back({"sects.html", "多半也只出得了一两回手就倒下", std::string("八卦门, 地府, ") + name,
+                            "王维扬, 出手一两回就倒下的场数", turnsWithWang(1, 2, weapon), 5, 10, "成"});
+        }
+
         list.push_back(fight("sects.html", "天微坛主空手有六七成", "六七成", "尹贺谷, 天微坛的地图, 不改练", "天微坛主",
                              atGate(kBareNinja, "天微坛的地图", npc(kFaintStarLord)), kBareHanded));
         list.push_back(fight("sects.html", "总瓢把子穿着英雄氅，空手十场只赢两场上下", "十场只赢两场上下",
@@ -1523,6 +1660,26 @@ bool Measured::holds() const {
     constexpr double kSlack = 1e-9;
     const Interval rate = wilson(static_cast<int>(value), seeds.count());
     return rate.low >= claim->low - kSlack && rate.high <= claim->high + kSlack;
+}
+
+void checkWorn(const Claim& claim) {
+    std::vector<std::string> named = claim.worn;
+    for (const EquipSlot& slot : hero().equips) {
+        if (slot.id == 0) continue;
+        const ITEMATTRIB& row = Items::item_attribs[slot.id];
+        const auto fits = [&](const std::string& word) {
+            return word == Items::item_names[slot.id] || (word == kAnyWeapon && row.kind == ItemKind::kWeapon) ||
+                   (word == kAnyArmour && row.kind == ItemKind::kArmour);
+        };
+        const auto found = std::ranges::find_if(named, fits);
+        if (found == named.end())
+            throw drive::Failure("the hero of 「" + claim.words + "」 wears " + Items::item_names[slot.id] +
+                                 ", which its page does not name");
+        named.erase(found);
+    }
+    if (!named.empty())
+        throw drive::Failure("the hero of 「" + claim.words + "」 goes without the " + named.front() +
+                             " that its page names");
 }
 
 std::vector<Measured> measure(drive::Driver& driver, const std::vector<std::string>& only,

@@ -92,6 +92,10 @@ struct Measured {
     bool holds() const;
 };
 
+/// Throws unless the hero wears and wields just what `claim` names: each piece is one of its `worn`, by its own name
+/// or, for a piece that the page leaves him to choose, by its kind.
+void checkWorn(const Claim& claim);
+
 /// Measures the claims whose page, words or opponent contain one of `only` (all when it is empty) and none of
 /// `except`, odds with a fight on each of `seeds`. Throws when a claim's hero wears or wields more or less than its
 /// `worn`.

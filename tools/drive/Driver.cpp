@@ -32,9 +32,9 @@ Driver::Driver(Options options) : m_options(std::move(options)) {
     }
     platform::useSteppedClock(m_options.now);
     platform::seedRandom(m_options.seed);
-    std::string error;
+    platform::FatalMessage error;
     m_environment = Environment::open({m_options.home, m_options.cloud}, error);
-    if (!m_environment) throw Failure(error);
+    if (!m_environment) throw Failure(error.in(platform::Language::kEnglish));
 
     for (const auto addCommands : {addScreenCommands, addShellCommands, addContentCommands, addHeroCommands,
                                    addWorldCommands, addCombatCommands, addCloudCommands, addMonkeyCommands})

@@ -84,7 +84,9 @@ int launch(const drive::Options& options, int script, Baton& baton) {
 void addLaunchFlags(CLI::App& flags, drive::Options& options) {
     const auto setWindow = [&options](const std::string& text) {
         const std::optional<platform::Size> size = platform::parseWindowSize(text);
-        if (!size) throw CLI::ValidationError("--window", "wants " + platform::windowSizeRule());
+        if (!size)
+            throw CLI::ValidationError("--window",
+                                       "wants " + platform::windowSizeRule().in(platform::Language::kEnglish));
         options.window = *size;
     };
     flags.add_option("--seed", options.seed, "The seed of all chance")->type_name("N");

@@ -216,6 +216,8 @@ void Battle::offerSpider() {
     if (stepCounter < 6 || stepCounter % 20 > 1) return;
     Player& hero = *Player::si();
     if (hero.CountItem(ItemId::kSnakeGall, ItemPlace::kBagOrBox) < kGallsThatDrawIt) return;
+    // A spider with nowhere to go leaves the galls alone.
+    if (hero.isPackageFull(ItemId::kMottledSpider) < 0) return;
 
     snapshot(currentUnit, kHero);
     currentUnit.hitLine = static_cast<int>(currentUnit.lines.size());

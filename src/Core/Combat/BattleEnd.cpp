@@ -12,6 +12,7 @@
 #include "Core/Screen/Video.h"
 #include "Core/Shell/LREventListener.h"
 #include "Core/Shell/Saturate.h"
+#include "Core/Toolkit/Prompts.h"
 #include "Core/Toolkit/UI.h"
 #include "Ext/Castle/Tangmen.h"
 #include "Ext/Tournament/Wulin.h"
@@ -70,8 +71,18 @@ void Battle::BattleEnd(const EndCallback& onEnd) {
     const bool decided = !isSpar && !escaped;
     if (decided && getHp(kHero) > 0) return settleWin(onEnd);
     if (decided && !sparesLoser(opponentId)) return PlayerDeadProcess();
+    // A spar of the menu tells who yielded once the map is back; a region's spar has its own ending.
+    const std::string outcome = isSpar && !escaped && !endContinuation ? sparOutcome() : "";
     RollBackData();
     onEnd(decided ? kLost : kOver);
+    if (!outcome.empty()) UI::Say(outcome);
+}
+
+std::string Battle::sparOutcome() const {
+    const auto yielded = [this](int side) { return getHp(side) < getHp(side, Bat::kHpMax) / 2; };
+    if (yielded(kHero)) return "你的气血先掉到了一半以下，这场切磋你输了。";
+    if (yielded(kOpponent)) return "对方的气血先掉到了一半以下，这场切磋你赢了。";
+    return "这场切磋不分胜负。";
 }
 
 void Battle::leave(int result) {
@@ -133,14 +144,35 @@ void Battle::settleWin(const EndCallback& onEnd) {
     LREventListener::setEnable(true);
     TaskEnd(opponentId, [self = shared_from_this(), onEnd](int) {
         const int money = NPC::isValid(self->opponentId) ? NPC::NPC_attrib[self->opponentId].money : 0;
+        const bool allFit = self->keepWhatFits();
         std::vector<UI::Spoil> spoils;
-        for (const NpcItem& item : self->loot) spoils.push_back({item.id, item.count});
+        for (const NpcItem& item : self->loot)
+            if (item.count > 0) spoils.push_back({item.id, item.count});
         Video::VideoClear();
-        UI::BattleWin(money, spoils, [self, onEnd, money](int) {
+        UI::BattleWin(money, spoils, !allFit, [self, onEnd, money](int) {
             self->payOut(money);
             onEnd(kOver);
         });
     });
+}
+
+bool Battle::keepWhatFits() {
+    const Player& hero = *Player::si();
+    std::vector<ItemGain> pieces;
+    bool allFit = true;
+    for (NpcItem& item : loot) {
+        if (item.id < 1 || itemRow(item.id).isGemPriced()) continue;
+        int fitting = 0;
+        for (; fitting < item.count; ++fitting) {
+            pieces.push_back({item.id});
+            if (hero.canGainItems(pieces) == 0) continue;
+            pieces.pop_back();
+            break;
+        }
+        allFit = allFit && fitting == item.count;
+        item.count = fitting;
+    }
+    return allFit;
 }
 
 void Battle::payOut(int money) {

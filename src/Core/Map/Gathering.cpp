@@ -16,7 +16,7 @@ namespace {
 
 void landFish(Player& hero) {
     if (!hero.HasItem(ItemId::kFishBasket, ItemPlace::kBag)) return UI::Say(DialogId::kFishingNoBasket);
-    hero.GainOneItem(ItemId::kCarp);
+    if (!hero.GainOneItem(ItemId::kCarp)) return UI::Say(Player::kBagFull);
     UI::Say(DialogId::kFishingCatch);
 }
 
@@ -48,6 +48,7 @@ void gathering::chopFirewood(Player& hero) {
     const int hpCost = std::max(kHpCostOfTheFeeble - hero.GetForce(), kLeastHpCost);
     if (hero.equips[Equip::kWeapon].id != ItemId::kHatchet) return UI::Say(DialogId::kWoodNoHatchet);
     if (hero.hp <= hpCost) return UI::Say(DialogId::kWoodTooTired);
+    if (hero.isPackageFull(ItemId::kFirewood) < 0) return UI::Say(Player::kBagFull);
     UI::SayInTurn({DialogId::kWoodRollSleeves, DialogId::kWoodGripHatchet, DialogId::kWoodChop}, [&hero, hpCost] {
         hero.hp -= hpCost;
         if (platform::randomBelow(100) >= kCalmChance) return UI::Say(DialogId::kWoodBlownAway);

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "Core/Combat/SuitExt.h"
 #include "Core/Menus/Enrichment.h"
 #include "Core/Menus/UIExt.h"
@@ -95,7 +97,15 @@ void decompose(int slot, const EnrichGoods& refund) {
     Player& hero = *Player::si();
     if (hero.package_isItemAssemble(slot)) return refuse("物品已装备，无法分解");
     if (hero.package_isItemLock(slot)) return refuse("物品被锁定，无法分解");
+    // The piece's own slot is free for what it gives back, but that may not be enough.
+    std::vector<ItemGain> pieces(refund.stones, ItemGain{ItemId::kScarletStone});
+    pieces.resize(pieces.size() + refund.material, ItemGain{refund.materialItem});
+    const auto before = hero.item_package;
     hero.DeleteOneItem(slot);
+    if (hero.canGainItems(pieces) < 0) {
+        hero.item_package = before;
+        return refuse(Player::kBagFull);
+    }
     grant(hero, refund);
     UI::RepaintAll();
 }

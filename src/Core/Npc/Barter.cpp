@@ -77,7 +77,8 @@ void propose(const Barterer& who) {
 
 }  // namespace
 
-bool task::_check_task_npc_item(int item, int count, bool exact, const std::string& text, const Continuation& cont) {
+bool task::_check_task_npc_item(int item, int count, bool exact, const std::string& text, const Continuation& cont,
+                                int reward) {
     const auto report = [cont](int taken) {
         if (cont) cont(taken);
     };
@@ -88,8 +89,10 @@ bool task::_check_task_npc_item(int item, int count, bool exact, const std::stri
         return false;
     }
     const auto handOver = [=] {
-        hero->LosePackage(slot, count);
-        report(1);
+        const auto pay = [=] { hero->LosePackage(slot, count); };
+        if (reward == 0) pay();
+        if (reward == 0 || hero->tradeForOne(reward, pay)) return report(1);
+        UI::Say(Player::kBagFull, [=] { report(0); });
     };
     UI::Ask(text, handOver, [=] { report(0); }, {.x = UI::TITLE_X, .y = 6, .centreH = true});
     return true;
@@ -97,11 +100,10 @@ bool task::_check_task_npc_item(int item, int count, bool exact, const std::stri
 
 void quests::offer(const Barter& barter) {
     const auto settle = [barter](int taken) {
-        if (taken == 0) return;
-        Player::si()->GainOneItem(barter.reward);
-        if (barter.thanksRow != Barter::kNoThanks) UI::Say(barter.thanksRow);
+        if (taken != 0 && barter.thanksRow != Barter::kNoThanks) UI::Say(barter.thanksRow);
     };
-    task::_check_task_npc_item(barter.wanted, barter.count, barter.exact, UI::readDialogText(barter.askRow), settle);
+    task::_check_task_npc_item(barter.wanted, barter.count, barter.exact, UI::readDialogText(barter.askRow), settle,
+                               barter.reward);
 }
 
 bool quests::talkOfBarter(int npc) {

@@ -66,12 +66,9 @@ void logOut() {
     UI::Ask("确定登出吗?", Online::logout, {}, UI::kShortQuestion);
 }
 
+/// The form asks for the password again, as a login does, and shows how it went.
 void deleteAccount() {
-    // Logged out meanwhile, no reply would come to switch the keys on again.
-    if (!Online::autoLogin()) return;
-    UI::DrawTalk("处理中...");
-    Online::dropUser(
-        awaitReply([](bool ok, const std::string& reason) { UI::Say(ok ? "删除成功" : "删除失败：" + reason); }));
+    if (Online::autoLogin()) Video::VideoLoginOrRegiste(Video::AccountForm::kDeleteAccount);
 }
 
 void divorce() {

@@ -94,8 +94,7 @@ bool giveAltarMap(Player& hero) {
     if (stage < 0 || stage >= std::ssize(VeskData::boss_map_id) || hero.exp <= kExperienceForAltars) return false;
     const int map = ItemId::kAzureDragonMap + stage;
     if (hero.HasItem(map, ItemPlace::kBag)) return false;
-    hero.GainOneItem(map);
-    UI::Say(DialogId::kAltarMapGiven);
+    hero.GainOneItem(map) ? UI::Say(DialogId::kAltarMapGiven) : UI::Say(Player::kBagFull);
     return true;
 }
 

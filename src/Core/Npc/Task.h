@@ -74,10 +74,12 @@ public:
 
     /// The talk of a character whose lines are scripted.
     static void SpecialDialog(int npc);
-    /// Asks with `text` for `count` pieces out of one bag slot (which must hold just that many when `exact`). `cont`
-    /// receives 1 once they are taken, else 0. False when the hero lacks them, and so is not even asked.
-    static bool _check_task_npc_item(int item, int count, bool exact, const std::string& text,
-                                     const Continuation& cont);
+    /// Asks with `text` for `count` pieces out of one bag slot (which must hold just that many when `exact`), and
+    /// gives one `reward` in return unless it is 0. `cont` receives 1 once they are taken, else 0. A reward that would
+    /// not fit leaves them in the bag, and the hero is told so. False when the hero lacks them, and so is not even
+    /// asked.
+    static bool _check_task_npc_item(int item, int count, bool exact, const std::string& text, const Continuation& cont,
+                                     int reward = 0);
 
     /// The three errands: each giver hands one out, reminds of it, or takes the report.
     static void FindPeople();

@@ -101,6 +101,19 @@ int Player::indexWithGainOneItem(int id, int qualityOffset) {
     return isItem(id) ? gainInto(bag(), id, qualityOffset) : -1;
 }
 
+bool Player::tradeForOne(int id, const std::function<void()>& pay) {
+    const auto bagBefore = item_package;
+    const auto boxBefore = extbox;
+    const auto equipsBefore = equips;
+    pay();
+    if (GainOneItem(id)) return true;
+    // What was paid is put back as it was: a slot that emptied would have taken the piece.
+    item_package = bagBefore;
+    extbox = boxBefore;
+    equips = equipsBefore;
+    return false;
+}
+
 void Player::LoseItem(int id, int count) {
     for (const bool worn : {false, true})
         for (int slot = 0; slot < package_size && count > 0; ++slot)

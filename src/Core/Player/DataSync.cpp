@@ -11,6 +11,7 @@
 #include "Online/UserConfig.h"
 #include "Online/VskCloud.h"
 #include "Platform/Strings.h"
+#include "cloud/Visitors.h"
 
 std::string DataSync::app_parmas(const std::string& key, const std::string& defaultValue) {
     const auto& parameters = UserConfig::getInstance()._onlineParams;
@@ -58,7 +59,11 @@ std::string DataSync::local_visiterId() {
     return Setting::getVisiterId().size() > kTooShort ? Setting::getVisiterId() : GameCenter::getVisiterId();
 }
 
-void DataSync::copy_visiterId(const std::string& text) {
+std::string DataSync::local_gameCode() {
+    return cloud::codeOfVisitor(local_visiterId());
+}
+
+void DataSync::copyText(const std::string& text) {
     GameCenter::copyToPasteboard(text);
 }
 std::string DataSync::Device_Model() {

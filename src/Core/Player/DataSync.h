@@ -15,6 +15,10 @@ public:
     /// Writes the time stamp, the user configuration and the hero to the disk; false when the hero was refused or the
     /// write failed.
     static bool saveAllData();
+    /// The timer's save: the same, but a save that differs from the last one written only in what a still game changes
+    /// by itself (the minutes played, the food and water that run down, and the time of the save) waits until that one
+    /// is five minutes old, so that a still game is quiet.
+    static bool autosave();
     /// Tells the player, without stopping the game, when writing the store begins to fail and when it works again,
     /// whichever write it was; for the store to call after each.
     static void tellOfWriting(bool written);
@@ -35,10 +39,12 @@ public:
     /// True on the production server, false on a test server, which has saves of its own.
     static bool isXianshang();
     static bool isGuanwang() { return true; }
-    /// The id by which the community service knows this installation.
+    /// The id by which the community service knows this installation: a key that only the two know, never shown.
     static std::string local_visiterId();
+    /// The code by which a player names this installation to the operator, made from the id one way.
+    static std::string local_gameCode();
     /// Copies the text to the clipboard.
-    static void copy_visiterId(const std::string& text);
+    static void copyText(const std::string& text);
     static std::string Device_Model();
     /// Above 0 when there is a network.
     static int networkConnetType();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -159,6 +160,9 @@ public:
     bool loadStr(const std::string& text);
     /// Whether a text received from elsewhere looks like a save string.
     static bool checkStr(const std::string& text);
+    /// Whether two save strings are the same but for what goes on changing in a still game by itself: the minutes
+    /// played, and the food and water that run down.
+    static bool sameBesidesClocks(std::string_view one, std::string_view other);
     /// Puts the record into the current save slot; refuses to overwrite a newer build's save.
     bool Save() const;
     /// Loads the current save slot, adopting a legacy save once; false when there is no hero.
@@ -217,6 +221,11 @@ public:
     bool GainOneItemWithOffQuality(int id, int qualityOffset) { return indexWithGainOneItem(id, qualityOffset) >= 0; }
     /// Gains one piece and answers its slot; -1 when there is no room.
     int indexWithGainOneItem(int id, int qualityOffset);
+    /// What the hero is told when something he would gain does not fit.
+    static constexpr const char* kBagFull = "背包已满";
+    /// Pays with `pay`, which takes from the bag or the box, and gains one piece in return; when the piece does not fit
+    /// even then, gives back all that was paid and answers false.
+    bool tradeForOne(int id, const std::function<void()>& pay);
 
     /// Removes up to `count` pieces of an item, worn ones last.
     void LoseItem(int id, int count);

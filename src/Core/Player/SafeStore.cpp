@@ -21,6 +21,8 @@ namespace {
 
 double g_offset = 0;
 bool g_synced = false;
+std::map<std::string, std::string> g_written;
+double g_writtenAt = 0;
 
 const char* entryName() {
     return DataSync::isXianshang() ? "cqa" : "sfs";
@@ -47,9 +49,21 @@ std::string SafeStore::storedString(const std::string& key) {
 }
 
 bool SafeStore::saveToFile(std::map<std::string, std::string> plainEntries) {
-    plainEntries[entryName()] =
-        platform::DES_CBC_Encrypt(Json::fromTexts(storeCache).write(), AppConfig::current().storeKey);
-    return KeyValueStore::current->put(plainEntries);
+    // The entries are written in the order of their keys, so a change to the hero's save, which comes after the
+    // user configuration, leaves the cipher of all of that as it was.
+    static platform::DesEncipherer encipherer(platform::DesEncipherer::Mode::kCbc);
+    plainEntries[entryName()] = encipherer.encipher(Json::fromTexts(storeCache).write(), AppConfig::current().storeKey);
+    if (!KeyValueStore::current->put(plainEntries)) return false;
+    g_written = storeCache;
+    g_writtenAt = systemTimeOfNow();
+    return true;
+}
+
+const std::map<std::string, std::string>& SafeStore::writtenEntries() {
+    return g_written;
+}
+double SafeStore::writtenAt() {
+    return g_writtenAt;
 }
 
 std::int64_t SafeStore::getIntForKey(const std::string& key, std::int64_t defaultValue) {

@@ -19,6 +19,10 @@ public:
     static std::string storedString(const std::string& key);
     /// Writes every entry to the disk, in one step with the given entries of the plain store; false when that failed.
     static bool saveToFile(std::map<std::string, std::string> plainEntries = {});
+    /// The entries as saveToFile() last wrote them to the disk in this run; none before.
+    static const std::map<std::string, std::string>& writtenEntries();
+    /// When that was, in the device's Unix time; 0 before.
+    static double writtenAt();
 
     static std::int64_t getIntForKey(const std::string& key, std::int64_t defaultValue);
     static void setIntWithKey(const std::string& key, std::int64_t value);

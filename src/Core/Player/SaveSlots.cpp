@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -9,6 +11,7 @@
 #include "Core/Res/Skill.h"
 #include "Core/Shell/Vesk.h"
 #include "Online/UserConfig.h"
+#include "Platform/Storage/KeyValueStore.h"
 
 bool Player::Save() const {
     if (key > build && DataSync::online_getInt("notsv_errbud", 1) != 0) return false;
@@ -61,11 +64,48 @@ void DataSync::tellOfWriting(bool written) {
     showHUD(failing ? "存档失败，进度没能写入磁盘" : "存档已恢复正常，进度已写入磁盘", kNoticeSeconds);
 }
 
-bool DataSync::saveAllData() {
+namespace {
+
+/// Stamps the time of the save and puts the user configuration and the hero into the store; false when the hero was
+/// refused.
+bool keepAll() {
     // Without a clock to trust, the stamp lies so far ahead that no time away is credited.
-    const bool trusted = SafeStore::isTimeOnline() || online_getInt("qzhi_bgtime", 1) == 0;
+    const bool trusted = SafeStore::isTimeOnline() || DataSync::online_getInt("qzhi_bgtime", 1) == 0;
     Vesk::intoBackgroudTime = trusted ? SafeStore::secondsOfNow() : std::numeric_limits<int>::max();
     UserConfig::getInstance().saveToFile();
-    const bool heroKept = !Vesk::isCreating && Player::si()->Save();
-    return SafeStore::saveToFile({{"ibgt", std::to_string(Vesk::intoBackgroudTime)}}) && heroKept;
+    return !Vesk::isCreating && Player::si()->Save();
+}
+
+bool writeAll() {
+    return SafeStore::saveToFile({{"ibgt", std::to_string(Vesk::intoBackgroudTime)}});
+}
+
+/// Whether the store's entries differ from those last written only in what the hero's clocks change by themselves; the
+/// time of the save is an entry of the plain store, which holds all the others already.
+bool onlyTheClocksChanged() {
+    const auto& written = SafeStore::writtenEntries();
+    const auto& now = SafeStore::storeCache;
+    const std::string hero = Setting::slotKey(Setting::kCurrentSlot);
+    return platform::KeyValueStore::current->isWritten() && written.size() == now.size() &&
+           std::ranges::equal(now, written, [&](const auto& one, const auto& other) {
+               return one.first == other.first &&
+                      (one.second == other.second ||
+                       (one.first == hero && Player::sameBesidesClocks(one.second, other.second)));
+           });
+}
+
+}  // namespace
+
+bool DataSync::saveAllData() {
+    const bool heroKept = keepAll();
+    return writeAll() && heroKept;
+}
+
+bool DataSync::autosave() {
+    // As long as the game waits before its first save.
+    constexpr double kClockSeconds = 300;
+    const bool heroKept = keepAll();
+    const double age = SafeStore::systemTimeOfNow() - SafeStore::writtenAt();
+    if (std::abs(age) < kClockSeconds && onlyTheClocksChanged()) return heroKept;
+    return writeAll() && heroKept;
 }

@@ -87,6 +87,21 @@ bool Player::checkStr(const std::string& text) {
     return platform::split(text, kAfterRecord).size() > kFewestRecords;
 }
 
+bool Player::sameBesidesClocks(std::string_view one, std::string_view other) {
+    const auto withoutClocks = [](std::string_view text) {
+        std::string kept(text);
+        for (const std::string_view name : {"played_time", "food", "water"}) {
+            const std::string record = std::string(kAfterRecord).append(name).append(kAfterKey);
+            const std::size_t start = kept.find(record);
+            if (start == std::string::npos) continue;
+            const std::size_t value = start + record.size();
+            kept.erase(value, kept.find(kAfterRecord, value) - value);
+        }
+        return kept;
+    };
+    return withoutClocks(one) == withoutClocks(other);
+}
+
 std::string Player::toSaveString() const {
     std::string text;
     const auto write = [&](std::string_view name, const std::string& value) {

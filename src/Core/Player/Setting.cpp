@@ -13,13 +13,6 @@ using platform::KeyValueStore;
 
 namespace {
 
-std::string slotKey(int slot) {
-    std::string key = "veskmain";
-    if (slot == Setting::kCurrentSlot) key = "vesknewmain";
-    if (slot == Setting::kSpouseSlot) key = "veskappend";
-    return DataSync::isXianshang() ? key : key + "-test";
-}
-
 int number(const char* key, int defaultValue) {
     return saturate(SafeStore::getIntForKey(key, defaultValue));
 }
@@ -28,6 +21,13 @@ bool setNumber(const char* key, int value) {
 }
 
 }  // namespace
+
+std::string Setting::slotKey(int slot) {
+    std::string key = "veskmain";
+    if (slot == kCurrentSlot) key = "vesknewmain";
+    if (slot == kSpouseSlot) key = "veskappend";
+    return DataSync::isXianshang() ? key : key + "-test";
+}
 
 bool Setting::save(const std::string& text, int slot) {
     return saveSafe(slotKey(slot), text);

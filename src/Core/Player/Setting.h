@@ -10,6 +10,8 @@ public:
     static constexpr int kSpouseSlot = 1;
     static constexpr int kLegacySlot = 2;
 
+    /// The key of a slot in the enciphered store.
+    static std::string slotKey(int slot);
     /// Puts a save string into a slot of the enciphered store.
     static bool save(const std::string& text, int slot);
     /// The save string in a slot; empty when there is none.

@@ -41,7 +41,7 @@ public:
     using Image = Paint::Image;
     enum class Font { kSmall = 0, kLarge = 1, kSmallInverse = 2, kMini = 3 };
     enum class TipColor { kBlack = 0, kRed = 1, kGreen = 2 };
-    enum class AccountForm { kLogin = 0, kRegister = 1, kResetPassword = 2 };
+    enum class AccountForm { kLogin = 0, kRegister = 1, kResetPassword = 2, kDeleteAccount = 3 };
 
     static constexpr int kWidth = 160;
     static constexpr int kHeight = 80;
@@ -140,9 +140,10 @@ public:
     static float DrawCutText(const std::string& text, float x, float y, float size, float room);
     static void VideoDrawStringVertLine(const std::string& text, float x, float y, bool foreground, float size,
                                         Align align);
-    /// Breaks a text between any two characters, but never just before a closing mark such as "，": the character
-    /// before the mark goes down with it. A line's last character is not measured when a line feed or the end follows
-    /// it, so such a line may be that much wider. There is always a line.
+    /// Breaks a text between any two characters, but never just before a closing mark such as "，", whose character
+    /// before goes down with it, nor just after an opening mark such as "「", which goes down with what follows. A
+    /// line's last character is not measured when a line feed or the end follows it, so such a line may be that much
+    /// wider. There is always a line.
     static std::vector<std::string> SplitString(const std::string& text, int maxWidth, float size);
     /// The text with a line feed after each character.
     static std::string ToVertString(const std::string& text);

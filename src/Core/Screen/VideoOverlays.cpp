@@ -60,6 +60,7 @@ void Video::ot_VideoTipAnimateFadeOut(const std::string& text, float size, float
 void Video::VideoLoginOrRegiste(AccountForm form) {
     Golbal::addTip();
     if (form == AccountForm::kResetPassword) return openAccountReset();
+    if (form == AccountForm::kDeleteAccount) return openSignLayer(InputLayerType::kDeleteAccount);
     openSignLayer(form == AccountForm::kLogin ? InputLayerType::kLogin : InputLayerType::kRegister);
 }
 

@@ -37,12 +37,12 @@ std::string shown(std::string_view name) {
 }
 
 /// What is wrong with the settings taken together; empty when nothing is.
-std::string faultIn(const AppConfig& config) {
+platform::FatalMessage faultIn(const AppConfig& config) {
     // The store's cipher takes eight bytes of key; another length would be cut or padded without a word.
     constexpr std::size_t kStoreKeyLength = 8;
     const auto isAscii = [](char c) { return c >= ' ' && c <= '~'; };
     if (config.storeKey.size() != kStoreKeyLength || !std::ranges::all_of(config.storeKey, isAscii))
-        return "\"storeKey\" must be eight ASCII characters";
+        return platform::FatalText::kStoreKeyLength;
     return {};
 }
 
@@ -53,20 +53,22 @@ AppConfig& AppConfig::current() {
     return config;
 }
 
-std::optional<AppConfig> AppConfig::parse(std::string_view json, std::string& error) {
+std::optional<AppConfig> AppConfig::parse(std::string_view json, platform::FatalMessage& error) {
     // Some editors begin a UTF-8 file with a byte-order mark.
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (json.starts_with(kByteOrderMark)) json.remove_prefix(kByteOrderMark.size());
     const platform::Json settings = platform::Json::parse(json).value_or(platform::Json());
     if (!settings.isObject()) {
-        error = "it is not a JSON object";
+        error = platform::FatalText::kSettingsNotAnObject;
         return std::nullopt;
     }
     AppConfig config;
     for (const auto& [name, value] : settings.members()) {
         const auto* entry = std::ranges::find(kEntries, name, &Entry::name);
         if (entry == kEntries.end() || !value.isText()) {
-            error = shown(name) + (entry == kEntries.end() ? " is no setting" : " must be a text");
+            error = {
+                entry == kEntries.end() ? platform::FatalText::kNoSuchSetting : platform::FatalText::kSettingNotAText,
+                {shown(name)}};
             return std::nullopt;
         }
         config.*entry->field = value.toText();

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "Platform/Device/FatalMessage.h"
 #include "Platform/Net/Envelope.h"
 
 /// The addresses, links and cipher keys of this installation. Each has a default and can be set, under the name of its
@@ -40,7 +41,7 @@ struct AppConfig {
     static AppConfig& current();
 
     /// The defaults overridden by the JSON text; nothing, with the bad entry named in `error`, when it is unusable.
-    static std::optional<AppConfig> parse(std::string_view json, std::string& error);
+    static std::optional<AppConfig> parse(std::string_view json, platform::FatalMessage& error);
 
     /// One of the addresses above made absolute; empty when it is relative and the community service is off.
     static std::string resolve(const std::string& address);

@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
 #include "Core/Player/SafeStore.h"
 #include "Core/Shell/AppConfig.h"
@@ -35,62 +34,61 @@ fs::path defaultHome() {
     return (data.is_absolute() ? data : variable("HOME") / ".local/share") / "gooseridge";
 }
 
+using platform::FatalMessage;
+using platform::FatalText;
+
 /// Each of these answers what is wrong; empty when nothing is.
-std::string takeLock(const fs::path& home, std::optional<platform::FileDescriptor>& lock) {
+FatalMessage takeLock(const fs::path& home, std::optional<platform::FileDescriptor>& lock) {
     const fs::path file = home / "lock";
     if (!lock.emplace(file, O_RDWR | O_CREAT).isOpen())
-        return "The lock file " + file.string() + " cannot be opened: " + std::strerror(lock->openError()) +
-               ". The game needs to write in its home folder.";
+        return {FatalText::kLockUnopened, {file.string(), FatalMessage::systemReason(lock->openError())}};
     if (lock->lock()) return {};
-    if (errno == EWOULDBLOCK)
-        return "Another game is already running on " + home.string() +
-               ". Close it, or choose another folder with --home.";
+    const int error = errno;
+    if (error == EWOULDBLOCK) return {FatalText::kAlreadyRunning, {home.string()}};
     // Some network and FUSE file systems have no locks, and without one two games could write the same save.
-    if (errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP)
-        return "The file system of " + home.string() + " cannot lock files (" + std::strerror(errno) +
-               "). Choose a folder on another one with --home.";
-    return "The lock file " + file.string() + " cannot be locked: " + std::strerror(errno) + '.';
+    if (error == ENOLCK || error == EINVAL || error == EOPNOTSUPP)
+        return {FatalText::kNoFileLocks, {home.string(), FatalMessage::systemReason(error)}};
+    return {FatalText::kLockRefused, {file.string(), FatalMessage::systemReason(error)}};
 }
 
 /// Opening the lock file is not enough: a folder that refuses new files may still hold a writable lock.
-std::string probeWriting(const fs::path& home) {
+FatalMessage probeWriting(const fs::path& home) {
     const fs::path probe = home / ".write-test";
-    const auto refused = [&](const std::string& reason) {
-        return "The game cannot write in its home folder " + home.string() + ": " + reason +
-               ". Let it write there, or choose another folder with --home.";
+    const auto refused = [&](int error) {
+        return FatalMessage(FatalText::kHomeUnwritable, {home.string(), FatalMessage::systemReason(error)});
     };
     if (const platform::FileDescriptor written(probe, O_WRONLY | O_CREAT | O_TRUNC); !written.isOpen())
-        return refused(std::strerror(written.openError()));
+        return refused(written.openError());
     std::error_code removal;
     fs::remove(probe, removal);
-    return removal ? refused(removal.message()) : "";
+    return removal ? refused(removal.value()) : FatalMessage();
 }
 
 /// The text of settings.json; "{}" when there is none, nothing with the reason in `fault` when it cannot be read.
-std::optional<std::string> settingsText(const fs::path& file, std::string& fault) {
+std::optional<std::string> settingsText(const fs::path& file, FatalMessage& fault) {
     const platform::FileDescriptor input(file, O_RDONLY);
     if (!input.isOpen() && input.openError() == ENOENT) return "{}";
     std::string text;
     if (input.readAll(text)) return text;
-    fault = std::string("it cannot be read: ") + std::strerror(errno);
+    fault = {FatalText::kSettingsUnreadable, {FatalMessage::systemReason(errno)}};
     return std::nullopt;
 }
 
-std::string readSettings(const fs::path& home, const std::string& cloudFlag) {
+FatalMessage readSettings(const fs::path& home, const std::string& cloudFlag) {
     const fs::path file = home / "settings.json";
-    std::string fault;
+    FatalMessage fault;
     const std::optional<std::string> text = settingsText(file, fault);
     const std::optional<AppConfig> config = text ? AppConfig::parse(*text, fault) : std::nullopt;
-    if (!config) return file.string() + ": " + fault;
+    if (!config) return {FatalText::kSettingsFault, {file.string(), fault}};
     AppConfig::current() = *config;
     std::string& cloud = AppConfig::current().cloud;
     if (!cloudFlag.empty()) cloud = cloudFlag;
     if (cloud.empty() || cloud == "off" || cloud.starts_with("http://") || cloud.starts_with("https://")) return {};
-    return (cloudFlag.empty() ? file.string() + ": \"cloud\"" : "--cloud") +
-           " must be an http or https address, or \"off\"";
+    if (!cloudFlag.empty()) return {FatalText::kCloudNotAnAddress, {"--cloud"}};
+    return {FatalText::kSettingsFault, {file.string(), FatalMessage(FatalText::kCloudNotAnAddress, {"\"cloud\""})}};
 }
 
-std::string chooseService(const fs::path& home, std::unique_ptr<BuiltInService>& service) {
+FatalMessage chooseService(const fs::path& home, std::unique_ptr<BuiltInService>& service) {
     const AppConfig& config = AppConfig::current();
     if (!config.cloud.empty()) {
         VskCloud::baseUrl = config.cloud == "off" ? "" : config.cloud + (config.cloud.ends_with('/') ? "" : "/");
@@ -98,23 +96,21 @@ std::string chooseService(const fs::path& home, std::unique_ptr<BuiltInService>&
     }
     std::string fault;
     service = BuiltInService::start(home / "cloud.db", fault);
-    return service ? "" : fault;
+    return service ? FatalMessage() : FatalMessage(FatalText::kServiceDidNotStart, {fault});
 }
 
 /// A store that cannot be read whole is left as it is, so that nothing is lost while its cause is mended.
-std::string openStore(const fs::path& home, std::optional<KeyValueStore>& store) {
-    const std::string leftAlone = " The store and its previous copy are left as they are.";
+FatalMessage openStore(const fs::path& home, std::optional<KeyValueStore>& store) {
     if (!store.emplace(home / "store").unreadable().empty())
-        return "Cannot read the store " + store->unreadable() + ". Mend that and start again." + leftAlone;
+        return {FatalText::kStoreUnreadable, {store->unreadable()}};
     KeyValueStore::current = &*store;
-    const auto undecipherable = [&](const std::string& what, const std::string& key) {
+    const auto undecipherable = [&](FatalText text) {
         KeyValueStore::current = nullptr;
-        return what + " in " + (home / "store").string() + " do not decipher with the \"" + key + "\" of " +
-               (home / "settings.json").string() + ". Set back the key that they were written with." + leftAlone;
+        return FatalMessage(text, {(home / "store").string(), (home / "settings.json").string()});
     };
-    if (!SafeStore::canDecipher()) return undecipherable("The saves", "storeKey");
+    if (!SafeStore::canDecipher()) return undecipherable(FatalText::kSavesUndeciphered);
     // Else the account settings and the mails kept with them would be lost at the next save.
-    if (!UserConfig::canDecipher()) return undecipherable("The account settings", "configKey");
+    if (!UserConfig::canDecipher()) return undecipherable(FatalText::kAccountUndeciphered);
     return {};
 }
 
@@ -127,7 +123,7 @@ Environment::~Environment() {
     KeyValueStore::current = nullptr;
 }
 
-std::unique_ptr<Environment> Environment::open(const LaunchOptions& options, std::string& error) {
+std::unique_ptr<Environment> Environment::open(const LaunchOptions& options, platform::FatalMessage& error) {
     std::error_code ignored;
     const fs::path home = fs::absolute(options.home.empty() ? defaultHome() : options.home, ignored);
     fs::create_directories(home, ignored);

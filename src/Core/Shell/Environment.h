@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "Platform/Device/FatalMessage.h"
+
 /// What the command line says about where the game lives. Empty means the default.
 struct LaunchOptions {
     std::filesystem::path home;
@@ -17,7 +19,7 @@ class Environment {
 public:
     /// Creates and locks the home, reads its settings and its store, and starts the built-in service unless another is
     /// named. Null, with a sentence for the user in `error`, when the game cannot run here.
-    static std::unique_ptr<Environment> open(const LaunchOptions& options, std::string& error);
+    static std::unique_ptr<Environment> open(const LaunchOptions& options, platform::FatalMessage& error);
 
     /// Tells the player if the store was found damaged; for when there is a scene to tell him on.
     static void reportDamage();

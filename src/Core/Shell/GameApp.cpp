@@ -35,8 +35,7 @@ void rewardRating(Player& hero) {
     if (sentAt < 1 || SafeStore::timeOfNow() - sentAt <= kSecondsToRate) return;
     if (sentAt - Setting::getInt("ratever", 0) <= kSecondsBetweenRewards) return;
     if (hero.ExistItem(ItemId::kMilitiaSuitHead, 1) >= 0 || hero.GetPlayerLevel() < kLowestLevel) return;
-    hero.GainOneItem(ItemId::kMilitiaSuitHead);
-    Setting::saveInt(saturate(sentAt), "ratever");
+    if (hero.GainOneItem(ItemId::kMilitiaSuitHead)) Setting::saveInt(saturate(sentAt), "ratever");
 }
 
 /// The window in which the smallest text of the screen is still as many pixels high as Chinese needs to be read:

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+
 #include "Core/Player/DataSync.h"
 #include "Core/Shell/Environment.h"
 #include "Core/Shell/GameApp.h"
@@ -12,15 +14,25 @@ namespace {
 
 /// In the layout that the player chose in the settings; until he has, in the display's own orientation.
 platform::Size preferredWindow(platform::Size display) {
-    const bool landscape = DataSync::landscapeChoice().value_or(display.width > display.height);
-    return landscape ? platform::Size{1136, 640} : platform::Size{640, 960};
+    return firstWindow(display, DataSync::landscapeChoice().value_or(display.width > display.height));
 }
 
-int fail(const std::string& reason) {
+int fail(const platform::FatalMessage& reason) {
     return platform::tellFatal("gooseridge", reason);
 }
 
 }  // namespace
+
+platform::Size firstWindow(platform::Size room, bool onItsSide) {
+    constexpr float kShareOfRoom = 0.75F;
+    constexpr int kQuartersOfTheUsual = 4;
+    const platform::Size usual = onItsSide ? platform::Size{1136, 640} : platform::Size{640, 960};
+    const platform::Size quarter{usual.width / kQuartersOfTheUsual, usual.height / kQuartersOfTheUsual};
+    const int quarters = static_cast<int>(
+        std::min(kShareOfRoom * room.width / quarter.width, kShareOfRoom * room.height / quarter.height));
+    const auto times = static_cast<float>(std::max(quarters, kQuartersOfTheUsual));
+    return {quarter.width * times, quarter.height * times};
+}
 
 int runGame(int argc, const char* const* argv) try {
     LaunchOptions options;
@@ -36,22 +48,24 @@ int runGame(int argc, const char* const* argv) try {
     } catch (const CLI::Success& done) {
         return flags.exit(done);
     } catch (const CLI::ParseError& refused) {
-        return fail(refused.what());
+        return fail({platform::FatalText::kBadCommandLine, {refused.what()}});
     }
 
     const std::optional<platform::Size> size = platform::parseWindowSize(window);
     if (!window.empty() && !size)
-        return fail("--window wants " + platform::windowSizeRule() + ", not \"" + window + '"');
+        return fail({platform::FatalText::kBadWindowSize, {platform::windowSizeRule(), window}});
 
-    std::string error;
+    platform::FatalMessage error;
     const std::unique_ptr<Environment> environment = Environment::open(options, error);
     if (!environment) return fail(error);
     GameApp game;
-    const auto place = [&size](platform::Rect room) {
-        return platform::placeWindow(room, size.value_or(preferredWindow(room.size())),
-                                     {kSmallestUprightWindow, kSmallestWindowOnItsSide});
+    // Chosen for the whole display; a frame that the window manager puts round it later only makes it fit.
+    std::optional<platform::Size> wanted = size;
+    const auto place = [&wanted](platform::Rect room) {
+        if (!wanted) wanted = preferredWindow(room.size());
+        return platform::placeWindow(room, *wanted, {kSmallestUprightWindow, kSmallestWindowOnItsSide});
     };
     return platform::runInWindow(game, place, error) ? 0 : fail(error);
 } catch (const std::exception& error) {
-    return fail(error.what());
+    return fail({platform::FatalText::kUnexpectedError, {error.what()}});
 }

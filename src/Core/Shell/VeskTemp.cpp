@@ -36,7 +36,7 @@ void countPlayedTime(Player& hero) {
 void saveWhenDue() {
     constexpr int kFirstSaveSeconds = 300;
     addSaturating(Vesk::longNoSaveToFileTime, kTick);
-    if (Vesk::longNoSaveToFileTime >= kFirstSaveSeconds) Vesk::WriteSave();
+    if (Vesk::longNoSaveToFileTime >= kFirstSaveSeconds) DataSync::autosave();
 }
 
 /// The altars' lords and guards stay dead, and so does the villain; the two townsfolk numbered among them return.

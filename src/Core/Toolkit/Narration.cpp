@@ -36,13 +36,14 @@ void UI::DrawDead() {
         [](int) { KTLR::Map::si()->arriveAt(MapId::kPeaceTown); }, false, 12, 1.5F, false);
 }
 
-void UI::BattleWin(int money, const std::vector<Spoil>& items, Continuation cont) {
+void UI::BattleWin(int money, const std::vector<Spoil>& items, bool bagFull, Continuation cont) {
     constexpr int kMostItems = 16;
     std::string list;
     for (const Spoil& spoil : items | std::views::take(kMostItems)) {
         if (spoil.item == 0) break;
         list += " " + Items::item_names.at(spoil.item) + (spoil.count > 1 ? platform::format("x%d", spoil.count) : "");
     }
+    if (bagFull) list += " (背包已满)";
     DialogBx(platform::format(Res::message(Message::kVictory), money, list), TITLE_X, SYSTEM_MENU_Y, std::move(cont),
              Key::kConfirmOrCancel);
 }

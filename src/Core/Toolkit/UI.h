@@ -109,7 +109,8 @@ struct Spoil {
     int item = 0;
     int count = 0;
 };
-/// Lists the money and up to 16 items, ending at an id of 0; `cont` receives confirm or cancel.
-void BattleWin(int money, const std::vector<Spoil>& items, Continuation cont);
+/// Lists the money and up to 16 items, ending at an id of 0, and says when the bag was too full for more; `cont`
+/// receives confirm or cancel.
+void BattleWin(int money, const std::vector<Spoil>& items, bool bagFull, Continuation cont);
 
 }  // namespace UI

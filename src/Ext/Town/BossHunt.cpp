@@ -87,8 +87,10 @@ void offerToCompose(int sect) {
     if (saved(Ud::kBossesBeaten) < boss || !std::ranges::all_of(pages, carried)) return task::CommonDialog();
     UI::Ask("看你身上有些残页，可否借我看看？", [pages, boss] {
         const int intelligence = ItemId::kBaguaIntelligence + boss;
-        for (const int page : pages) hero().LoseItem(page, 1);
-        hero().GainOneItem(intelligence);
+        const auto pay = [&pages] {
+            for (const int page : pages) hero().LoseItem(page, 1);
+        };
+        if (!hero().tradeForOne(intelligence, pay)) return UI::Announce(Player::kBagFull);
         UI::Announce(format("获得 %sx1", Items::item_names.at(intelligence)));
         Online::event("compose", format("bs_%d", boss));
     });

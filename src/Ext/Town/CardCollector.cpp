@@ -20,9 +20,17 @@ void thankForDish(int taken) {
     constexpr int kAlbumChance = 18;
     UI::RepaintMap();
     if (taken == 0) return;
-    temp(TownTemp::kWishedDish) = 0;
-    if (!chance(kAlbumChance)) return UI::Say(DialogId::kDishThanks);
-    hero().GainOneItem(ItemId::kCardAlbum);
+    int& dish = temp(TownTemp::kWishedDish);
+    if (!chance(kAlbumChance)) {
+        dish = 0;
+        return UI::Say(DialogId::kDishThanks);
+    }
+    // An album with no room to go to leaves the dish with the hero, and the wish for it.
+    if (!hero().GainOneItem(ItemId::kCardAlbum)) {
+        hero().GainOneItem(dish);
+        return UI::Say(Player::kBagFull);
+    }
+    dish = 0;
     UI::Say(DialogId::kDishEarnsAlbum);
 }
 

@@ -180,8 +180,8 @@ CardSummary town::XDJ_card_order(bool sort) {
 
 void Qixiazhen::XDJ_use_package(int bagSlot) {
     constexpr int kSecondCardChance = 30;
-    hero().LosePackage(bagSlot, 1);
-    hero().GainOneItem(ItemId::kNoodleCake);
+    if (!hero().tradeForOne(ItemId::kNoodleCake, [bagSlot] { hero().LosePackage(bagSlot, 1); }))
+        return tipOverBag(Player::kBagFull);
     const bool twoCards = chance(kSecondCardChance);
     const Find first = findCard();
     std::string text = "获得面饼" + first.label();

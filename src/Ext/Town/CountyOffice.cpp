@@ -88,10 +88,9 @@ int rollPage() {
 std::string closeCase() {
     constexpr std::array kGemChanceByCases{5, 5, 10, 15, 17};
     const std::int64_t solved = std::exchange(temp(TownTemp::kCaseRunning), 0);
-    if (const int page = rollPage(); page != 0) {
-        hero().GainOneItem(page);
+    // A page that finds the bag full gives way to the usual pay.
+    if (const int page = rollPage(); page != 0 && hero().GainOneItem(page))
         return task::award + Items::item_names.at(page);
-    }
     const std::int64_t luck = hero().bliss;
     const std::int64_t exp = solved * (380 + 6 * luck - 5 * fameIndex());
     const std::int64_t potential = solved * (152 + 3 * luck - 2 * fameIndex());

@@ -74,8 +74,8 @@ void town::Letter_set_state(int value, int /*which*/) {
 
 void Qixiazhen::KZ_mxb_talk() {
     if (hero().HasItem(ItemId::kDrunkenCat, ItemPlace::kBag)) {
-        hero().LoseOneItem(ItemId::kDrunkenCat);
-        hero().GainOneItem(ItemId::kHengshanManual);
+        if (!hero().tradeForOne(ItemId::kHengshanManual, [] { hero().LoseOneItem(ItemId::kDrunkenCat); }))
+            return UI::Say(Player::kBagFull);
         return UI::Say(DialogId::kInnGirlThanks);
     }
     if (!chance(50)) return UI::Say(DialogId::kInnGirlBored);
@@ -87,8 +87,10 @@ void Qixiazhen::KZ_yugang_talk() {
     constexpr int kCatchChance = 30;
     if (temp(TownTemp::kCatMentioned) <= 0 || !hero().HasItem(ItemId::kCarp, ItemPlace::kBag))
         return UI::Say(DialogId::kJarKnock);
-    hero().LoseItem(ItemId::kCarp, 1);
-    if (!chance(kCatchChance)) return UI::Say(DialogId::kJarCarpWasted);
-    hero().GainOneItem(ItemId::kDrunkenCat);
-    UI::Say(DialogId::kJarCatCaught);
+    // The carp is not spent on a cat that could not be carried away.
+    if (!hero().tradeForOne(ItemId::kDrunkenCat, [] { hero().LoseItem(ItemId::kCarp, 1); }))
+        return UI::Say(Player::kBagFull);
+    if (chance(kCatchChance)) return UI::Say(DialogId::kJarCatCaught);
+    hero().LoseOneItem(ItemId::kDrunkenCat);
+    UI::Say(DialogId::kJarCarpWasted);
 }

@@ -13,6 +13,7 @@
 #include "Ext/Underworld/Progress.h"
 #include "Ext/Underworld/Talk.h"
 #include "Ext/Underworld/YwdExt.h"
+#include "Platform/Strings.h"
 
 using namespace underworld;
 
@@ -36,8 +37,10 @@ void capture() {
     constexpr std::int64_t kMostExpNoted = 95'000'000;
     Player& hero = *Player::si();
     if (hero.ud[Ud::kCaptureExp] == 0 && openness() == kOpenWithGift) {
-        for (int pill = 0; pill < 2; ++pill) hero.GainOneItem(ItemId::kRevivalPill);
-        Vesk::VeskDelay(0.1F, [](int) { UI::DrawTip("获得 还魂丹 x2", UI::RepaintAll); });
+        int pills = 0;
+        while (pills < 2 && hero.GainOneItem(ItemId::kRevivalPill)) ++pills;
+        const std::string told = pills > 0 ? platform::format("获得 还魂丹 x%d", pills) : Player::kBagFull;
+        Vesk::VeskDelay(0.1F, [told](int) { UI::DrawTip(told, UI::RepaintAll); });
     }
     hero.ud[Ud::kCaptureExp] = static_cast<int>(std::min(hero.exp, kMostExpNoted));
     hero.ud[Ud::kCaptureYear] = hero.yearsPlayed();

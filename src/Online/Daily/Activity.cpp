@@ -1,6 +1,7 @@
 #include "Online/Daily/Activity.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Core/Player/DataSync.h"
 #include "Core/Player/Player.h"
@@ -61,21 +62,32 @@ bool isItem(int id) {
     return id != 0 && Items::isValid(id);
 }
 
-void gainPieces(int item, int count) {
+int gainPieces(int item, int count) {
     // Counts come from the service; one in the billions must not hang the game.
     constexpr int kMostPieces = 1'000'000;
-    for (int left = std::min(count, kMostPieces); left > 0 && Player::si()->GainOneItem(item); --left) continue;
+    int gained = 0;
+    while (gained < std::min(count, kMostPieces) && Player::si()->GainOneItem(item)) ++gained;
+    return gained;
+}
+
+bool hasRoomFor(int item, int count) {
+    // Pieces that stack share a slot; others need one each, and a bag has fewer than kMaxBagSlots + 1.
+    const int slots = Items::item_repeat[item] >= 1 ? 1 : std::clamp(count, 0, Player::kMaxBagSlots + 1);
+    const std::vector<ItemGain> pieces(slots, ItemGain{item});
+    return Player::si()->canGainItems(pieces) == 0;
 }
 
 std::string grantItems(const ItemCounts& items, float factor) {
     std::string list;
+    bool full = false;
     for (const auto& [item, count] : items) {
         const int pieces = saturate(factor * static_cast<float>(count));
         if (pieces < 1 || !isItem(item)) continue;
-        list += platform::format("%s%s×%d", list.empty() ? "" : "，", Items::item_names[item], pieces);
-        gainPieces(item, pieces);
+        const int gained = gainPieces(item, pieces);
+        full = full || gained < pieces;
+        if (gained > 0) list += platform::format("%s%s×%d", list.empty() ? "" : "，", Items::item_names[item], gained);
     }
-    return list;
+    return full ? list + (list.empty() ? "" : "，") + Player::kBagFull : list;
 }
 
 }  // namespace daily

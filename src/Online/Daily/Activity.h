@@ -41,9 +41,12 @@ using ItemCounts = std::map<int, int>;
 ItemCounts parseItemCounts(const std::string& text);
 /// Whether the id is an item's, and not that of the empty slot.
 bool isItem(int id);
-/// Gives the hero as many of the pieces as his bag holds.
-void gainPieces(int item, int count);
-/// Gives him the items, their counts multiplied by `factor`, and answers the list of them in words.
+/// Gives the hero as many of the pieces as his bag holds, and answers how many that was.
+int gainPieces(int item, int count);
+/// Whether his bag holds all those pieces.
+bool hasRoomFor(int item, int count);
+/// Gives him the items, their counts multiplied by `factor`, and answers the list of those he got in words, which
+/// says so when the bag was too full for some.
 std::string grantItems(const ItemCounts& items, float factor = 1);
 
 /// Switches the keys on and redraws the ranking board after a moment, if one is open then.

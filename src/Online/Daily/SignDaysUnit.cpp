@@ -29,6 +29,8 @@ constexpr int kMostPoints = 50000;
 struct Reward {
     std::string text;
     std::function<bool()> grant;
+    /// What granting answers when it fails.
+    const char* failure = SignDaysUnit::kNotLearned;
 };
 
 /// One for every eight game years of all the hero's lives.
@@ -62,7 +64,8 @@ Reward money(int value) {
 Reward pieces(int item, int count) {
     if (!daily::isItem(item)) return {};
     const std::string& name = Items::item_names[item];
-    return certain(count < 2 ? name : format("%s×%d", name, count), [=] { daily::gainPieces(item, count); });
+    const auto give = [=] { return daily::hasRoomFor(item, count) && daily::gainPieces(item, count) > 0; };
+    return {count < 2 ? name : format("%s×%d", name, count), give, SignDaysUnit::kBagFull};
 }
 
 /// While a bonus runs it keeps its rate, and the new one is turned into time at that rate.
@@ -143,6 +146,6 @@ int SignDaysUnit::getTypeAt(int index) const {
 std::string SignDaysUnit::runDaysUnitOper(int index, DaysUnitOper oper) const {
     if (index < 0 || index >= count) return {};
     const Reward reward = rewardOf(units[index]);
-    if (oper == DaysUnitOper::kGrant && reward.grant) return reward.grant() ? kGranted : kNotLearned;
+    if (oper == DaysUnitOper::kGrant && reward.grant) return reward.grant() ? kGranted : reward.failure;
     return oper == DaysUnitOper::kDescribe ? reward.text : "";
 }

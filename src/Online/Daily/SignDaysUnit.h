@@ -11,6 +11,8 @@ struct SignDaysUnit {
     /// What granting answers.
     static constexpr const char* kGranted = "0";
     static constexpr const char* kNotLearned = "-1";
+    /// Items that the bag has no room for, which are not given.
+    static constexpr const char* kBagFull = "-2";
 
     explicit SignDaysUnit(std::string rewardText);
 

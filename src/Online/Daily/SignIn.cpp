@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "Core/Player/DataSync.h"
+#include "Core/Player/Player.h"
 #include "Core/Res/Ids.h"
 #include "Core/Res/Res.h"
 #include "Core/Toolkit/Prompts.h"
@@ -30,8 +31,9 @@ std::string signIn(const SignDaysUnit& rewards) {
     // On 1 January the last sign-in may be of the old year, so only the weekday bounds the count.
     if (signs >= NetTaskExt::p_getFactDateDaysInWeek() || (day != 0 && day < NetTaskExt::p_getSignDaysInYear()))
         return "今天您已经签到过了!";
-    if (rewards.runDaysUnitOper(signs, DaysUnitOper::kGrant) == SignDaysUnit::kNotLearned)
-        return "失败，可能技能已满等";
+    const std::string granted = rewards.runDaysUnitOper(signs, DaysUnitOper::kGrant);
+    if (granted == SignDaysUnit::kNotLearned) return "失败，可能技能已满等";
+    if (granted == SignDaysUnit::kBagFull) return Player::kBagFull;
     NetTaskExt::p_setSignTimesInWeek(signs + 1);
     NetTaskExt::p_setSignDaysInYear(day + 1);
     return "成功，获得" + rewards.getDescAt(signs);

@@ -17,8 +17,8 @@ void setFatalTeller(FatalTeller replacement) {
     teller() = std::move(replacement);
 }
 
-int tellFatal(const std::string& program, const std::string& message) {
-    std::cerr << program << ": " << message << std::endl;
+int tellFatal(const std::string& program, const FatalMessage& message) {
+    std::cerr << program << ": " << message.in(userLanguage()) << std::endl;
     if (teller()) teller()(message);
     return 1;
 }

@@ -20,13 +20,13 @@ bool mayBreakBetween(char32_t before, char32_t after) {
 }
 
 /// How many characters of a paragraph go on its first line; at least one.
-std::size_t fittingLength(std::u32string_view paragraph, float maxEms) {
+std::size_t fittingLength(std::u32string_view paragraph, float maxEms, float (*advance)(char32_t)) {
     constexpr float kSlack = 1e-3F;
     float ems = 0;
     std::size_t lastBreak = 0;
     for (std::size_t i = 0; i < paragraph.size(); ++i) {
         if (i > 0 && mayBreakBetween(paragraph[i - 1], paragraph[i])) lastBreak = i;
-        ems += glyphAdvance(paragraph[i]);
+        ems += advance(paragraph[i]);
         if (i > 0 && ems > maxEms + kSlack) return lastBreak > 0 ? lastBreak : i;
     }
     return paragraph.size();
@@ -40,10 +40,14 @@ float shareLeftOfLine(TextAlign alignment) {
 }  // namespace
 
 std::vector<std::u32string> breakLines(std::u32string_view text, float maxEms) {
+    return breakLines(text, maxEms, glyphAdvance);
+}
+
+std::vector<std::u32string> breakLines(std::u32string_view text, float maxEms, float (*advance)(char32_t)) {
     std::vector<std::u32string> lines;
     while (true) {
         const std::u32string_view paragraph = text.substr(0, text.find(U'\n'));
-        const std::size_t length = maxEms > 0 ? fittingLength(paragraph, maxEms) : paragraph.size();
+        const std::size_t length = maxEms > 0 ? fittingLength(paragraph, maxEms, advance) : paragraph.size();
         lines.emplace_back(text.substr(0, length));
         if (length == text.size()) return lines;
         text.remove_prefix(length == paragraph.size() ? length + 1 : length);

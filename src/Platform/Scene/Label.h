@@ -10,6 +10,8 @@ enum class TextAlign { Left, Centre, Right };
 
 /// The lines of a text, broken at its line feeds and, unless `maxEms` is 0, wherever one would be wider than that.
 std::vector<std::u32string> breakLines(std::u32string_view text, float maxEms);
+/// The same for a font whose characters advance that far, in ems.
+std::vector<std::u32string> breakLines(std::u32string_view text, float maxEms, float (*advance)(char32_t));
 
 /// Text in the system font, anchored at its centre. Its size follows its text at once: as wide as the widest line
 /// and `kLinePitch` ems high for each line.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <future>
 #include <utility>
 
 #include "Platform/Device/Log.h"
@@ -72,18 +73,43 @@ void keepLegible(SDL_Window& window, SDL_Renderer& renderer, const Rect& room) {
                        static_cast<float>(grownWidth), static_cast<float>(grownHeight)});
 }
 
-/// Once the window manager has framed the window, places it again so that the frame as well fits the display.
-Rect fitInsideFrame(SDL_Window& window, const Rect& first, const Rect& room,
-                    const std::function<Rect(Rect room)>& place) {
-    const Rect placed = place(room);
-    if (placed != first) putWindow(window, placed);
-    return placed;
-}
+/// Keeps legible a window that was opened where what is known at once puts it, and places it again when the window
+/// manager says how thick a frame it has put round it, so that the frame as well fits the display. Without a window
+/// manager that never happens, and nothing waits for it.
+class Placement {
+public:
+    Placement(SDL_Window& window, SDL_Renderer& renderer, const Rect& room, std::function<Rect(Rect room)> place)
+        : m_window(window), m_renderer(renderer), m_room(room), m_place(std::move(place)) {
+        keepLegible(m_window, m_renderer, m_room);
+    }
+
+    /// To be called whenever events have come: a window manager tells its frame among them.
+    void follow() {
+        if (m_framed) return;
+        const std::optional<Frame> frame = frameOf(m_window);
+        if (!frame) return;
+        m_framed = true;
+        const Rect room = insideFrame(m_room, *frame);
+        putWindow(m_window, m_place(room));
+        keepLegible(m_window, m_renderer, room);
+    }
+
+private:
+    SDL_Window& m_window;
+    SDL_Renderer& m_renderer;
+    Rect m_room;
+    std::function<Rect(Rect room)> m_place;
+    bool m_framed = false;
+};
 
 class MainLoop {
 public:
-    MainLoop(Application& application, SDL_Window& window, SDL_Renderer& renderer)
-        : m_application(application), m_window(window), m_renderer(renderer), m_canvas(renderer) {
+    MainLoop(Application& application, SDL_Window& window, SDL_Renderer& renderer, Placement& placement)
+        : m_application(application),
+          m_window(window),
+          m_renderer(renderer),
+          m_placement(placement),
+          m_canvas(renderer) {
         setWakeUp([] {
             SDL_Event nudge{.type = SDL_USEREVENT};
             SDL_PushEvent(&nudge);
@@ -98,6 +124,7 @@ public:
             runPostedTasks();
             if (m_director.isAnimating() && SteadyClock::now() >= m_nextFrame) runFrame();
             handleEvents();
+            m_placement.follow();
         }
     }
 
@@ -183,11 +210,24 @@ private:
     Application& m_application;
     SDL_Window& m_window;
     SDL_Renderer& m_renderer;
+    Placement& m_placement;
     SdlCanvas m_canvas;
     Director& m_director = Director::instance();
     SteadyClock::time_point m_lastFrame = SteadyClock::now();
     SteadyClock::time_point m_nextFrame = m_lastFrame;
     bool m_inBackground = false;
+};
+
+/// Saves the game, as on SIGTERM, when the X server goes away under it, for as long as this object lives; no event of
+/// SDL's says so.
+class SavedWhenDisplayIsLost {
+public:
+    explicit SavedWhenDisplayIsLost(Application& application) {
+        whenDisplayIsLost([&application] { application.applicationDidEnterBackground(); });
+    }
+    SavedWhenDisplayIsLost(const SavedWhenDisplayIsLost&) = delete;
+    SavedWhenDisplayIsLost& operator=(const SavedWhenDisplayIsLost&) = delete;
+    ~SavedWhenDisplayIsLost() { whenDisplayIsLost({}); }
 };
 
 /// Names the window and gives it its icon, once the application has set its title and its search path.
@@ -207,8 +247,8 @@ std::optional<Size> parseWindowSize(std::string_view text) {
     return Size{static_cast<float>(width), static_cast<float>(height)};
 }
 
-std::string windowSizeRule() {
-    return format("a width and a height of %d to %d pixels, such as 1136x640", kSmallestSide, kLargestSide);
+FatalMessage windowSizeRule() {
+    return {FatalText::kWindowSizeRule, {std::to_string(kSmallestSide), std::to_string(kLargestSide)}};
 }
 
 Rect placeWindow(Rect room, Size wanted, const SmallestWindows& smallest) {
@@ -230,30 +270,32 @@ Rect placeWindow(Rect room, Size wanted, const SmallestWindows& smallest) {
             size.width, size.height};
 }
 
-bool runInWindow(Application& application, const std::function<Rect(Rect room)>& place, std::string& error) {
-    const auto fail = [&](const std::string& reason) {
+bool runInWindow(Application& application, const std::function<Rect(Rect room)>& place, FatalMessage& error) {
+    const auto fail = [&](const FatalMessage& reason) {
         error = reason;
         return false;
     };
+    // The fonts are found while SDL starts: each takes a while, and neither needs the other.
+    std::future<bool> chinese = std::async(std::launch::async, hasChineseFont);
     const VideoSystem video;
-    if (!video.hasDisplay()) return fail("There is no display to open the window on.");
-    if (!hasChineseFont()) return fail("No font with Chinese characters is installed; fonts-noto-cjk has one.");
-    const Rect first = place(usableRoom(nullptr));
+    const bool hasFont = chinese.get();
+    if (!video.hasDisplay()) return fail(video.whyNoDisplay());
+    if (!hasFont) return fail(FatalText::kNoChineseFont);
+    const Rect room = displayRoom(nullptr);
+    const Rect first = place(room);
     const WindowHandle window = openWindow(first);
     const RendererHandle renderer(window ? SDL_CreateRenderer(window.get(), -1, 0) : nullptr);
-    if (!renderer) return fail(std::string("The window could not be opened: ") + SDL_GetError());
-    // After the renderer, which on X11 lets the window manager shift the window once more by its frame.
-    const Rect room = usableRoom(window.get());
-    const Rect placed = fitInsideFrame(*window, first, room, place);
+    if (!renderer) return fail({FatalText::kWindowUnopened, {SDL_GetError()}});
 
     SdlDesktop desktop;
     quitOnHangUp();
     SDL_StopTextInput();
-    Director::instance().setFrameSize(placed.size());
-    if (!application.applicationDidFinishLaunching()) return fail("The game could not start.");
+    Director::instance().setFrameSize(first.size());
+    if (!application.applicationDidFinishLaunching()) return fail(FatalText::kGameDidNotStart);
     dress(*window);
-    keepLegible(*window, *renderer, room);
-    MainLoop(application, *window, *renderer).run();
+    Placement placement(*window, *renderer, room, place);
+    const SavedWhenDisplayIsLost saved(application);
+    MainLoop(application, *window, *renderer, placement).run();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "Platform/Device/FatalMessage.h"
 #include "Platform/Scene/Geometry.h"
 
 namespace platform {
@@ -14,7 +15,7 @@ class Application;
 /// The size that a text such as "640x1136" names; nothing when it is malformed or no window could have it.
 std::optional<Size> parseWindowSize(std::string_view text);
 /// What a window size must be, for a message about a text that `parseWindowSize` refused.
-std::string windowSizeRule();
+FatalMessage windowSizeRule();
 
 /// The smallest windows in which the application can be read, upright and on its side.
 struct SmallestWindows {
@@ -32,6 +33,6 @@ Rect placeWindow(Rect room, Size wanted, const SmallestWindows& smallest);
 /// Opens a window where `place` puts it in the free part of the display, lays the application out for its size and
 /// runs it there until the window is closed or the application asks to end. The window keeps the smallest size that
 /// the application names. False, with a sentence for the user in `error`, when it could not start.
-bool runInWindow(Application& application, const std::function<Rect(Rect room)>& place, std::string& error);
+bool runInWindow(Application& application, const std::function<Rect(Rect room)>& place, FatalMessage& error);
 
 }  // namespace platform

@@ -49,6 +49,7 @@ void setAside(const fs::path& file) {
 
 KeyValueStore::KeyValueStore(fs::path file) : m_file(std::move(file)) {
     const Loading loading = loadFrom(m_file);
+    m_written = loading == Loading::kLoaded;
     if (loading == Loading::kLoaded || loading == Loading::kUnreadable) return;
     // A file that is merely missing was between its two renames; its previous copy is what it last held.
     if (loadFrom(withSuffix(m_file, ".previous")) == Loading::kLoaded && loading == Loading::kDamaged)
@@ -79,10 +80,18 @@ std::optional<std::string> KeyValueStore::get(const std::string& key) const {
 }
 
 bool KeyValueStore::put(const Entries& changes) {
-    for (const auto& [key, value] : changes) m_entries[key] = value;
-    const bool written = save();
-    if (onWrite) onWrite(written);
-    return written;
+    bool changed = false;
+    for (const auto& [key, value] : changes) {
+        const auto [entry, added] = m_entries.try_emplace(key, value);
+        if (added || entry->second != value) {
+            entry->second = value;
+            changed = true;
+        }
+    }
+    if (!changed && m_written) return true;
+    m_written = save();
+    if (onWrite) onWrite(m_written);
+    return m_written;
 }
 
 bool KeyValueStore::save() const {

@@ -31,8 +31,11 @@ public:
     /// Such a store holds nothing and writes nothing.
     const std::string& unreadable() const { return m_unreadable; }
     std::optional<std::string> get(const std::string& key) const;
-    /// Changes the entries together and writes the file; false when that failed.
+    /// Changes the entries together and writes the file; false when that failed. Changes that change nothing in a
+    /// file that holds every entry are not written again.
     bool put(const Entries& changes);
+    /// Whether the file holds every entry as it is in memory, as after loading it or writing it.
+    bool isWritten() const { return m_written; }
 
     static std::string encode(const Entries& entries);
     /// The body of a file behind its heading and checksum.
@@ -54,6 +57,7 @@ private:
     Entries m_entries;
     Recovery m_recovery = Recovery::kNone;
     std::string m_unreadable;
+    bool m_written = false;
 };
 
 }  // namespace platform

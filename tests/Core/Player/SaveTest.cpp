@@ -1,12 +1,17 @@
+#include <filesystem>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "Core/Npc/Task.h"
 #include "Core/Player/Player.h"
+#include "Core/Player/SafeStore.h"
 #include "Core/Player/Setting.h"
 #include "Core/Res/Ids.h"
 #include "Core/Shell/GameApp.h"
 #include "Core/Shell/Vesk.h"
 #include "Core/Shell/VeskTemp.h"
+#include "Online/UserConfig.h"
 #include "Platform/Storage/KeyValueStore.h"
 #include "Platform/Strings.h"
 #include "support/GameTest.h"
@@ -79,6 +84,7 @@ TEST_F(SaveTest, ALegacySaveIsAdoptedOnceButNotOverAnErasedOne) {
 TEST_F(SaveTest, ARefusedOrFailedSaveIsReported) {
     EXPECT_TRUE(Vesk::WriteSave());
     platform::KeyValueStore::current->sabotage = [](auto) { return true; };
+    run("set money 7");
     EXPECT_FALSE(Vesk::WriteSave());
     platform::KeyValueStore::current->sabotage = {};
     load("key=999");
@@ -117,9 +123,50 @@ TEST_F(SaveTest, ThePlayerIsToldOnceWhenSavingFailsAndOnceWhenItWorksAgain) {
     platform::KeyValueStore::current->sabotage = [](auto step) {
         return step == platform::KeyValueStore::Step::kSyncFolder;
     };
-    run(platform::format("set temp[%d] 200\nkey cancel\nkey left\nkey confirm\nkey down 3\nkey confirm",
+    run(platform::format("set money 9\nset temp[%d] 200\nkey cancel\nkey left\nkey confirm\nkey down 3\nkey confirm",
                          TempTask::kPlaySeconds));
     run("expect 存档成功\nreject " + failed);
+}
+
+TEST_F(SaveTest, AStillGameWithManyMailsWritesItsClocksOnlyEveryFiveMinutesAndAChangeAtOnce) {
+    StoredMail mail{
+        {"type", "1"}, {"award", R"([{"id":12,"num":3}])"}, {"cttime", "2026-1-1 8:0:0"}, {"eptime", "2030-1-1 0:0:0"}};
+    for (int id = 1; id <= 1600; ++id) {
+        mail["id"] = std::to_string(id);
+        mail["title"] = platform::format("第%d封信", id);
+        UserConfig::getInstance()._mails.push_back(mail);
+    }
+    // The bytes of each write, as the new file is about to replace the old; a write fails when told to.
+    std::vector<std::uintmax_t> written;
+    bool failNext = false;
+    platform::KeyValueStore::current->sabotage = [&](platform::KeyValueStore::Step step) {
+        if (step == platform::KeyValueStore::Step::kWrite) return std::exchange(failNext, false);
+        if (step == platform::KeyValueStore::Step::kRename)
+            written.push_back(std::filesystem::file_size(driver.options().home / "store.new"));
+        return false;
+    };
+    const auto writesOver = [&](int seconds) {
+        written.clear();
+        run(platform::format("wait %d", seconds));
+        return written.size();
+    };
+    Vesk::longNoSaveToFileTime = 300;
+    ASSERT_EQ(writesOver(5), 1U) << "the first save of the run, with the mails";
+    EXPECT_GT(written[0], 250'000U);
+    EXPECT_EQ(writesOver(60), 0U);
+    EXPECT_EQ(writesOver(180), 0U);
+    EXPECT_EQ(writesOver(60), 1U) << "the clocks, five minutes after the last write";
+
+    run("set money 1234");
+    EXPECT_EQ(writesOver(5), 1U);
+    EXPECT_NE(SafeStore::storedString(Setting::slotKey(Setting::kCurrentSlot)).find("money:::::1234;"),
+              std::string::npos);
+    failNext = true;
+    run("set money 4321");
+    EXPECT_EQ(writesOver(5), 0U);
+    EXPECT_EQ(writesOver(5), 1U) << "a failed write is tried again";
+    EXPECT_EQ(writesOver(60), 0U);
+    platform::KeyValueStore::current->sabotage = {};
 }
 
 TEST_F(SaveTest, TheSpousesRarerSkillsWaitForExperience) {

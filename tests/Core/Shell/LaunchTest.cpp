@@ -21,6 +21,10 @@ void PrintTo(const Rect& rect, std::ostream* out) {
     *out << rect.width << 'x' << rect.height << " at " << rect.x << ',' << rect.y;
 }
 
+void PrintTo(const Size& size, std::ostream* out) {
+    *out << size.width << 'x' << size.height;
+}
+
 }  // namespace platform
 
 namespace fs = std::filesystem;
@@ -41,7 +45,8 @@ std::map<std::string, std::string> filesIn(const fs::path& folder) {
 /// Runs the game's command line, which is to fail, and answers the messages that it asked a box for.
 std::vector<std::string> launchRefused(const std::vector<std::string>& flags) {
     std::vector<std::string> shown;
-    platform::setFatalTeller([&shown](const std::string& message) { shown.push_back(message); });
+    platform::setFatalTeller(
+        [&shown](const platform::FatalMessage& message) { shown.push_back(message.in(platform::Language::kEnglish)); });
     std::vector<const char*> arguments{"gooseridge"};
     for (const std::string& flag : flags) arguments.push_back(flag.c_str());
     EXPECT_EQ(runGame(static_cast<int>(arguments.size()), arguments.data()), 1);
@@ -75,7 +80,7 @@ TEST(LaunchTest, AMessageThatEndsTheGameIsShownInABoxAndTheHomeIsLeftAsItWas) {
          "needs to write in its home folder"},
         {nullptr,
          [&] {
-             std::string error;
+             platform::FatalMessage error;
              running = Environment::open({home.path()}, error);
          },
          inHome, "already running"},
@@ -153,11 +158,45 @@ TEST(WindowPlacementTest, TheFirstWindowIsCentredInsideTheDisplayInTheOrientatio
     }
 }
 
+TEST(WindowPlacementTest, TheFirstWindowTakesAShareOfTheDisplayThatGrowsWithItInWholeQuarters) {
+    const platform::SmallestWindows smallest{kSmallestUprightWindow, kSmallestWindowOnItsSide};
+    const struct {
+        Size display;
+        Size onItsSide;
+        Size upright;
+    } kCases[] = {
+        // Smaller than the smallest windows: as large as their shapes fit.
+        {{640, 480}, {640, 360}, {320, 480}},
+        {{800, 600}, {761, 429}, {400, 600}},
+        // The usual window, shrunk where it does not fit with a little to spare.
+        {{1024, 768}, {942, 530}, {512, 768}},
+        {{1366, 768}, {1136, 640}, {512, 768}},
+        {{1920, 1080}, {1420, 800}, {640, 960}},
+        {{1080, 1920}, {993, 559}, {800, 1200}},
+        {{2560, 1440}, {1704, 960}, {640, 960}},
+        {{3840, 2160}, {2840, 1600}, {960, 1440}},
+        {{2160, 3840}, {1420, 800}, {1600, 2400}},
+        {{7680, 4320}, {5680, 3200}, {2080, 3120}},
+        {{4320, 7680}, {3124, 1760}, {3200, 4800}},
+    };
+    for (const auto& [display, onItsSide, upright] : kCases) {
+        for (const bool side : {true, false}) {
+            SCOPED_TRACE(testing::Message() << display.width << 'x' << display.height << (side ? " on its side" : ""));
+            const Rect room{0, 0, display.width, display.height};
+            const Rect window = platform::placeWindow(room, firstWindow(display, side), smallest);
+            EXPECT_EQ(window.size(), side ? onItsSide : upright);
+            EXPECT_TRUE(room.contains(window));
+            EXPECT_LE(std::abs(2 * window.x + window.width - room.width), 1);
+            EXPECT_LE(std::abs(2 * window.y + window.height - room.height), 1);
+        }
+    }
+}
+
 TEST(WindowPlacementTest, ASizeThatNoWindowCouldHaveIsRefusedWithTheSmallest) {
     for (const char* text : {"159x640", "640x8193", "640", "x", "640x960x2", "-640x960"})
         EXPECT_FALSE(platform::parseWindowSize(text)) << text;
     EXPECT_EQ(platform::parseWindowSize("160x8192"), (Size{160, 8192}));
-    EXPECT_NE(platform::windowSizeRule().find("160"), std::string::npos);
+    EXPECT_NE(platform::windowSizeRule().in(platform::Language::kEnglish).find("160"), std::string::npos);
 }
 
 }  // namespace

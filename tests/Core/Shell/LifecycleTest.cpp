@@ -23,6 +23,13 @@
 
 namespace {
 
+/// Why the game's environment cannot open, in English; empty when it opens.
+std::string refusal(const LaunchOptions& options) {
+    platform::FatalMessage error;
+    const std::unique_ptr<Environment> environment = Environment::open(options, error);
+    return environment ? "" : error.in(platform::Language::kEnglish);
+}
+
 using LifecycleTest = HeroTest;
 
 TEST_F(LifecycleTest, ASaveWhileTheUpdateCheckIsOutDoesNotCostTheTimeAway) {
@@ -48,8 +55,7 @@ TEST_F(LifecycleTest, AHalfMadeHeroNeverReplacesTheOldOneAndTheNewOneFindsEveryb
 TEST_F(LifecycleTest, TheStoreShowsNoNameAndASecondGameOnTheHomeIsRefused) {
     run("set player_name 令狐雁\naway 0");
     EXPECT_EQ(platform::readFile((driver.options().home / "store").string()).value().find("令狐雁"), std::string::npos);
-    std::string error;
-    EXPECT_EQ(Environment::open({driver.options().home}, error), nullptr);
+    const std::string error = refusal({driver.options().home});
     EXPECT_NE(error.find("already running"), std::string::npos) << error;
 }
 
@@ -105,8 +111,7 @@ TEST(SettingsTest, ABadEntryIsNamedBriefly) {
     for (const auto& [settings, named] : kCases) {
         const drive::TemporaryFolder home;
         std::ofstream(home.path() / "settings.json") << settings;
-        std::string error;
-        EXPECT_EQ(Environment::open({home.path()}, error), nullptr);
+        const std::string error = refusal({home.path()});
         EXPECT_NE(error.find(named), std::string::npos) << error.substr(0, 200);
         EXPECT_LT(error.size(), 200U);
     }
@@ -115,8 +120,7 @@ TEST(SettingsTest, ABadEntryIsNamedBriefly) {
 TEST(SettingsTest, AByteOrderMarkIsAllowed) {
     const drive::TemporaryFolder home;
     std::ofstream(home.path() / "settings.json") << "\xEF\xBB\xBF{\"storeKey\": \"Ab3$x Yz\"}";
-    std::string error;
-    EXPECT_NE(Environment::open({home.path()}, error), nullptr) << error;
+    EXPECT_EQ(refusal({home.path()}), "");
     EXPECT_EQ(AppConfig::current().storeKey, "Ab3$x Yz");
 }
 
@@ -126,8 +130,7 @@ TEST(StoreOpeningTest, AStoreThatCannotBeReadOrDecipheredEndsTheGameAndIsLeftAsI
     drive::Driver({.home = home.path()}).run("hero\nset player_name 令狐雁\naway 0");
     const std::optional<std::string> saved = platform::readFile(store.string());
     const auto refused = [&](const char* named) {
-        std::string error;
-        EXPECT_EQ(Environment::open({home.path()}, error), nullptr);
+        const std::string error = refusal({home.path()});
         failing::heal();
         EXPECT_NE(error.find(named), std::string::npos) << error;
         EXPECT_TRUE(platform::readFile(store.string()) == saved);
@@ -145,8 +148,7 @@ TEST(StoreOpeningTest, AStoreThatCannotBeReadOrDecipheredEndsTheGameAndIsLeftAsI
 TEST(HomeFolderTest, ALockFileThatCannotBeOpenedIsNamedWithTheReason) {
     const drive::TemporaryFolder home;
     failing::inject(failing::Call::kOpenForWriting, home.path() / "lock", EACCES);
-    std::string error;
-    EXPECT_EQ(Environment::open({home.path()}, error), nullptr);
+    const std::string error = refusal({home.path()});
     failing::heal();
     EXPECT_NE(error.find("lock file " + (home.path() / "lock").string() + " cannot be opened: Permission denied"),
               std::string::npos)

@@ -35,7 +35,7 @@ int stealItem(int npc, std::vector<HiddenDrop::Loot> items) {
     if (items.empty()) return 0;
 
     const int item = items[std::min(place, items.size() - 1)].item;
-    hero.GainOneItem(item);
+    if (!hero.GainOneItem(item)) return 0;
     for (NpcItem& carried : NPC::NPC_item[npc]) {
         if (carried.id == item && --carried.count <= 0) carried = {};
     }
