@@ -16,10 +16,12 @@
 
 namespace {
 
-/// The build that checks memory runs unoptimised, far too slowly for the fights that the interval rule needs: there
-/// a few fights a claim only check that the harness makes each hero and fights him. It leaves out the pages whose
-/// heroes the road makes, which take minutes each there, the hours of errands and villains, which walk and fight for
-/// hours of the game's clock, and the measures that average over fights, which a few fights cannot settle.
+/// Here the claims fight on the seeds from 1 to 1,000, as `gooseridge-road --guide` does; `.ci/run` has it fight them
+/// on the next thousand as well. The build that checks memory runs unoptimised, far too slowly for the fights that the
+/// interval rule needs: there a few fights a claim only check that the harness makes each hero and fights him. It
+/// leaves out the pages whose heroes the road makes, which take minutes each there, the hours of errands and villains,
+/// which walk and fight for hours of the game's clock, and the measures that average over fights, which a few fights
+/// cannot settle.
 #ifdef __SANITIZE_ADDRESS__
 constexpr bool kSmoke = true;
 constexpr int kFights = 4;
@@ -38,7 +40,7 @@ class GuideTest : public HeroTest, public testing::WithParamInterface<const char
 
 TEST_P(GuideTest, EveryClaimIsWithinItsWords) {
     if (std::ranges::count(kRoadPages, GetParam()) > 0) GTEST_SKIP() << "the road's heroes take too long here";
-    const std::vector<guide::Measured> rows = guide::measure(driver, {GetParam()}, kExcept, kFights);
+    const std::vector<guide::Measured> rows = guide::measure(driver, {GetParam()}, kExcept, {1, kFights});
     ASSERT_FALSE(rows.empty());
     for (const guide::Measured& row : rows) {
         const std::string what = row.claim->page + " 「" + row.claim->words + "」 " + row.claim->hero + " / " +
@@ -352,12 +354,95 @@ TEST(GuideClaims, QuoteTheirPages) {
     }
 }
 
+// A claim's hero wears and wields only what its page names: `measure()` holds him to his claim's list, and each piece
+// of the list stands on the page, by its own name or by its kind where the page leaves the choice to him.
+TEST(GuideClaims, HeroesWearWhatTheirPagesName) {
+    for (const guide::Claim& claim : guide::claims()) {
+        if (claim.phrase.empty()) continue;
+        EXPECT_FALSE(claim.worn.empty()) << claim.words;
+        for (const std::string& piece : claim.worn)
+            EXPECT_NE(pageText(claim.page).find(piece), std::string::npos) << claim.page << ": " << piece;
+    }
+}
+
+// The hero of 「七门 5 级」 has the 钢刀 and the 皮背心: a claim that names less than he has on, or more, stops the
+// measure, whether it names the pieces themselves or their kinds.
+class GuideHeroes : public HeroTest {};
+
+TEST_F(GuideHeroes, AClaimStopsWhenItsHeroWearsWhatItDoesNotName) {
+    guide::makeEven(driver, {5});
+    const struct {
+        std::vector<std::string> worn;
+        bool fits;
+    } cases[] = {
+        {{guide::kAnyWeapon, guide::kAnyArmour}, true},
+        {{"钢刀", "皮背心"}, true},
+        {{"皮背心", "钢刀"}, true},
+        {{guide::kAnyArmour}, false},
+        {{"钢刀"}, false},
+        {{guide::kAnyWeapon, guide::kAnyArmour, guide::kAnyArmour}, false},
+        {{"钢刀", "虎锦袄"}, false},
+        {{}, false},
+    };
+    for (const auto& each : cases) {
+        guide::Claim claim{"start.html", "一句话", "七门 5 级", "", nullptr, 0, 1, "胜", "一半上下", each.worn};
+        if (each.fits)
+            EXPECT_NO_THROW(guide::checkWorn(claim)) << each.worn.size();
+        else
+            EXPECT_THROW(guide::checkWorn(claim), drive::Failure) << each.worn.size();
+    }
+}
+
+// A phrase means no more than a reader takes it for: 「上下」 and a plain count five hundredths either way of their
+// share, a span the same way out from its ends, and the words of odds their plain sense.
+TEST(GuideOdds, RangesAreAsNarrowAsTheirWords) {
+    const struct {
+        const char* phrase;
+        double low, high;  ///< the widest range that the words allow
+    } widest[] = {
+        {"一半上下", 0.45, 0.55},
+        {"六成上下", 0.55, 0.65},
+        {"七成上下", 0.65, 0.75},
+        {"五场能赢三场", 0.55, 0.65},
+        {"四场能赢三场", 0.7, 0.8},
+        {"五场能赢四场上下", 0.75, 0.85},
+        {"五场只赢两场上下", 0.35, 0.45},
+        {"五场能赢两三场", 0.35, 0.65},
+        {"十拿九稳", 0.9, 1},
+        {"十有八九", 0.8, 1},
+        {"九成以上", 0.85, 1},
+        {"十场能赢九场以上", 0.85, 1},
+        {"多半打得过", 0.55, 1},
+        {"多半打不过", 0, 0.45},
+        {"五场至多赢两场", 0, 0.45},
+        {"至少有一半上下", 0.45, 1},
+        {"六七成", 0.55, 0.75},
+        {"十场能赢六到九场", 0.55, 0.95},
+    };
+    constexpr double kSlack = 1e-9;
+    for (const auto& each : widest) {
+        const guide::Odds& odds = guide::oddsOf(each.phrase);
+        EXPECT_TRUE(odds.low >= each.low - kSlack && odds.high <= each.high + kSlack) << each.phrase;
+    }
+    // Any count 「上下」 of tenths or of fights, whether listed above or not, is at most a tenth wide.
+    for (const guide::Odds& odds : guide::odds()) {
+        const std::string& phrase = odds.phrase;
+        if (phrase.ends_with("成上下") || (phrase.find("场") != phrase.npos && phrase.ends_with("上下"))) {
+            EXPECT_LE(odds.high - odds.low, 0.1 + kSlack) << phrase;
+        }
+    }
+}
+
 // The interval of a measured rate, against figures worked by hand.
 TEST(GuideOdds, ScoreInterval) {
     const struct {
         int wins, fights;
         double low, high;
-    } cases[] = {{0, 200, 0, 0.0188}, {100, 200, 0.4314, 0.5686}, {200, 200, 0.9812, 1}, {95, 200, 0.4069, 0.5440}};
+    } cases[] = {{0, 200, 0, 0.0188},
+                 {100, 200, 0.4314, 0.5686},
+                 {200, 200, 0.9812, 1},
+                 {95, 200, 0.4069, 0.5440},
+                 {500, 1000, 0.4691, 0.5309}};
     for (const auto& each : cases) {
         const guide::Interval rate = guide::wilson(each.wins, each.fights);
         EXPECT_NEAR(rate.low, each.low, 1e-3) << each.wins;
