@@ -134,9 +134,13 @@ Measure portChief(std::int64_t exp, bool heard, bool anyDay) {
         constexpr int kDays = 4;
         constexpr int kVariantShift = 3;
         makeAtGate(driver, "八卦门", "地府", exp);
+        // Each day's fights begin from the hero as he was grown, not as the last fight of the day before left him.
+        const std::string grown = hero().toSaveString();
         double won = 0;
         int first = seedsEach.first;
         for (int day = 0; day < (anyDay ? kDays : 1); ++day) {
+            hero().reset();
+            hero().loadStr(grown);
             hero().ud[Ud::kPortHints] = heard ? kAllTopics | day << kVariantShift : 0;
             // The seeds shared among the days, each day its own.
             const int fights = anyDay ? (seedsEach.count() + day) / kDays : seedsEach.count();
@@ -1638,7 +1642,7 @@ const std::vector<Claim>& claims() {
             std::int64_t exp;
             bool heard, anyDay;
         } chiefs[] = {
-            {"三件事都打听过，经验九百万上下也只有两三成", "两三成", 9000000, true, true},
+            {"三件事都打听过，经验九百万上下也只有四五成", "四五成", 9000000, true, true},
             {"六百万上下就有三四成", "三四成", 6000000, true, false},
             {"一句不问就去，要一千三百万上下才有六七成", "六七成", 13000000, false, false},
         };
