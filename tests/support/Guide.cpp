@@ -924,8 +924,8 @@ const std::vector<Altar>& altars() {
          "五场能赢两三场"},
         {"山岚坛的地图", kMountainMistLord, "山岚坛的喽啰", kLords, "六七成", kGuardsFewer, "六七成"},
         {"玄武坛的地图", kBlackTortoiseLord, "玄武坛的喽啰", "玄武坛六到八成", "六到八成", kGuardsFewer, "六七成"},
-        {"紫煞坛的地图", kPurpleFiendLord, "紫煞坛的喽啰", kLordsEven, "五场能赢两三场", "最难的紫煞坛只有三四成",
-         "三四成"},
+        {"紫煞坛的地图", kPurpleFiendLord, "紫煞坛的喽啰", kLordsEven, "五场能赢两三场", "最难的紫煞坛只有四五成",
+         "四五成"},
         {"天微坛的地图", kFaintStarLord, "天微坛的喽啰", "天微坛十有八九", "十有八九", "天微坛七成上下", "七成上下"},
         {"总舵的地图", kGrandChief, "总舵的喽啰", "总舵五到七成", "五到七成", kGuardsEven, "五场能赢两三场"},
     };
@@ -1073,6 +1073,7 @@ const std::vector<Odds>& odds() {
         atLeast("五场能赢三场以上", 3, 5),
         atMost("五场至多赢两场", 2, 5),
         count("十场只赢两场上下", 2, 10),
+        span("十场只赢一两场", 1, 2, 10),
         span("十场只赢两三场", 2, 3, 10),
         span("十回里能过六七回", 6, 7, 10),
         count("十场能赢七场上下", 7, 10),
@@ -1453,7 +1454,7 @@ const std::vector<Claim>& claims() {
         }
         list.push_back({"regions.html", "招架若还是掌法，拿着兵器就不算数，「查看」里的战斗等级也要低好几级",
                         "八卦门, 青龙坛的地图, 招架掌法", "比招架选刀低的战斗等级", palmParryLevels, 3, 15, "级"});
-        regions("空着手打的尹贺谷弟子刚拿到地罡坛地图（六十一级上下）就去，坛主一个人五场能赢两三场", "五场能赢两三场",
+        regions("空着手打的尹贺谷弟子刚拿到地罡坛地图（六十一级上下）就去，坛主一个人有五到七成", "五到七成",
                 "尹贺谷", "地罡坛的地图", "地罡坛主", npc(kEarthStarLord), 130001, nullptr, "", kBareHanded);
         regions("练到六十五级上下再去，有六七成", "六七成", "尹贺谷", "地罡坛的地图", "地罡坛主", npc(kEarthStarLord),
                 0, nullptr, "", kBareHanded);
@@ -1607,7 +1608,7 @@ const std::vector<Claim>& claims() {
 
         list.push_back(fight("sects.html", "天微坛主空手有六七成", "六七成", "尹贺谷, 天微坛的地图, 不改练", "天微坛主",
                              atGate(kBareNinja, "天微坛的地图", npc(kFaintStarLord)), kBareHanded));
-        list.push_back(fight("sects.html", "总瓢把子穿着英雄氅，空手十场只赢两场上下", "十场只赢两场上下",
+        list.push_back(fight("sects.html", "总瓢把子穿着英雄氅，空手十场只赢一两场", "十场只赢一两场",
                              "尹贺谷, 总舵的地图, 不改练", "总瓢把子",
                              atGate(kBareNinja, "总舵的地图", npc(kGrandChief)), kBareHanded));
         list.push_back({"sects.html", "改练以后战斗等级要掉三四级", "尹贺谷, 朱雀坛的地图", "比不改练低的战斗等级",
