@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <iterator>
 #include <utility>
@@ -42,6 +43,7 @@ public:
         while (entry != entries.end() && part != m_parts.end() && entry->first == part->key &&
                entry->second == part->value)
             ++entry, ++part;
+        m_unchanged = static_cast<std::size_t>(part - m_parts.begin());
         m_text.resize(part == m_parts.begin() ? 1 : std::prev(part)->end);
         m_parts.erase(part, m_parts.end());
         for (; entry != entries.end(); ++entry) {
@@ -51,6 +53,9 @@ public:
         }
         return m_text += '}';
     }
+
+    /// How many of the first entries were as they had been at the call before.
+    std::size_t unchanged() const { return m_unchanged; }
 
 private:
     /// An entry as it was made, and where its member of the text ends.
@@ -80,6 +85,7 @@ private:
 
     std::vector<Part> m_parts;
     std::string m_text = "{";
+    std::size_t m_unchanged = 0;
 };
 
 /// The stored entries as a JSON object; anything else when they are absent or do not decipher.
@@ -107,13 +113,17 @@ bool SafeStore::saveToFile(std::map<std::string, std::string> plainEntries) {
     // user configuration, leaves the cipher of all of that as it was.
     static platform::DesEncipherer encipherer(platform::DesEncipherer::Mode::kCbc);
     static StoreText text;
+    // Whether the entries last written are those of the text made last.
+    static bool writtenAsMade = false;
     plainEntries[entryName()] = encipherer.encipher(text.of(storeCache), AppConfig::current().storeKey);
+    const std::size_t unchanged = std::exchange(writtenAsMade, false) ? text.unchanged() : 0;
     if (!KeyValueStore::current->put(std::move(plainEntries))) return false;
-    // In place, so that the values' buffers are not made again.
-    std::erase_if(g_written, [](const auto& entry) { return !storeCache.contains(entry.first); });
-    for (const auto& [key, value] : storeCache)
-        if (const auto [entry, added] = g_written.try_emplace(key, value); !added && entry->second != value)
-            entry->second = value;
+    // The entries that were as they had been are written already; only the rest is copied.
+    const auto firstChanged = std::next(storeCache.begin(), static_cast<std::ptrdiff_t>(unchanged));
+    g_written.erase(unchanged == 0 ? g_written.begin() : g_written.upper_bound(std::prev(firstChanged)->first),
+                    g_written.end());
+    g_written.insert(firstChanged, storeCache.end());
+    writtenAsMade = true;
     g_writtenAt = systemTimeOfNow();
     return true;
 }

@@ -40,7 +40,7 @@ TEST_F(StoreTest, ATestServerHasItsOwnStoreAndSlots) {
 
 // Each save makes again only what changed since the last; whatever changed, the file holds the bytes of one written
 // at once: the store's text is the writer's, enciphered whole, and so is the configuration's, holding the mails as
-// they are.
+// they are. What the store says it wrote is what it holds, after a write that failed too.
 TEST_F(StoreTest, ASaveMadeAgainOnlyWhereItChangedHoldsTheBytesOfOneMadeAfresh) {
     std::vector<StoredMail>& mails = UserConfig::getInstance()._mails;
     const auto mail = [](int id, const std::string& title) {
@@ -50,6 +50,13 @@ TEST_F(StoreTest, ASaveMadeAgainOnlyWhereItChangedHoldsTheBytesOfOneMadeAfresh) 
         {"the first save", [] {}},
         {"the hero", [] { ++Player::si()->money; }},
         {"nothing", [] {}},
+        {"the hero, in a write that failed",
+         [] {
+             ++Player::si()->money;
+             platform::KeyValueStore::current->sabotage = [](auto step) { return step == decltype(step)::kWrite; };
+             EXPECT_FALSE(DataSync::saveAllData());
+             platform::KeyValueStore::current->sabotage = nullptr;
+         }},
         {"the last mail", [&] { mails.back()["type"] = "2"; }},
         {"the first mail", [&] { mails.front()["title"] = "换了\"标题\""; }},
         {"the oldest dropped", [&] { mails.erase(mails.begin()); }},
@@ -82,6 +89,7 @@ TEST_F(StoreTest, ASaveMadeAgainOnlyWhereItChangedHoldsTheBytesOfOneMadeAfresh) 
         make();
         const std::vector<StoredMail> expected = mails;
         ASSERT_TRUE(DataSync::saveAllData());
+        EXPECT_TRUE(SafeStore::writtenEntries() == SafeStore::storeCache);
 
         const std::string text = platform::Json::fromTexts(SafeStore::storeCache).write();
         EXPECT_TRUE(platform::KeyValueStore::current->get("cqa") ==
