@@ -77,25 +77,29 @@ public:
     /// The file of the entries, valid until the next call.
     const std::string& seal(const Entries& entries) {
         std::swap(m_bytes, m_last);
+        // Out of the member until the body is hashed, so that a call cut short leaves none of another body's.
+        std::vector<Context> states = std::move(m_states);
+        m_states.clear();
         layOut(entries, m_bytes);
         const std::string_view body = std::string_view(m_bytes).substr(kHeadLength);
         const std::size_t same =
             m_last.size() >= kHeadLength ? firstDifference(body, std::string_view(m_last).substr(kHeadLength)) : 0;
-        const std::size_t kept = std::min(same / kStride, m_states.size());
+        const std::size_t kept = std::min(same / kStride, states.size());
         Context hash(EVP_MD_CTX_new());
-        if (kept > 0 ? EVP_MD_CTX_copy_ex(hash.get(), m_states[kept - 1].get()) == 0
+        if (kept > 0 ? EVP_MD_CTX_copy_ex(hash.get(), states[kept - 1].get()) == 0
                      : EVP_DigestInit_ex(hash.get(), EVP_sha256(), nullptr) == 0)
             throw std::bad_alloc();
-        m_states.resize(kept);
+        states.resize(kept);
         std::size_t at = kept * kStride;
         for (; at + kStride <= body.size(); at += kStride) {
             EVP_DigestUpdate(hash.get(), body.data() + at, kStride);
-            m_states.emplace_back(EVP_MD_CTX_new());
-            if (EVP_MD_CTX_copy_ex(m_states.back().get(), hash.get()) == 0) throw std::bad_alloc();
+            states.emplace_back(EVP_MD_CTX_new());
+            if (EVP_MD_CTX_copy_ex(states.back().get(), hash.get()) == 0) throw std::bad_alloc();
         }
         EVP_DigestUpdate(hash.get(), body.data() + at, body.size() - at);
         unsigned int length = 0;
         EVP_DigestFinal_ex(hash.get(), reinterpret_cast<unsigned char*>(m_bytes.data() + kMagic.size()), &length);
+        m_states = std::move(states);
         return m_bytes;
     }
 
