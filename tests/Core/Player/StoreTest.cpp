@@ -71,7 +71,7 @@ TEST_F(StoreTest, ASaveMadeAgainOnlyWhereItChangedHoldsTheBytesOfOneMadeAfresh) 
          }},
         {"an entry to escape before the rest", [] { SafeStore::setStringWithKey("a\"\n", "x\\y\x1f"); }},
         {"its value", [] { SafeStore::setStringWithKey("a\"\n", "plain"); }},
-        {"an entry among the others", [] { SafeStore::setStringWithKey("d", "between"); }},
+        {"an entry among the others", [] { SafeStore::setStringWithKey("d", "之间"); }},
         {"entries removed",
          [] {
              SafeStore::removeItemForKey("a\"\n");
