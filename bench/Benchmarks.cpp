@@ -173,8 +173,9 @@ std::pair<double, double> timeTheFullSave(int rounds) {
     return medians(rounds, save, [&] { return millisecondsOf(writeAndSync); });
 }
 
-/// Where the time of the full save goes, in medians of milliseconds: making the texts of the configuration, the hero
-/// and the store; writing the store, its checksum and sync included; and the rest, the ciphers.
+/// Where the time of the full save after a change of the hero's goes, in medians of milliseconds: making the texts of
+/// the configuration and the hero; writing the store, its checksum, write, syncs and renames; and the rest, the
+/// store's text and cipher and the copies between.
 struct SaveBreakdown {
     double serialising = 0;
     double writing = 0;
@@ -185,14 +186,16 @@ SaveBreakdown breakTheFullSaveDown(int rounds, double save) {
     std::vector<double> serialising;
     std::vector<double> writing;
     for (int round = 0; round < rounds; ++round) {
+        ++Player::si()->money;
         // The configuration enciphers again only what changed, which is nothing here.
         serialising.push_back(millisecondsOf([] {
             UserConfig::getInstance().saveToFile();
-            benchmark::DoNotOptimize(Player::si()->toSaveString());
-            benchmark::DoNotOptimize(platform::Json::fromTexts(SafeStore::storeCache).write());
+            Player::si()->Save();
         }));
+        Vesk::WriteSave();
+        // An entry after all the others, as the hero's part of the store comes near its end.
         writing.push_back(millisecondsOf([round] {
-            platform::KeyValueStore::current->put({{"bench", std::to_string(round)}});
+            platform::KeyValueStore::current->put({{"zbench", std::to_string(round)}});
         }));
     }
     SaveBreakdown parts{percentile(serialising, 50), percentile(writing, 50)};

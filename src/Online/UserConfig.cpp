@@ -4,8 +4,10 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 #include "Core/Player/DataSync.h"
 #include "Core/Player/SafeStore.h"
@@ -45,6 +47,31 @@ void forEachPlainField(UserConfig& user, auto visit) {
 Json decipher(const std::string& stored) {
     const std::string cipher = platform::decodeBase64(stored).value_or("");
     return Json::parse(platform::DES_ECB_Decrypt(cipher, AppConfig::current().configKey)).value_or(Json());
+}
+
+/// A mail's keys and values one after another, each behind its length.
+std::string flattened(const StoredMail& mail) {
+    std::string fields;
+    for (const auto& [key, value] : mail)
+        for (const std::string* field : {&key, &value}) {
+            const std::size_t size = field->size();
+            fields.append(reinterpret_cast<const char*>(&size), sizeof size).append(*field);
+        }
+    return fields;
+}
+
+/// Whether the mail is the one so flattened.
+bool isFlattened(const StoredMail& mail, std::string_view fields) {
+    for (const auto& [key, value] : mail)
+        for (const std::string* field : {&key, &value}) {
+            std::size_t size = 0;
+            if (fields.size() < sizeof size) return false;
+            std::memcpy(&size, fields.data(), sizeof size);
+            fields.remove_prefix(sizeof size);
+            if (size != field->size() || size > fields.size() || fields.substr(0, size) != *field) return false;
+            fields.remove_prefix(size);
+        }
+    return fields.empty();
 }
 
 void read(const Json& value, int& field) {
@@ -115,10 +142,15 @@ void UserConfig::load() {
 }
 
 void UserConfig::saveToFile() {
+    /// A mail as it was last put into the store: its fields, flattened, and its part of the text.
+    struct KeptMail {
+        std::string fields;
+        std::string text;
+    };
     /// What was last put into the store, and what it was made of.
     struct Kept {
         std::string plainFields;
-        std::vector<StoredMail> mails;
+        std::vector<KeptMail> mails;
         std::vector<std::string> marks;
         std::map<std::string, std::string> parameters;
         std::string key;
@@ -128,9 +160,16 @@ void UserConfig::saveToFile() {
     static Kept kept;
     // The mails make up most of it, and most saves change none of them: what has not changed is not made again, and
     // what has is enciphered again only where it changed. Unchanged mails need no reading of their expiries before
-    // the first of them comes.
+    // the first of them comes. Each mail is compared with the flattened copy of its fields, which lies in one piece,
+    // rather than with a copy of its own scattered nodes.
     static platform::DesEncipherer encipherer(platform::DesEncipherer::Mode::kEcb);
-    bool sameMails = !kept.text.empty() && _mails == kept.mails;
+    const auto asKept = [](const std::vector<StoredMail>& mails) {
+        return mails.size() == kept.mails.size() &&
+               std::ranges::equal(mails, kept.mails, [](const StoredMail& mail, const KeptMail& keptMail) {
+                   return isFlattened(mail, keptMail.fields);
+               });
+    };
+    bool sameMails = !kept.text.empty() && asKept(_mails);
     if (!sameMails || SafeStore::secondsOfNow() >= kept.firstExpiry) {
         checkMails();
         sameMails = sameMails && _mails.size() == kept.mails.size();
@@ -139,18 +178,38 @@ void UserConfig::saveToFile() {
     }
     Json::Object blob;
     forEachPlainField(*this, [&](const std::string& key, const auto& field) { blob.emplace_back(key, field); });
-    std::string plainFields = Json(blob).write();
+    std::string plainFields = Json(std::move(blob)).write();
     const std::string& key = AppConfig::current().configKey;
     if (!sameMails || plainFields != kept.plainFields || _marks != kept.marks || _onlineParams != kept.parameters ||
         key != kept.key) {
-        Json::Array mails;
-        for (const StoredMail& mail : _mails) mails.push_back(Json::fromTexts(mail));
-        if (!_mails.empty()) blob.emplace_back(kMailsKey, std::move(mails));
-        if (!_marks.empty()) blob.emplace_back(kMarksKey, Json::Array(_marks.begin(), _marks.end()));
-        if (!_onlineParams.empty()) blob.emplace_back(kParametersKey, Json::fromTexts(_onlineParams));
-        const std::string& cipher = encipherer.encipher(Json(std::move(blob)).write(), key);
+        // The text is the object of the plain fields continued, as the whole would be written at once. A mail that is
+        // as it was, at its place or where it was before the oldest went, keeps its part; a part is taken once, and
+        // one taken already has no text left.
+        std::string text = plainFields.substr(0, plainFields.size() - 1);
+        std::vector<KeptMail> mails;
+        mails.reserve(_mails.size());
+        const std::size_t dropped = kept.mails.size() > _mails.size() ? kept.mails.size() - _mails.size() : 0;
+        for (std::size_t at = 0; at < _mails.size(); ++at) {
+            const StoredMail& mail = _mails[at];
+            KeptMail* before = nullptr;
+            for (const std::size_t place : {at, at + dropped})
+                if (!before && place < kept.mails.size() && !kept.mails[place].text.empty() &&
+                    isFlattened(mail, kept.mails[place].fields))
+                    before = &kept.mails[place];
+            mails.push_back(before ? std::exchange(*before, {})
+                                   : KeptMail{flattened(mail), Json::fromTexts(mail).write()});
+            text.append(at == 0 ? ",\"" + std::string(kMailsKey) + "\":[" : ",").append(mails.back().text);
+        }
+        if (!_mails.empty()) text += ']';
+        if (!_marks.empty())
+            text.append(",\"" + std::string(kMarksKey) + "\":")
+                .append(Json(Json::Array(_marks.begin(), _marks.end())).write());
+        if (!_onlineParams.empty())
+            text.append(",\"" + std::string(kParametersKey) + "\":").append(Json::fromTexts(_onlineParams).write());
+        text += '}';
+        const std::string& cipher = encipherer.encipher(text, key);
         kept = {std::move(plainFields),
-                _mails,
+                std::move(mails),
                 _marks,
                 _onlineParams,
                 key,

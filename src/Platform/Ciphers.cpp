@@ -10,6 +10,8 @@
 #include <array>
 #include <cstring>
 
+#include "Platform/Strings.h"
+
 namespace platform {
 namespace {
 
@@ -87,28 +89,33 @@ const std::string& DesEncipherer::encipher(std::string_view plain, std::string_v
         DES_set_key_unchecked(&iv, &m_schedule->keys);
         m_plain.clear();
     }
+    const auto block = [](unsigned char* first) { return reinterpret_cast<DES_cblock*>(first); };
+    if (m_mode == Mode::kCbc) {
+        // Each block is chained to the cipher of the one before, so all blocks up to the first change are as they
+        // were, and the text is changed in place from there.
+        const std::size_t from = firstDifference(plain, m_plain) / kBlock * kBlock;
+        m_plain.resize(from);
+        m_plain.append(plain.substr(from));
+        pad(m_plain, kBlock);
+        m_cipher.resize(m_plain.size());
+        auto* out = reinterpret_cast<unsigned char*>(m_cipher.data());
+        if (from > 0) std::memcpy(iv, out + from - kBlock, kBlock);
+        DES_ncbc_encrypt(reinterpret_cast<unsigned char*>(m_plain.data()) + from, out + from,
+                         static_cast<long>(m_plain.size() - from), &m_schedule->keys, &iv, DES_ENCRYPT);
+        return m_cipher;
+    }
+    // Each block stands alone: only those that changed are enciphered again.
     std::string& fresh = m_spare;
     fresh.assign(plain);
     pad(fresh, kBlock);
-    const std::size_t kept = std::min(fresh.size(), m_plain.size());
-    const auto sameBlock = [&](std::size_t at) {
-        return at + kBlock <= kept && std::memcmp(fresh.data() + at, m_plain.data() + at, kBlock) == 0;
-    };
     m_cipher.resize(fresh.size());
-    auto* in = reinterpret_cast<unsigned char*>(fresh.data());
-    auto* out = reinterpret_cast<unsigned char*>(m_cipher.data());
-    const auto block = [](unsigned char* first) { return reinterpret_cast<DES_cblock*>(first); };
-    if (m_mode == Mode::kEcb) {
-        for (std::size_t at = 0; at < fresh.size(); at += kBlock)
-            if (!sameBlock(at)) DES_ecb_encrypt(block(in + at), block(out + at), &m_schedule->keys, DES_ENCRYPT);
-    } else {
-        // Each block is chained to the cipher of the one before, so all blocks up to the first change are as they were.
-        std::size_t from = 0;
-        while (from < fresh.size() && sameBlock(from)) from += kBlock;
-        if (from > 0) std::memcpy(iv, out + from - kBlock, kBlock);
-        if (from < fresh.size())
-            DES_ncbc_encrypt(in + from, out + from, static_cast<long>(fresh.size() - from), &m_schedule->keys, &iv,
-                             DES_ENCRYPT);
+    for (std::size_t at = 0; at < fresh.size(); at += kBlock) {
+        const std::string_view before = std::string_view(m_plain).substr(std::min(at, m_plain.size()));
+        at += firstDifference(std::string_view(fresh).substr(at), before) / kBlock * kBlock;
+        if (at < fresh.size())
+            DES_ecb_encrypt(block(reinterpret_cast<unsigned char*>(fresh.data()) + at),
+                            block(reinterpret_cast<unsigned char*>(m_cipher.data()) + at), &m_schedule->keys,
+                            DES_ENCRYPT);
     }
     std::swap(m_plain, m_spare);
     return m_cipher;

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -85,6 +86,18 @@ bool showsNothing(std::string_view text) {
             return character >= range.first && character <= range.second;
         });
     });
+}
+
+std::size_t firstDifference(std::string_view one, std::string_view other) {
+    // A page at a time, which the library compares many times faster than byte by byte.
+    constexpr std::size_t kPage = 4096;
+    const std::size_t common = std::min(one.size(), other.size());
+    for (std::size_t at = 0; at < common; at += kPage) {
+        const std::string_view page = one.substr(at, std::min(kPage, common - at));
+        if (std::memcmp(page.data(), other.data() + at, page.size()) != 0)
+            return at + static_cast<std::size_t>(std::ranges::mismatch(page, other.substr(at)).in1 - page.begin());
+    }
+    return common;
 }
 
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {

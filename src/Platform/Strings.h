@@ -61,6 +61,8 @@ std::string firstCharacters(std::string_view text, int count);
 /// such as U+200D, U+3000 or a direction override.
 bool showsNothing(std::string_view text);
 
+/// Where the two texts first differ, or the length of the shorter when it begins the other.
+std::size_t firstDifference(std::string_view one, std::string_view other);
 /// The text with every `from` replaced by `to`. Replacements are not searched again; an empty `from` changes nothing.
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 /// The pieces between separators, empty ones included; an empty text is one empty piece.

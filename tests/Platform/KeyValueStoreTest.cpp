@@ -8,6 +8,9 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "Platform/Storage/Files.h"
 #include "drive/TemporaryFolder.h"
@@ -102,6 +105,34 @@ TEST_F(KeyValueStoreTest, AWriteThatIsCutShortIsReported) {
     };
     EXPECT_EXIT(saveOnAFullDisk(), ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(reload(), "old");
+}
+
+// The checksum of a file is hashed on from where it first differs from the last; each edit changes a different part
+// of a value that spans many of the steps the hash is kept at.
+TEST_F(KeyValueStoreTest, AFileWrittenAfterAnotherHoldsTheBytesOfOneWrittenAlone) {
+    std::string large(100'000, 'x');
+    for (std::size_t at = 0; at < large.size(); ++at) large[at] = static_cast<char>(at * 31 % 251);
+    const std::vector<std::pair<const char*, std::function<void(KeyValueStore::Entries&)>>> kEdits = {
+        {"nothing", [](auto&) {}},
+        {"its last byte", [](auto& entries) { entries["m"].back() ^= 1; }},
+        {"a byte in the middle", [](auto& entries) { entries["m"][50'000] ^= 1; }},
+        {"a byte at a step", [](auto& entries) { entries["m"][16'384 - 40] ^= 1; }},
+        {"its length", [](auto& entries) { entries["m"].insert(70'000, "more"); }},
+        {"an entry before", [](auto& entries) { entries["a"] = "changed"; }},
+        {"an entry after", [](auto& entries) { entries["z"] = std::string(20'000, 'z'); }},
+        {"a shorter one", [](auto& entries) { entries["m"].resize(30'000); }},
+        {"a longer one", [](auto& entries) { entries["m"] += std::string(60'000, 'y'); }},
+        {"its first byte", [](auto& entries) { entries["m"][0] ^= 1; }},
+        {"an emptied one", [](auto& entries) { entries["m"].clear(); }},
+    };
+    KeyValueStore::Entries entries{{"a", "1"}, {"m", large}};
+    KeyValueStore store(file);
+    for (const auto& [edit, make] : kEdits) {
+        SCOPED_TRACE(edit);
+        make(entries);
+        ASSERT_TRUE(store.put(entries));
+        EXPECT_TRUE(platform::readFile(file.string()) == KeyValueStore::encode(entries));
+    }
 }
 
 TEST_F(KeyValueStoreTest, ADamagedFileIsSetAsideForGoodAndThePreviousCopyLoads) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ public:
     /// Loads the file. A damaged one is set aside, never to be overwritten, and the previous copy is loaded. A file
     /// that cannot be read is not damaged: loading stops there, and neither file is touched.
     explicit KeyValueStore(std::filesystem::path file);
+    ~KeyValueStore();
 
     /// The store of this run; whoever opens it sets this.
     static inline KeyValueStore* current = nullptr;
@@ -32,8 +34,8 @@ public:
     const std::string& unreadable() const { return m_unreadable; }
     std::optional<std::string> get(const std::string& key) const;
     /// Changes the entries together and writes the file; false when that failed. Changes that change nothing in a
-    /// file that holds every entry are not written again.
-    bool put(const Entries& changes);
+    /// file that holds every entry are not written again. The values are moved in, so large ones are not copied.
+    bool put(Entries changes);
     /// Whether the file holds every entry as it is in memory, as after loading it or writing it.
     bool isWritten() const { return m_written; }
 
@@ -52,12 +54,15 @@ private:
     enum class Loading { kLoaded, kMissing, kDamaged, kUnreadable };
     Loading loadFrom(const std::filesystem::path& file);
     bool save() const;
+    /// Makes the files, keeping what spares the checksum of one most of its work when it begins as the last did.
+    class Sealer;
 
     std::filesystem::path m_file;
     Entries m_entries;
     Recovery m_recovery = Recovery::kNone;
     std::string m_unreadable;
     bool m_written = false;
+    std::unique_ptr<Sealer> m_sealer;
 };
 
 }  // namespace platform
