@@ -1,5 +1,5 @@
-#include "Core/Shell/GameApp.h"
-#include "Core/Shell/Launch.h"
+#include "App/GameApp.h"
+#include "App/Launch.h"
 #include "Platform/Device/Fatal.h"
 #include "Platform/Sdl/MessageWindow.h"
 #include "Platform/Sdl/VideoSystem.h"

@@ -1,5 +1,7 @@
 #include "App/Floors.h"
 
+#include "App/GameApp.h"
+#include "Core/Shell/ShellPoints.h"
 #include "Ext/Points.h"
 #include "Interface/Points.h"
 #include "Online/Points.h"
@@ -9,6 +11,7 @@ void registerFloors() {
         online::registerPoints();
         ext::registerPoints();
         ui::registerPoints();
+        shell::checkForUpdate.fill(GameApp::doCheckBanbenNeedSj);
         return true;
     }();
     (void)registered;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <regex>
 
-#include "Interface/Golbal.h"
+#include "Core/Screen/Golbal.h"
 #include "Interface/UIDefine.h"
 #include "Platform/Scene/Font.h"
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "Core/Screen/Golbal.h"
 #include "Core/Shell/GameCenter.h"
-#include "Interface/Golbal.h"
 #include "Interface/Popups.h"
 #include "Platform/Scene/Director.h"
 #include "Platform/Scene/Shape.h"

@@ -1,6 +1,6 @@
 // Messages between players: sending one, and the queue in which those that arrive wait for the screen.
+#include "Core/Screen/Golbal.h"
 #include "Core/Shell/Vesk.h"
-#include "Interface/Golbal.h"
 #include "Online/Command.h"
 
 namespace {

@@ -1,21 +1,11 @@
 // What the online code does for the rest of the game: its alert, the community's switch and the usage statistics.
 #include "Core/Player/DataSync.h"
 #include "Core/Shell/GameCenter.h"
-#include "Interface/AlertLayer.h"
-#include "Interface/Golbal.h"
 #include "Online/Online.h"
 
 void Online::showAlert(const std::string& title, const std::string& text, const char* firstButton,
                        const char* secondButton, std::function<void(int, int)> onButton) {
-    int buttons = 0;
-    if (firstButton != nullptr) buttons = secondButton != nullptr ? 2 : 1;
-    Golbal::addTip();
-    const auto alert = GameCenter::rootScene->add<AlertLayer>(buttons);
-    alert->setAlert(title, text, firstButton, secondButton);
-    alert->m_callback = [onButton = std::move(onButton)](int button, int tag) {
-        if (onButton) onButton(button, tag);
-        Golbal::removeTip();
-    };
+    GameCenter::showAlert(title, text, firstButton, secondButton, std::move(onButton));
 }
 
 bool Online::showNPC() {

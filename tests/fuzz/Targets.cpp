@@ -1,11 +1,11 @@
 #include "fuzz/Targets.h"
 
+#include "App/GameApp.h"
 #include "Core/Player/Player.h"
 #include "Core/Player/Setting.h"
+#include "Core/Screen/Golbal.h"
 #include "Core/Shell/AppConfig.h"
-#include "Core/Shell/GameApp.h"
 #include "Core/Shell/GameCenter.h"
-#include "Interface/Golbal.h"
 #include "Online/Online.h"
 #include "Online/VskCloud.h"
 #include "Platform/Ciphers.h"

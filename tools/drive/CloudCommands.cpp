@@ -1,4 +1,4 @@
-#include "Core/Shell/GameApp.h"
+#include "App/GameApp.h"
 #include "Online/BuiltInService.h"
 #include "Online/Online.h"
 #include "Platform/Net/Http.h"

@@ -2,8 +2,8 @@
 
 #include <ranges>
 
-#include "Core/Shell/Environment.h"
-#include "Core/Shell/GameApp.h"
+#include "App/Environment.h"
+#include "App/GameApp.h"
 #include "Platform/Device/Clock.h"
 #include "Platform/Device/Random.h"
 #include "Platform/Net/Http.h"

@@ -5,11 +5,11 @@
 
 #include "Core/Combat/Battle.h"
 #include "Core/Map/Map.h"
+#include "Core/Screen/Golbal.h"
 #include "Core/Shell/GameCenter.h"
 #include "Core/Shell/Input.h"
 #include "Core/Shell/LREventListener.h"
 #include "Core/Shell/Vesk.h"
-#include "Interface/Golbal.h"
 #include "Interface/StreetLayer.h"
 #include "Platform/Device/Random.h"
 #include "Platform/Scene/Director.h"

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <array>
 
+#include "Core/Screen/Golbal.h"
 #include "Core/Shell/GameCenter.h"
 #include "Core/Shell/LREventListener.h"
-#include "Interface/Golbal.h"
 #include "Interface/StreetLayer.h"
 #include "drive/Commands.h"
 #include "drive/Driver.h"

@@ -1,14 +1,14 @@
 #include "Core/Menus/MainMenu.h"
 #include "Core/Menus/MarketStall.h"
+#include "Core/Menus/MenuPoints.h"
 #include "Core/Menus/ShortList.h"
 #include "Core/Player/Player.h"
 #include "Core/Screen/Video.h"
+#include "Core/Shell/GameCenter.h"
 #include "Core/Shell/Input.h"
 #include "Core/Toolkit/ListCursor.h"
 #include "Core/Toolkit/Screen.h"
 #include "Core/Toolkit/UI.h"
-#include "Online/Daily/NetTaskExt.h"
-#include "Online/Online.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ struct MarketScreen {
 }  // namespace
 
 void UI::BMarketMenu() {
-    if (!NetTaskExt::p_checkLocalTimeAndNetwork("无法进入", {})) return;
-    Online::event("blackmarket", "baoshi");
+    if (!menus::marketGate()) return;
+    GameCenter::event("blackmarket", "baoshi");
     Input::inputstatus = 0;
     OpenScreen(MarketScreen{MarketStall(*Player::si())}, Key::kAny, 0.5F);
 }

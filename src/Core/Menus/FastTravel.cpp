@@ -2,6 +2,7 @@
 
 #include "Core/Map/Map.h"
 #include "Core/Menus/MainMenu.h"
+#include "Core/Menus/MenuPoints.h"
 #include "Core/Npc/NpcMenus.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/Ids.h"
@@ -11,8 +12,6 @@
 #include "Core/Toolkit/Screen.h"
 #include "Core/Toolkit/UI.h"
 #include "Core/Toolkit/UIUtils.h"
-#include "Ext/Castle/Tangmen.h"
-#include "Ext/Town/Qixiazhen.h"
 
 namespace {
 
@@ -43,7 +42,7 @@ Destinations destinationsOf(const Player& hero, bool withMiaoVillage) {
 }
 
 bool travelTo(int map) {
-    if (!Tangmen::canEnterMap(map)) return false;
+    if (!menus::mayEnterMap(map)) return false;
     KTLR::Map::si()->arriveAt(map);
     Input::inputstatus = 0;
     return true;
@@ -52,7 +51,7 @@ bool travelTo(int map) {
 /// Why the hero cannot fly; null when he can.
 const char* refusalToFly(const Player& hero) {
     constexpr int kLeastSkill = 30;
-    if (Qixiazhen::val_Biaoju(0) >= 0) return Res::message(Message::kFlyWhileEscorting);
+    if (menus::escorting()) return Res::message(Message::kFlyWhileEscorting);
     if (UI::GetSkillTypeLevel(hero.select_skills[Selected::kLight], SkillId::kBasicLight) < kLeastSkill)
         return Res::message(Message::kFlyNeedsSkill);
     return hero.fp < kForceCost ? Res::message(Message::kFlyNeedsForce) : nullptr;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Core/Menus/ExerciseLoop.h"
+#include "Core/Menus/MenuPoints.h"
 #include "Core/Menus/TrainingMenus.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/Ids.h"
@@ -8,7 +9,6 @@
 #include "Core/Toolkit/Screen.h"
 #include "Core/Toolkit/UI.h"
 #include "Core/Toolkit/UIUtils.h"
-#include "Ext/Castle/Tangmen.h"
 #include "Platform/Strings.h"
 
 namespace {
@@ -89,10 +89,10 @@ void UI::RecoverMP(const Continuation& done) {
 
 void UI::_recover_fp_mp(bool force, const Continuation& done) {
     Player& hero = *Player::si();
-    if (force) Tangmen::beginRecoverFP();
+    if (force) menus::meditationBegins();
     hero.auto_mode = force ? AutoMode::kMeditation : AutoMode::kThinking;
     auto drawBar = [force, &pool = force ? hero.fp : hero.mp, &depth = force ? hero.fp_level : hero.mp_level] {
-        if (force) Tangmen::addRecoverStep();
+        if (force) menus::meditationStep();
         DrawProgressBox(2 * depth, pool, pool, depth);
     };
     auto step = [force, &hero] { return static_cast<int>(force ? hero.Meditation() : hero.Think()); };

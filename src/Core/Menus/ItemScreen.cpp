@@ -4,6 +4,7 @@
 #include "Core/Menus/CellGrid.h"
 #include "Core/Menus/InventoryMenus.h"
 #include "Core/Menus/MainMenu.h"
+#include "Core/Menus/MenuPoints.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/Items.h"
 #include "Core/Screen/Video.h"
@@ -11,7 +12,6 @@
 #include "Core/Shell/VeskTemp.h"
 #include "Core/Toolkit/Screen.h"
 #include "Core/Toolkit/UI.h"
-#include "Ext/Villa/Taohuayuan.h"
 #include "Platform/Strings.h"
 
 namespace {
@@ -90,7 +90,7 @@ struct ItemScreen {
     void choose() const {
         drawCapacities();
         if (mode != ItemScreenMode::kBag) {
-            Taohuayuan::ItemMenu(grid->first, grid->cell, static_cast<int>(mode));
+            menus::lockerChoice(grid->first, grid->cell, static_cast<int>(mode));
         } else if (Battle::sBattle && Battle::sBattle->isBagSlotLost(chosenSlot())) {
             UI::DrawTip("此物品当前不可用", UI::ThenRefresh);
         } else {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Core/Menus/MenuPoints.h"
 #include "Core/Menus/ShortList.h"
 #include "Core/Player/DataSync.h"
 #include "Core/Player/Player.h"
@@ -9,7 +10,6 @@
 #include "Core/Res/Items.h"
 #include "Core/Shell/Saturate.h"
 #include "Core/Shell/VeskTemp.h"
-#include "Online/Daily/NetTaskExt.h"
 #include "Platform/Strings.h"
 
 using namespace MarketGoods;
@@ -52,10 +52,7 @@ MarketStall::MarketStall(Player& hero)
       m_suitPrices(DataSync::online_getInt("suitprice", 20020020, true)),
       m_growthPerCent(DataSync::online_getInt("bm_lmtbl", 145)) {
     constexpr int kGemsForMoney = 50;
-    if (const int today = NetTaskExt::p_getFactDateDaysInYear(); today != NetTaskExt::p_getBMResetDaysInYear()) {
-        NetTaskExt::p_setBMResetDaysInYear(today);
-        hero.ud[Ud::kMarketPurchases] = 0;
-    }
+    if (menus::marketDayTurned()) hero.ud[Ud::kMarketPurchases] = 0;
     offer(kBackgroundTime, kMinutesSold, backgroundTimePrice(hero));
     offerPoints(kSmallPotential, kLargePotential, "pradio", 20);
     offerPoints(kSmallExperience, kLargeExperience, "eradio", 10);
@@ -68,7 +65,7 @@ int MarketStall::suitPrice(int item) const {
                        : item == ItemId::kScarletStone ? m_suitPrices / 1000 % 1000
                                                        : m_suitPrices % 1000;
     const double growth = static_cast<float>(m_growthPerCent) / 100;
-    return saturate(std::pow(growth, NetTaskExt::p_getBMSuitBuyCount(item)) * (static_cast<float>(tenths) * 0.1F));
+    return saturate(std::pow(growth, menus::suitPurchases(item)) * (static_cast<float>(tenths) * 0.1F));
 }
 
 MarketStall::Outcome MarketStall::buy(int row) {
@@ -97,11 +94,11 @@ MarketStall::Outcome MarketStall::buyBackgroundTime() {
 
 MarketStall::Outcome MarketStall::buySuitItem(int goods) {
     const int item = itemOf(goods);
-    const int boughtToday = NetTaskExt::p_getBMSuitBuyCount(item);
+    const int boughtToday = menus::suitPurchases(item);
     if (boughtToday >= DataSync::online_getInt("bmsuitct", 15)) return {false, "到达每日购买上限"};
     if (!m_hero.GainOneItem(item)) return {false, "背包已满"};
     addSaturating(m_hero.bs, -std::int64_t{priceOf(goods)});
-    NetTaskExt::p_setBMSuitBuyCount(item, boughtToday + 1);
+    menus::recordSuitPurchases(item, boughtToday + 1);
     priceOf(goods) = suitPrice(item);
     return {true, Items::item_names[item] + " +1"};
 }

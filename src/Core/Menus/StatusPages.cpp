@@ -11,7 +11,7 @@
 #include "Core/Res/Skill.h"
 #include "Core/Res/VeskData.h"
 #include "Core/Shell/Saturate.h"
-#include "Online/Online.h"
+#include "Core/Shell/ServicePoints.h"
 #include "Platform/Strings.h"
 
 using platform::format;
@@ -182,7 +182,7 @@ void UI::DrawPlayerArt() {
 void UI::DrawPlayerMerry() {
     const Player& hero = *Player::si();
     const std::string save = hero.consort_name.empty() ? "" : Setting::get(Setting::kSpouseSlot);
-    if (save.empty()) return showPage({hero.GetConsortName(Online::consortName())});
+    if (save.empty()) return showPage({hero.GetConsortName(service::community.spouseName())});
     const auto spouse = std::make_unique<Player>();
     spouse->reset();
     spouse->loadStr(save);

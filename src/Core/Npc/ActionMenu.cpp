@@ -3,34 +3,22 @@
 #include "Core/Menus/MenuWords.h"
 #include "Core/Menus/UIExt.h"
 #include "Core/Npc/NpcMenus.h"
+#include "Core/Npc/NpcPoints.h"
 #include "Core/Npc/Task.h"
 #include "Core/Res/Ids.h"
 #include "Core/Toolkit/UIUtils.h"
-#include "Ext/Tournament/Wulin.h"
-#include "Online/Daily/NetTaskExt.h"
 #include "Platform/Scene/Font.h"
 
 namespace {
 
 /// The word of the sixth entry; empty when there is none.
 std::string serviceWord(int npc, int kind) {
-    switch (npc) {
-        case NpcId::kMilitiaInstructor: return "签到";
-        case NpcId::kMilitiaman: return "副本";
-        case NpcId::kBaiXiaosheng: return Wulin::hasAward() ? "领奖" : "";
-        case NpcId::kPostmaster: return "出征";
-        default: return kind >= 1 ? UI::npc_menu_words.at(kind) : "";
-    }
+    if (const auto* word = people::serviceWords.find(npc)) return (*word)();
+    return kind >= 1 ? UI::npc_menu_words.at(kind) : "";
 }
 
 void serve(int npc, int kind) {
-    switch (npc) {
-        case NpcId::kMilitiaInstructor: return NetTaskExt::Show_Daliy_Sign();
-        case NpcId::kMilitiaman: return NetTaskExt::Show_Daliy_MTTD();
-        case NpcId::kBaiXiaosheng: return Wulin::OnGetAwardMenu();
-        case NpcId::kPostmaster: return NetTaskExt::onMenu_Chuzheng();
-        default: break;
-    }
+    if (const auto* service = people::services.find(npc)) return (*service)();
     switch (kind) {
         case NpcMenuKind::kConsult: return UI::Consult(npc);
         case NpcMenuKind::kApprentice: return UI::Apprentice(npc);

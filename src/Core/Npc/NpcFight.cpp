@@ -2,22 +2,21 @@
 
 #include "Core/Combat/Battle.h"
 #include "Core/Npc/NpcMenus.h"
+#include "Core/Npc/NpcPoints.h"
 #include "Core/Player/Player.h"
 #include "Core/Toolkit/Screen.h"
 #include "Core/Toolkit/UI.h"
-#include "Ext/Town/Qixiazhen.h"
-#include "Online/Daily/NetTaskExt.h"
 
 namespace {
 
 bool regionTakesOver(int npc, bool spar) {
-    return Qixiazhen::HFZ_fight_process(npc, spar) || NetTaskExt::Jinlonggang_npc_EnterBattle(npc, spar);
+    return people::regionFight(npc, spar) || people::activityFight(npc, spar);
 }
 
 }  // namespace
 
 void UI::EnterBattle(int npc) {
-    if (regionTakesOver(npc, false) || NetTaskExt::ZhangmenBattleCheckIfneed(npc, false)) return;
+    if (regionTakesOver(npc, false)) return;
     Battle::start(npc, npc_image_id);
 }
 

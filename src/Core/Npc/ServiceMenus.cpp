@@ -2,15 +2,13 @@
 
 #include "Core/Map/Map.h"
 #include "Core/Menus/MenuWords.h"
-#include "Core/Npc/CommunityMenus.h"
 #include "Core/Npc/NpcMenus.h"
+#include "Core/Npc/NpcPoints.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/NPC.h"
+#include "Core/Shell/ServicePoints.h"
 #include "Core/Toolkit/Screen.h"
 #include "Core/Toolkit/UIUtils.h"
-#include "Ext/Tournament/Wulin.h"
-#include "Ext/Villa/Taohuayuan.h"
-#include "Online/Online.h"
 #include "Platform/Strings.h"
 
 namespace {
@@ -28,8 +26,7 @@ void openMenu(MenuType type, UI::Words entries, int x, std::string greeting = {}
 }
 
 void offerRowAction(int row) {
-    Online::perpareJoinIndex = row;
-    openMenu(MenuType::kConfirmation, {community::rowAction()}, kUsualX);
+    openMenu(MenuType::kConfirmation, {people::guildRowAction(row)}, kUsualX);
 }
 
 }  // namespace
@@ -40,9 +37,9 @@ void UI::NPCPuRenMenu() {
 
 void UI::NPCOnlineMenu() {
     constexpr const char* kWelcome = "欢迎来到世界大陆!";
-    if (!Online::autoLogin())
+    if (!service::community.loggedIn())
         return openMenu(MenuType::kAccountLoggedOut, {"登录", "注册", "加玩家群"}, kUsualX, kWelcome);
-    const bool member = Online::hasGroup();
+    const bool member = service::community.inGuild();
     openMenu(MenuType::kAccountLoggedIn,
              {member ? "公会成员" : "加入公会", member ? "退出公会" : "创建公会", "登出", "删除账号"}, kUsualX,
              kWelcome);
@@ -77,18 +74,24 @@ int UI::_other_callback_index(int index, MenuType type) {
     KTLR::Map& map = *KTLR::Map::si();
     RepaintMap();
     switch (type) {
-        case MenuType::kHouse: Taohuayuan::OnGuanjiaMenu(index); break;
-        case MenuType::kAccountLoggedOut: community::onGuestEntry(index); break;
-        case MenuType::kAccountLoggedIn: community::onMemberEntry(index); break;
-        case MenuType::kMarriage: community::onMarriageEntry(); break;
         case MenuType::kGuildList: offerRowAction(index); break;
-        case MenuType::kConfirmation: community::onRowAction(); break;
         case MenuType::kSpouse: Consult(NPC::kSpouse); break;
         case MenuType::kWeaponForge: map.weapon_cast(index); break;
         case MenuType::kEnchant: map.weapon_enchant(index); break;
         case MenuType::kWeaponView: map.weapon_desc_view(index); break;
-        case MenuType::kTournamentView: Wulin::OnViewMenu(index); break;
-        default: break;
+        default:
+            if (const auto* entry = people::menuEntries.find(type)) (*entry)(index);
+            break;
     }
     return 0;
+}
+
+std::string UI::_format_wait_time(int seconds) {
+    constexpr int kHour = 3600;
+    constexpr int kDay = 24 * kHour;
+    if (seconds <= 0) return "00分";
+    const int hours = seconds % kDay / kHour;
+    const int minutes = seconds % kHour / 60 + 1;
+    if (seconds >= kDay) return platform::format("%d天%02d时%02d分", seconds / kDay, hours, minutes);
+    return hours == 0 ? platform::format("%02d分", minutes) : platform::format("%d时%02d分", hours, minutes);
 }

@@ -3,6 +3,7 @@
 
 #include "Core/Menus/ShortList.h"
 #include "Core/Npc/NpcMenus.h"
+#include "Core/Npc/NpcPoints.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/DialogIds.h"
 #include "Core/Res/Ids.h"
@@ -17,7 +18,6 @@
 #include "Core/Toolkit/Screen.h"
 #include "Core/Toolkit/UI.h"
 #include "Core/Toolkit/UIUtils.h"
-#include "Ext/Town/Qixiazhen.h"
 #include "Platform/Strings.h"
 
 namespace {
@@ -152,7 +152,7 @@ private:
 }  // namespace
 
 void UI::Trade(int npc) {
-    if (!NPC::isValid(npc) || Qixiazhen::Qianzhuang_Trade(npc)) return;
+    if (!NPC::isValid(npc) || people::regionTrade(npc)) return;
     const bool buysGoods = NPC::NPC_sell_list[npc].count == NpcShop::kBuysGoods;
     TradeWithNPC(buysGoods, buysGoods ? Player::si()->CopyItemList(true) : NPC::CopyItemList(npc));
 }

@@ -2,6 +2,7 @@
 
 #include "Core/Map/Map.h"
 #include "Core/Npc/NpcMenus.h"
+#include "Core/Npc/NpcPoints.h"
 #include "Core/Npc/Quests.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/DialogIds.h"
@@ -12,8 +13,6 @@
 #include "Core/Toolkit/Prompts.h"
 #include "Core/Toolkit/Screen.h"
 #include "Core/Toolkit/UI.h"
-#include "Ext/Castle/Tangmen.h"
-#include "Ext/Town/Qixiazhen.h"
 #include "Platform/Device/Random.h"
 #include "Platform/Strings.h"
 
@@ -63,7 +62,7 @@ void answer(int npc) {
 
 void task::Talk(int npc) {
     if (!NPC::isValid(npc)) return;
-    if (!takeVisit(npc) && !Qixiazhen::talk(npc) && !Tangmen::talk(npc)) answer(npc);
+    if (!takeVisit(npc) && !people::regionTalk(npc)) answer(npc);
     last_talk_npc_id = npc;
 }
 

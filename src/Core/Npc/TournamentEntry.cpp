@@ -1,3 +1,4 @@
+#include "Core/Npc/NpcPoints.h"
 #include "Core/Npc/Quests.h"
 #include "Core/Player/DataSync.h"
 #include "Core/Player/Player.h"
@@ -5,7 +6,6 @@
 #include "Core/Res/Ids.h"
 #include "Core/Res/VeskData.h"
 #include "Core/Toolkit/Prompts.h"
-#include "Ext/Tournament/Wulin.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void quests::talkOfSigningUp() {
         const bool served = DataSync::online_getInt("randclsmax", 0, true) != 0;
         return UI::Say(served ? "武林大会每三年举办一次，现在报名还为时尚早。" : "武林大会服务暂时关闭！");
     }
-    Wulin::p_tryResetNotJoin();
+    people::tournamentSignUp();
     const Player& hero = *Player::si();
     if (hero.class_id == SectId::kNone) return UI::Say("武林大会广集各路江湖人士，你一个普通百姓还是回家去过日子吧。");
     if (hero.exp < kLeastExperience) return UI::Say("你江湖阅历不足，难有大侠愿意与你比试。");

@@ -1,8 +1,6 @@
 #include "Core/Res/Res.h"
+#include "Core/Screen/ScreenPoints.h"
 #include "Core/Screen/Video.h"
-#include "Interface/AlertLayer.h"
-#include "Interface/Golbal.h"
-#include "Interface/Popups.h"
 #include "Platform/Scene/Action.h"
 #include "Platform/Scene/Director.h"
 #include "Platform/Scene/Label.h"
@@ -58,17 +56,13 @@ void Video::ot_VideoTipAnimateFadeOut(const std::string& text, float size, float
 }
 
 void Video::VideoLoginOrRegiste(AccountForm form) {
-    Golbal::addTip();
-    if (form == AccountForm::kResetPassword) return openAccountReset();
-    if (form == AccountForm::kDeleteAccount) return openSignLayer(InputLayerType::kDeleteAccount);
-    openSignLayer(form == AccountForm::kLogin ? InputLayerType::kLogin : InputLayerType::kRegister);
+    screen::openAccountForm(form);
 }
 
 void Video::VideoCreateGroup() {
-    Golbal::addTip();
-    openSignLayer(InputLayerType::kCreateGuild);
+    screen::openGuildForm();
 }
 
 void Video::VideoShowTips(const std::string& text) {
-    platform::Director::instance().runningScene()->add<AlertLayer>(1)->setAlert("补偿", text, "知道了");
+    screen::showAlert(*platform::Director::instance().runningScene(), "补偿", text, "知道了", nullptr, {});
 }

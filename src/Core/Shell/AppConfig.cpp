@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "Online/VskCloud.h"
+#include "Core/Shell/ServicePoints.h"
 #include "Platform/Json.h"
 #include "Platform/Strings.h"
 
@@ -79,5 +79,6 @@ std::optional<AppConfig> AppConfig::parse(std::string_view json, platform::Fatal
 
 std::string AppConfig::resolve(const std::string& address) {
     if (address.empty() || address.find(':') != std::string::npos) return address;
-    return VskCloud::baseUrl.empty() ? "" : VskCloud::baseUrl + address;
+    const std::string base = service::community.address();
+    return base.empty() ? "" : base + address;
 }

@@ -4,12 +4,12 @@
 #include "Core/Player/DataSync.h"
 #include "Core/Player/SafeStore.h"
 #include "Core/Player/Setting.h"
+#include "Core/Screen/Golbal.h"
+#include "Core/Screen/ScreenPoints.h"
 #include "Core/Shell/AppConfig.h"
-#include "Core/Shell/GameApp.h"
 #include "Core/Shell/Saturate.h"
-#include "Online/Daily/NetTaskExt.h"
-#include "Online/Online.h"
-#include "Online/VskCloud.h"
+#include "Core/Shell/ServicePoints.h"
+#include "Core/Shell/ShellPoints.h"
 #include "Platform/Ciphers.h"
 #include "Platform/Device/Clock.h"
 #include "Platform/Device/Desktop.h"
@@ -27,10 +27,6 @@ void openPage(const std::string& setting, const std::string& what) {
     const std::string address = AppConfig::resolve(setting);
     if (address.empty()) return desktop().showToast("还没有设置" + what + "地址");
     if (!desktop().openLink(address)) desktop().showToast("无法打开 " + address);
-}
-
-void complete(Online::Completion& completion, const char* text, int status) {
-    if (text != nullptr && completion) std::exchange(completion, {})(status == 0, text);
 }
 
 }  // namespace
@@ -69,7 +65,7 @@ std::string GameCenter::getPhoneModel() {
 }
 
 int GameCenter::networkType() {
-    return VskCloud::baseUrl.empty() ? 0 : 1;
+    return service::community.address().empty() ? 0 : 1;
 }
 float GameCenter::getBattery() {
     return desktop().batteryLevel();
@@ -111,13 +107,22 @@ int GameCenter::joinQQGroup() {
 
 void GameCenter::doAppUpdate(const std::string& address, const std::string& title, const std::string& message,
                              int /*type*/) {
-    Online::showAlert(title, message + "\n" + address, "知道了", nullptr);
+    showAlert(title, message + "\n" + address, "知道了", nullptr);
 }
 
 void GameCenter::showChangeToNew(int type) {
     if (type == 1)
-        Online::showAlert("提示", "这个版本似乎用不了了", "升级", nullptr,
-                          [](int, int) { GameApp::doCheckBanbenNeedSj(false); });
+        showAlert("提示", "这个版本似乎用不了了", "升级", nullptr, [](int, int) { shell::checkForUpdate(false); });
+}
+
+void GameCenter::showAlert(const std::string& title, const std::string& text, const char* firstButton,
+                           const char* secondButton, std::function<void(int button, int tag)> onButton) {
+    Golbal::addTip();
+    screen::showAlert(*rootScene, title, text, firstButton, secondButton,
+                      [onButton = std::move(onButton)](int button, int tag) {
+                          if (onButton) onButton(button, tag);
+                          Golbal::removeTip();
+                      });
 }
 
 bool GameCenter::canShowReward() {
@@ -149,20 +154,20 @@ void GameCenter::exitEvent(const std::string& reason) {
 }
 
 void GameCenter::IMConnectCallback(const char* text, int status) {
-    complete(Online::imLoginComplete, text, status);
+    if (text != nullptr) service::community.chatConnected(status == 0, text);
 }
 void GameCenter::IMSendMessageCallback(const char* text, int status) {
-    complete(Online::imSendMessageComplete, text, status);
+    if (text != nullptr) service::community.messageSent(status == 0, text);
 }
 
 void GameCenter::IMGetMessageCallback(const char* text, const char* subject, const char* senderId,
                                       const char* senderName, std::int64_t timeMillis) {
     if (text == nullptr || subject == nullptr || senderId == nullptr || senderName == nullptr || *text == '\0') return;
-    Online::handleMessage({senderId, senderName, text, subject, 0, saturate(timeMillis / 1000)});
+    service::community.messageArrived(senderId, senderName, text, subject, saturate(timeMillis / 1000));
 }
 
 void GameCenter::RewardCallback(int /*first*/, int watched) {
-    NetTaskExt::Ad_GetRewardCallback(watched);
+    service::rewardVideoEnded(watched);
 }
 
 int GameCenter::OnlineGetInt(const std::string& key, int defaultValue) {

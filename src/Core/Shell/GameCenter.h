@@ -54,6 +54,10 @@ public:
     static int joinQQGroup();
     /// Shows where the new version is to be had. Nothing is downloaded or run.
     static void doAppUpdate(const std::string& address, const std::string& title, const std::string& message, int type);
+    /// Shows a modal alert on the root scene that counts as an open tip while it stands. A button that is null is left
+    /// out. `onButton`, which may be empty, receives the button's index and the alert's tag.
+    static void showAlert(const std::string& title, const std::string& text, const char* firstButton,
+                          const char* secondButton, std::function<void(int button, int tag)> onButton = {});
     /// With type 1, alerts that this version can no longer be used; the button runs the update check.
     static void showChangeToNew(int type);
 

@@ -11,16 +11,16 @@
 #include "Core/Res/NPC.h"
 #include "Core/Res/Skill.h"
 #include "Core/Res/VeskData.h"
+#include "Core/Shell/GameCenter.h"
 #include "Core/Shell/Input.h"
 #include "Core/Shell/LREventListener.h"
 #include "Core/Shell/MapKeys.h"
 #include "Core/Shell/NewVesk.h"
 #include "Core/Shell/Saturate.h"
+#include "Core/Shell/ServicePoints.h"
+#include "Core/Shell/ShellPoints.h"
 #include "Core/Shell/Vesk.h"
 #include "Core/Toolkit/UIUtils.h"
-#include "Ext/Town/Qixiazhen.h"
-#include "Ext/Underworld/YwdExt.h"
-#include "Online/Online.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void resetWorld(Player& hero) {
     task::reset();
     NPC::InitData();
     Battle::DeleteBattle();
-    Qixiazhen::init();
+    shell::worldReset();
     Vesk::sMap->LoadMap(MapId::kPeaceTown, true);
     Vesk::sMap->LoadPlayer(hero.meImgOff());
     Video::VideoClear();
@@ -51,7 +51,7 @@ void enterWorld(Player& hero) {
     const int altar = hero.lasting_tasks[Lasting::kAltarStage];
     if (altar >= 1 && altar <= kLastAltarWithMap) giveIfMissing(hero, ItemId::kAzureDragonMap + altar);
     resetWorld(hero);
-    if (!YwdExt::InitEnterYwd()) standAtStart();
+    if (!shell::placeHero()) standAtStart();
     Input::inputstatus = 0;
     Vesk::PLAYING = true;
     if (hero.lasting_tasks[Lasting::kTournamentEntry] == 1) giveIfMissing(hero, ItemId::kInvitation);
@@ -114,12 +114,12 @@ void VeskMain::NewGame(Continuation cont) {
 }
 
 void VeskMain::Restart() {
-    Online::event("restart_once", "once");
+    GameCenter::event("restart_once", "once");
     Vesk::isCreating = true;
     Player::si()->reset();
     task::temp_tasks_data[TempTask::kFindPeopleActive] = 0;
     task::temp_tasks_data[TempTask::kFindItemActive] = 0;
-    Online::logout();
+    service::community.logOut();
     Input::inputstatus = 0;
     NewGame([](int) {
         Vesk::sMap->reset();

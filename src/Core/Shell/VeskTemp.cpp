@@ -11,10 +11,8 @@
 #include "Core/Res/Ids.h"
 #include "Core/Res/NPC.h"
 #include "Core/Shell/Saturate.h"
+#include "Core/Shell/ShellPoints.h"
 #include "Core/Shell/Vesk.h"
-#include "Ext/Town/Qixiazhen.h"
-#include "Ext/Underworld/YwdExt.h"
-#include "Online/Daily/ComExt.h"
 
 namespace {
 
@@ -30,7 +28,7 @@ void countPlayedTime(Player& hero) {
     if (counters[TempTask::kMinuteSeconds] < kMinute) return;
     addSaturating(hero.played_time, 1);
     counters[TempTask::kMinuteSeconds] -= kMinute;
-    Qixiazhen::Qianzhuang_calc_lixiin(kMinute);
+    shell::minute(kMinute);
 }
 
 void saveWhenDue() {
@@ -48,7 +46,7 @@ void reviveNextNpc(KTLR::Map& map) {
         for (const int returning : {NpcId::kMatchmaker, NpcId::kOldSteward}) map.setNpcAlive(returning, true);
         npc = kLastSkipped + 1;
     }
-    if (map.isNpcDead(npc) && ComExt::AutoAlive_isNpc_can_alive(npc)) map.setNpcAlive(npc, true);
+    if (map.isNpcDead(npc) && shell::mayRevive(npc)) map.setNpcAlive(npc, true);
     npc = (npc + 1) % NPC::kCount;
 }
 
@@ -91,10 +89,7 @@ void VeskTemp::TimerFunc() {
     if (!isBgTimeAdding) saveWhenDue();
     addSaturating(task::temp_tasks_data[TempTask::kFreeRunningSeconds], kTick);
 
-    Qixiazhen::Duma_add_time(kTick);
-    Qixiazhen::YW_a_time(kTick);
-    Qixiazhen::WG_time_step(kTick);
-    YwdExt::TimeAdd(kTick);
+    shell::tick(kTick);
 
     for (int check = 0; check < 2; ++check) reviveNextNpc(*Vesk::sMap);
     updatePotentialRate(hero);

@@ -5,11 +5,11 @@
 #include "Core/Menus/MainMenu.h"
 #include "Core/Npc/NpcMenus.h"
 #include "Core/Shell/Input.h"
+#include "Core/Shell/ServicePoints.h"
 #include "Core/Toolkit/ListCursor.h"
 #include "Core/Toolkit/Screen.h"
 #include "Core/Toolkit/UI.h"
 #include "Core/Toolkit/UIUtils.h"
-#include "Online/Online.h"
 #include "Platform/Scene/Font.h"
 #include "Platform/Strings.h"
 
@@ -148,7 +148,7 @@ struct GuildMenu {
         if (key & Key::kUp) {
             if (cursor.index() > 0 || cursor.count < cursor.rows) cursor.up();
         } else if (key & Key::kDown) {
-            if (cursor.atLast() && !Online::nomore) return loadPage();
+            if (cursor.atLast() && !service::community.allGuildsLoaded()) return loadPage();
             cursor.down();
         } else if (key & Key::kCancel) {
             return leaveTypedMenu(type, cursor.index());
@@ -167,13 +167,13 @@ struct GuildMenu {
     void loadPage() const {
         LREventListener::setKeyMask(Key::kCancel | Key::kRefresh);
         UIUtils::ShowLoading(Video::kWidth / 2);
-        Online::getGroups(page, kPageSize, sexFilter, minimumAge);
+        service::community.loadGuilds(page, kPageSize, sexFilter, minimumAge);
     }
 
     void takePage() {
         ++page;
         if (cursor.row > 0) ++cursor.top;
-        cursor.resize(Online::getLoadGroupCount());
+        cursor.resize(service::community.guildCount());
         LREventListener::setKeyMask(Key::kAny);
     }
 
@@ -183,20 +183,22 @@ struct GuildMenu {
         for (int i = 0; i < cursor.shown(); ++i) {
             const int entry = cursor.top + i;
             const int rowY = box.y + kTitleHeight + i * kLine;
-            if (Online::isSelfId(entry)) Video::VideoFillRectangle(box.x, rowY, box.width, kLine, 0, Fill::kMidTone);
+            const service::GuildRow row = service::community.guildRow(entry);
+            if (row.self) Video::VideoFillRectangle(box.x, rowY, box.width, kLine, 0, Fill::kMidTone);
             // A long name is cut where the right-hand column begins.
-            const std::string right = Online::getGroupRightTitle(entry);
+            const std::string& right = row.rightTitle;
             const float rightEdge = box.x + box.width - 1;
             const float nameRoom = rightEdge - platform::textWidth(right, kRightSize) - kGap - (box.x + box.inset);
-            Video::DrawCutText(Online::getGroupTitle(entry), box.x + box.inset, rowY + 1, kNameSize, nameRoom);
+            Video::DrawCutText(row.title, box.x + box.inset, rowY + 1, kNameSize, nameRoom);
             Video::DrawText(right, rightEdge, rowY + 3, kRightSize, Align::kRight);
             box.drawMark(rowY, i == cursor.row);
         }
     }
 
     void drawTitle() const {
-        const std::string name = Online::hasGroup() ? Online::myGroupName() : "";
-        const std::string title = !name.empty() ? name : Online::hasGroup() ? "公会成员" : "公会";
+        const bool member = service::community.inGuild();
+        const std::string name = member ? service::community.guildName() : "";
+        const std::string title = !name.empty() ? name : member ? "公会成员" : "公会";
         const std::string count = !name.empty() && cursor.count > 0 ? platform::format("%d/50", cursor.count) : "";
         // The title keeps to the middle of the bar, clear of the count on each side, and is drawn smaller to stay in
         // it.

@@ -6,12 +6,12 @@
 
 #include "Core/Combat/Battle.h"
 #include "Core/Menus/StatusPages.h"
+#include "Core/Screen/Golbal.h"
 #include "Core/Shell/RunLoop.h"
 #include "Core/Shell/Vesk.h"
 #include "Core/Shell/VeskTemp.h"
 #include "Core/Toolkit/Screen.h"
 #include "Core/Toolkit/UI.h"
-#include "Interface/Golbal.h"
 
 namespace {
 

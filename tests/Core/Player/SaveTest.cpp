@@ -3,12 +3,12 @@
 #include <utility>
 #include <vector>
 
+#include "App/GameApp.h"
 #include "Core/Npc/Task.h"
 #include "Core/Player/Player.h"
 #include "Core/Player/SafeStore.h"
 #include "Core/Player/Setting.h"
 #include "Core/Res/Ids.h"
-#include "Core/Shell/GameApp.h"
 #include "Core/Shell/Vesk.h"
 #include "Core/Shell/VeskTemp.h"
 #include "Online/UserConfig.h"

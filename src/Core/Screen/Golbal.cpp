@@ -1,8 +1,8 @@
-#include "Interface/Golbal.h"
+#include "Core/Screen/Golbal.h"
 
 #include <algorithm>
 
-#include "Online/Online.h"
+#include "Core/Screen/ScreenPoints.h"
 
 int Golbal::addTip() {
     return ++curTips;
@@ -10,6 +10,6 @@ int Golbal::addTip() {
 
 int Golbal::removeTip() {
     curTips = std::max(curTips - 1, 0);
-    Online::canShowMsg();
+    screen::tipClosed();
     return curTips;
 }

@@ -1,10 +1,10 @@
 #include <algorithm>
 
+#include "App/GameApp.h"
 #include "Core/Player/DataSync.h"
 #include "Core/Player/SafeStore.h"
 #include "Core/Player/Setting.h"
 #include "Core/Shell/AppConfig.h"
-#include "Core/Shell/GameApp.h"
 #include "Core/Shell/GameCenter.h"
 #include "Online/Online.h"
 #include "Online/VskCloud.h"

@@ -1,4 +1,4 @@
-#include "Core/Npc/CommunityMenus.h"
+#include "Online/CommunityMenus.h"
 
 #include <cstdint>
 #include <utility>
@@ -149,14 +149,4 @@ void community::onRowAction() {
     if (sparring) return UI::Announce("敬请期待...");
     if (Online::hasGroup()) return propose(id);
     joinGuild(id);
-}
-
-std::string UI::_format_wait_time(int seconds) {
-    constexpr int kHour = 3600;
-    constexpr int kDay = 24 * kHour;
-    if (seconds <= 0) return "00分";
-    const int hours = seconds % kDay / kHour;
-    const int minutes = seconds % kHour / 60 + 1;
-    if (seconds >= kDay) return platform::format("%d天%02d时%02d分", seconds / kDay, hours, minutes);
-    return hours == 0 ? platform::format("%02d分", minutes) : platform::format("%d时%02d分", hours, minutes);
 }

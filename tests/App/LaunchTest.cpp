@@ -5,8 +5,8 @@
 #include <fstream>
 #include <map>
 
-#include "Core/Shell/Environment.h"
-#include "Core/Shell/Launch.h"
+#include "App/Environment.h"
+#include "App/Launch.h"
 #include "Platform/Device/Fatal.h"
 #include "Platform/Scene/Director.h"
 #include "Platform/Sdl/Window.h"

@@ -1,15 +1,15 @@
-#include "Core/Shell/GameApp.h"
+#include "App/GameApp.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "App/Environment.h"
 #include "Core/Player/DataSync.h"
 #include "Core/Player/Player.h"
 #include "Core/Player/SafeStore.h"
 #include "Core/Player/Setting.h"
 #include "Core/Res/Ids.h"
 #include "Core/Screen/Video.h"
-#include "Core/Shell/Environment.h"
 #include "Core/Shell/GameCenter.h"
 #include "Core/Shell/Saturate.h"
 #include "Core/Shell/Vesk.h"

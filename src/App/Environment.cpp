@@ -1,4 +1,4 @@
-#include "Core/Shell/Environment.h"
+#include "App/Environment.h"
 
 #include <fcntl.h>
 

@@ -1,12 +1,12 @@
-#include "Core/Shell/Launch.h"
+#include "App/Launch.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
 
+#include "App/Environment.h"
+#include "App/GameApp.h"
 #include "Core/Player/DataSync.h"
-#include "Core/Shell/Environment.h"
-#include "Core/Shell/GameApp.h"
 #include "Platform/Device/Fatal.h"
 #include "Platform/Sdl/Window.h"
 

@@ -1,6 +1,8 @@
 #include <cerrno>
 #include <fstream>
 
+#include "App/Environment.h"
+#include "App/GameApp.h"
 #include "Core/Map/Map.h"
 #include "Core/Player/DataSync.h"
 #include "Core/Player/Player.h"
@@ -8,8 +10,6 @@
 #include "Core/Player/Setting.h"
 #include "Core/Res/Ids.h"
 #include "Core/Shell/AppConfig.h"
-#include "Core/Shell/Environment.h"
-#include "Core/Shell/GameApp.h"
 #include "Core/Shell/GameCenter.h"
 #include "Core/Shell/Vesk.h"
 #include "Core/Shell/VeskMain.h"
