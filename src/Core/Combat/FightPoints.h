@@ -27,7 +27,7 @@ struct RegionHooks {
     points::Point<void(int npc)> won{[](int) {}};
     /// Puts a hero who is bound for the underworld at its gate; false for any other. Unfilled: nobody is.
     points::Point<bool()> enterUnderworld{[] { return false; }};
-    /// Plays the opponent's own turn when that is due; false when he is to act as usual. Unfilled: he does.
+    /// Plays the opponent's own turn when that is due; false when he is to act as usual. Unfilled: he acts as usual.
     points::Point<bool(int npc, int step)> opponentTurn{[](int, int) { return false; }};
     /// The judge's brush, aimed at `target`: true when a region's story takes the stroke. Unfilled: none does.
     points::Point<bool(int target, int npc)> brushStroke{[](int, int) { return false; }};
