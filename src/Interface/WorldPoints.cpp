@@ -1,3 +1,7 @@
+#include "Core/Player/HeroPoints.h"
 #include "Interface/Points.h"
+#include "Interface/UIDefine.h"
 
-void ui::registerWorldPoints() {}
+void ui::registerWorldPoints() {
+    points::hero::landscapeLayout.fill([] { return Dz::si()->isLandscape; });
+}

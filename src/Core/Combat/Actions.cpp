@@ -3,6 +3,7 @@
 
 #include "Core/Combat/Arithmetic.h"
 #include "Core/Combat/Battle.h"
+#include "Core/Combat/FightPoints.h"
 #include "Core/Combat/Magic.h"
 #include "Core/Combat/UiBattle.h"
 #include "Core/Npc/Task.h"
@@ -14,7 +15,6 @@
 #include "Core/Shell/RunLoop.h"
 #include "Core/Shell/Vesk.h"
 #include "Core/Toolkit/UI.h"
-#include "Online/Daily/ComExt.h"
 
 using namespace combat;
 
@@ -97,7 +97,7 @@ void Battle::drinkWithMonk() {
 /// True when the side has drawn breath; its blow then follows the text.
 bool Battle::breatheThenStrike() {
     if (getFPMP(actingSide, Bat::kFp) <= kForceToBreathe) return false;
-    if (actingSide == kOpponent && !ComExt::Battle_Npc_Xiqi(opponentId)) return false;
+    if (actingSide == kOpponent && !points::fights::community.opponentBreathes(opponentId)) return false;
     const int hp = getHp(actingSide);
     if (!roll(100 - quotient(hp * 100LL, getHp(actingSide, Bat::kHpLimit)))) return false;
 

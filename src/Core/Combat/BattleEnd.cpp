@@ -4,6 +4,7 @@
 
 #include "Core/Combat/Battle.h"
 #include "Core/Combat/Catalogue.h"
+#include "Core/Combat/FightPoints.h"
 #include "Core/Combat/SuitExt.h"
 #include "Core/Map/Map.h"
 #include "Core/Npc/Task.h"
@@ -14,11 +15,6 @@
 #include "Core/Shell/Saturate.h"
 #include "Core/Toolkit/Prompts.h"
 #include "Core/Toolkit/UI.h"
-#include "Ext/Castle/Tangmen.h"
-#include "Ext/Tournament/Wulin.h"
-#include "Ext/Town/Qixiazhen.h"
-#include "Ext/Underworld/YwdExt.h"
-#include "Online/Daily/NetTaskExt.h"
 #include "Platform/Strings.h"
 
 using combat::itemRow;
@@ -50,14 +46,14 @@ int keepsake(Player& hero, int npc) {
 }
 
 bool sparesLoser(int npc) {
-    return Qixiazhen::HFZ_is_fight_cannotdead(npc) || NetTaskExt::Daliy_MTTD_End(npc) ||
+    return points::fights::regions.harmless(npc) || points::fights::community.challengeEnded(npc) ||
            (NPC::isValid(npc) && (NPC::NPC_try_info[npc] & NPC::kSparesLoser) != 0);
 }
 
 void answerRevivalOffer(int key) {
     if ((key & Key::kConfirm) == 0) return UI::DrawDead();
     Player::si()->PlayerDeadUseHuanhundan();
-    if (!YwdExt::InitEnterYwd()) KTLR::Map::si()->arriveAt(MapId::kPeaceTown);
+    if (!points::fights::regions.enterUnderworld()) KTLR::Map::si()->arriveAt(MapId::kPeaceTown);
 }
 
 }  // namespace
@@ -65,7 +61,7 @@ void answerRevivalOffer(int key) {
 void Battle::BattleEnd(const EndCallback& onEnd) {
     const auto self = shared_from_this();
     task::task_in_get_skill62 = false;
-    if (opponentId == Wulin::wl_npc_id || Tangmen::qianghuaQianjijiaBattle) return endArrangedFight(onEnd);
+    if (opponentId == GeneratedNpc::wl_npc_id || points::fights::regions.arranged()) return endArrangedFight(onEnd);
 
     collectLoot();
     const bool decided = !isSpar && !escaped;
@@ -101,11 +97,7 @@ void Battle::endArrangedFight(const EndCallback& onEnd) {
     const int result = escaped ? kOver : standing ? kWon : kLost;
     RollBackData();
     LREventListener::setEnable(true);
-    if (opponentId == Wulin::wl_npc_id) {
-        Wulin::BattleEnd(result, onEnd);
-    } else {
-        Tangmen::qianjijiaBattleEnd(result, onEnd);
-    }
+    points::fights::regions.settleArranged(opponentId, result, onEnd);
 }
 
 void Battle::collectLoot() {
@@ -121,7 +113,7 @@ void Battle::collectLoot() {
 
 void Battle::npc_give_item_process() {
     constexpr int kMostHiddenWeapons = 50;
-    if (Qixiazhen::HFZ_is_fight_cannotdead(opponentId)) {
+    if (points::fights::regions.harmless(opponentId)) {
         loot.clear();
     } else {
         std::erase_if(loot, [kept = keepsake(*Player::si(), opponentId)](NpcItem item) { return item.id == kept; });
@@ -132,12 +124,12 @@ void Battle::npc_give_item_process() {
         const int left = threwThem ? std::min(item.count, getEquipCountWithType(kOpponent)) : item.count;
         item.count = std::min(left / 10, kMostHiddenWeapons);
     }
-    NetTaskExt::ZhangmenKilledItemSet();
+    points::fights::community.leaderDrop();
 }
 
 void Battle::settleWin(const EndCallback& onEnd) {
     npc_give_item_process();
-    if (NetTaskExt::Daliy_MTTD_End(opponentId)) {
+    if (points::fights::community.challengeEnded(opponentId)) {
         RollBackData();
         return onEnd(kLost);
     }
@@ -176,8 +168,7 @@ bool Battle::keepWhatFits() {
 }
 
 void Battle::payOut(int money) {
-    YwdExt::BattleEnd(kWon, opponentId);
-    Tangmen::BattleEnd(kWon, opponentId);
+    points::fights::regions.won(opponentId);
 
     Player& hero = *Player::si();
     for (const NpcItem& item : loot) {
@@ -219,7 +210,7 @@ void Battle::RollBackData() {
     hero.hp_max = std::max(hero.hp, me[Bat::kHpLimit]);
     hero.fp = me[Bat::kFp];
     hero.mp = me[Bat::kMp];
-    if (NPC::isValid(opponentId) && !Tangmen::qianghuaQianjijiaBattle) rollBackOpponent();
+    if (NPC::isValid(opponentId) && !points::fights::regions.arranged()) rollBackOpponent();
 }
 
 void Battle::rollBackOpponent() {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "Core/Combat/Battle.h"
+#include "Core/Combat/FightPoints.h"
 #include "Core/Combat/Magic.h"
 #include "Core/Combat/UiBattle.h"
 #include "Core/Menus/InventoryMenus.h"
@@ -15,7 +16,6 @@
 #include "Core/Toolkit/ListCursor.h"
 #include "Core/Toolkit/Screen.h"
 #include "Core/Toolkit/UI.h"
-#include "Online/Daily/ComExt.h"
 #include "Platform/Strings.h"
 
 namespace {
@@ -92,7 +92,7 @@ void changeSkills(const Battle& battle) {
 void flee(Battle& battle) {
     if (battle.triggeredBuff(Battle::kHero, BfType::kStunned)) {
         battle.b(LineKind::kHitResult, StatusLine::kCannotMove);
-    } else if (ComExt::Battle_Can_bEscape() &&
+    } else if (points::fights::community.mayFlee() &&
                (battle.triggeredBuff(Battle::kHero, BfType::kSureEscape) || battle.CalcAct())) {
         battle.escaped = true;
     } else {

@@ -4,15 +4,13 @@
 #include "Core/Combat/Arithmetic.h"
 #include "Core/Combat/Battle.h"
 #include "Core/Combat/Catalogue.h"
+#include "Core/Combat/FightPoints.h"
 #include "Core/Combat/SuitExt.h"
 #include "Core/Combat/UiBattle.h"
 #include "Core/Npc/Task.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/Ids.h"
 #include "Core/Res/VeskData.h"
-#include "Ext/Tournament/Wulin.h"
-#include "Ext/Town/Qixiazhen.h"
-#include "Online/Daily/ComExt.h"
 
 using namespace combat;
 
@@ -22,7 +20,7 @@ constexpr int kHitCards = 36;  ///< The first hero cards sharpen the aim, the ot
 constexpr int kCardBonus = 10;
 
 bool isOpponent(int npc) {
-    return NPC::isValid(npc) || npc == Wulin::wl_npc_id;
+    return NPC::isValid(npc) || npc == GeneratedNpc::wl_npc_id;
 }
 
 void resetConditions(Fighter& fighter) {
@@ -61,7 +59,7 @@ void copyHeroEquipment(Fighter& fighter, const Player& hero) {
 
 int cardsHeld(int first, int end) {
     int held = 0;
-    for (int card = first; card < end; ++card) held += Qixiazhen::XDJ_get_cardcount(card, CardGrade::kAny) >= 1 ? 1 : 0;
+    for (int card = first; card < end; ++card) held += points::fights::regions.cardHeld(card) ? 1 : 0;
     return held;
 }
 
@@ -129,7 +127,7 @@ constexpr std::pair<BatDataType, int NPCATTRIB::*> kScaledColumns[] = {
 };
 
 const NPCATTRIB& rowOf(int npc, bool spar) {
-    if (npc == Wulin::wl_npc_id) return Wulin::npc_attr;
+    if (npc == GeneratedNpc::wl_npc_id) return GeneratedNpc::npc_attr;
     const bool fresh = spar && (NPC::NPC_try_info[npc] & NPC::kSparsFresh) != 0;
     return fresh ? NPCINFO::NPC_attribute[npc] : NPC::NPC_attrib[npc];
 }
@@ -150,7 +148,7 @@ void copyNpcNumbers(Fighter& fighter, int npc, bool spar, float strengthFactor) 
 }
 
 NPCSKILLINFO skillsOf(int npc) {
-    if (npc == Wulin::wl_npc_id) return Wulin::npc_skill;
+    if (npc == GeneratedNpc::wl_npc_id) return GeneratedNpc::npc_skill;
     if (npc != NpcId::kVillain) return NPC::GetNPCSkill(npc);
     return NPCSKILLINFO::fromCountedPairs({task::bad_man_skill.begin(), task::bad_man_skill.end()});
 }
@@ -170,7 +168,7 @@ void Battle::CopyData() {
     }
     CopyPlayerData();
     CopyNPCData(opponentId);
-    ComExt::Battle_After_CopyData();
+    points::fights::community.fightersCopied();
 }
 
 void Battle::CopyPlayerData() {
@@ -198,15 +196,16 @@ void Battle::CopyNPCData(int npc) {
     resetConditions(foe);
     if (!isOpponent(npc)) return;
 
-    const bool generated = npc == Wulin::wl_npc_id;
-    foe.name = generated ? Wulin::GetNpcName() : NPC::NPC_names[npc];
+    const bool generated = npc == GeneratedNpc::wl_npc_id;
+    foe.name = generated ? points::fights::regions.generatedName() : NPC::NPC_names[npc];
     foe.values = {};
     foe.heroValues = {};
     copyNpcNumbers(foe, npc, isSpar, strengthFactor);
     NPCEquip(npc);
     NPCSetSkill(npc);
     copyBaseSkills(foe, foe[Bat::kWeapon] != 0 ? baseSkillFor(weaponType(kOpponent)) : Bat::kNoSkill, [&](int skill) {
-        return scaled(generated ? Wulin::GetSkillLevel(skill) : NPC::GetNPCSkillLevel(npc, skill), strengthFactor);
+        return scaled(generated ? GeneratedNpc::npc_skill.levelOf(skill) : NPC::GetNPCSkillLevel(npc, skill),
+                      strengthFactor);
     });
     CalcFighterLevel(kOpponent);
 }
@@ -214,7 +213,7 @@ void Battle::CopyNPCData(int npc) {
 void Battle::NPCEquip(int npc) {
     if (!isOpponent(npc)) return;
     Fighter& foe = fighters[kOpponent];
-    for (const NpcItem& item : npc == Wulin::wl_npc_id ? Wulin::npc_item : NPC::NPC_item[npc]) {
+    for (const NpcItem& item : npc == GeneratedNpc::wl_npc_id ? GeneratedNpc::npc_item : NPC::NPC_item[npc]) {
         const ITEMATTRIB& row = itemRow(item.id);
         if (item.id == 0 || (!row.isWorn() && row.kind != ItemKind::kWeapon)) continue;
         const int slot = row.isWorn() ? Player::item_getItemSub(item.id) : Bat::kWeaponSlot;

@@ -3,14 +3,13 @@
 
 #include "Core/Combat/Arithmetic.h"
 #include "Core/Combat/Battle.h"
+#include "Core/Combat/FightPoints.h"
 #include "Core/Map/Map.h"
 #include "Core/Npc/Task.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/Ids.h"
 #include "Core/Screen/Video.h"
 #include "Core/Toolkit/UI.h"
-#include "Ext/Town/Qixiazhen.h"
-#include "Online/Daily/NetTaskExt.h"
 #include "Platform/Strings.h"
 
 using combat::roll;
@@ -110,10 +109,7 @@ void noteOrdinaryKill(Player& hero, int npc) {
 void Battle::TaskEnd(int npc, const EndCallback& next) {
     Player& hero = *Player::si();
     if (npc == NpcId::kVillain) return showReward(rewardVillainKill(hero), next);
-    if (Qixiazhen::XY_bt_killend(npc, next) || Qixiazhen::Boss_killend(npc, next) ||
-        NetTaskExt::Jinlonggang_npc_killend(npc, next)) {
-        return;
-    }
+    if (points::fights::regions.claimsKill(npc, next) || points::fights::community.claimsKill(npc, next)) return;
 
     const auto* altar = std::ranges::find(kAltarRewards, npc, &AltarReward::lord);
     if (completesKillQuest(npc)) {

@@ -3,12 +3,11 @@
 
 #include "Core/Combat/Arithmetic.h"
 #include "Core/Combat/Battle.h"
+#include "Core/Combat/FightPoints.h"
 #include "Core/Combat/UiBattle.h"
 #include "Core/Shell/Input.h"
 #include "Core/Shell/LREventListener.h"
 #include "Core/Shell/Vesk.h"
-#include "Ext/Underworld/YwdExt.h"
-#include "Online/Daily/ComExt.h"
 
 using namespace combat;
 
@@ -56,7 +55,7 @@ void Battle::BattleStep() {
     ++stepCounter;
     initStepHp();
     if (actingSide == kOpponent) {
-        if (!YwdExt::BattleStepNpcHeadProcess(opponentId, stepCounter)) NPCActive();
+        if (!points::fights::regions.opponentTurn(opponentId, stepCounter)) NPCActive();
     } else if (autoAttack) {
         PlayerAutoActive();
     } else {
@@ -70,10 +69,10 @@ bool Battle::BattleIsEnd() {
     if (isSpar) {
         const auto yields = [this](int side) { return getHp(side) < getHp(side, Bat::kHpMax) / 2; };
         // A dungeon's boss never yields and cannot be fled from, so his limit on the steps holds for a spar too.
-        return yields(kHero) || yields(kOpponent) || ComExt::Battle_reason_round_end();
+        return yields(kHero) || yields(kOpponent) || points::fights::community.roundsRunOut();
     }
     opponentDied = getHp(kOpponent) < 1;
-    return getHp(kHero) < 1 || opponentDied || ComExt::Battle_reason_round_end();
+    return getHp(kHero) < 1 || opponentDied || points::fights::community.roundsRunOut();
 }
 
 bool Battle::tryPassiveRevive() {

@@ -1,8 +1,8 @@
 // The special moves that a side's selected skills and its weapon put on its list.
+#include "Core/Combat/FightPoints.h"
 #include "Core/Combat/Magic.h"
 #include "Core/Combat/MoveUse.h"
 #include "Core/Player/Player.h"
-#include "Online/Daily/NetTaskExt.h"
 
 using namespace MoveId;
 
@@ -122,8 +122,8 @@ private:
 
     void addBossMoves() {
         const int npc = m_user.battle.opponentId;
-        if (npc == NpcId::kGoldenDragonChief) {
-            NetTaskExt::Jinlonggang_boss_magicAdd(m_user.battle.CountMagicEffect(m_user.self));
+        if (const auto* addMoves = points::fights::bossMoves.find(npc)) {
+            (*addMoves)(m_user.battle.CountMagicEffect(m_user.self));
         }
         offer(npc == NpcId::kWeiZhuang, {kImprison});
         offer(npc == NpcId::kZhangZhaozhong, {kMightySwing});

@@ -1,6 +1,7 @@
 // Sect badges and vouchers, six of which make a random item.
 #include <vector>
 
+#include "Core/Combat/FightPoints.h"
 #include "Core/Combat/SuitExt.h"
 #include "Core/Player/DataSync.h"
 #include "Core/Player/Player.h"
@@ -10,7 +11,6 @@
 #include "Core/Shell/Vesk.h"
 #include "Core/Toolkit/Screen.h"
 #include "Core/Toolkit/UI.h"
-#include "Online/Daily/NetTaskExt.h"
 #include "Platform/Device/Random.h"
 #include "Platform/Strings.h"
 
@@ -46,7 +46,7 @@ void announce(int prize) {
 }  // namespace
 
 std::string SuitExt::UseItem(int bagSlot) {
-    if (!NetTaskExt::p_checkLocalTimeAndNetwork("无法使用", UI::ThenRefresh)) return "无法使用";
+    if (!points::fights::community.serviceReachable("无法使用", UI::ThenRefresh)) return "无法使用";
 
     Player& hero = *Player::si();
     const int item = hero.package_getItemId(bagSlot);

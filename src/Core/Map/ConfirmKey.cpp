@@ -1,12 +1,12 @@
 // The confirm key: an object's event, a hotspot, or a character's menu.
 
 #include "Core/Map/Map.h"
+#include "Core/Map/RegionPoints.h"
 #include "Core/Npc/NpcMenus.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/Ids.h"
 #include "Core/Res/NPC.h"
 #include "Core/Shell/Input.h"
-#include "Ext/Town/Qixiazhen.h"
 
 namespace KTLR {
 
@@ -24,8 +24,8 @@ void Map::KeyEnter() {
 
 void Map::map_expand_event(int hotspot) {
     constexpr int kFirstEnteredYear = 3;
-    if (hotspot == Hotspot::kInnJar) {
-        Qixiazhen::KZ_yugang_talk();
+    if (const auto* handler = points::maps::hotspots.find(hotspot)) {
+        (*handler)();
     } else if (hotspot == Hotspot::kTournamentBoard &&
                Player::si()->lasting_tasks[Lasting::kTournamentEntry] >= kFirstEnteredYear) {
         UI::WulinViewMenu();
@@ -33,7 +33,7 @@ void Map::map_expand_event(int hotspot) {
 }
 
 void Map::meetNpc(int npc) {
-    if (!isNpcPresent(npc) || Qixiazhen::HFZ_f4_onEnter(npc)) return;
+    if (!isNpcPresent(npc) || points::maps::hooks.meetingTaken(npc)) return;
     UI::npc_image_id = hitImage;
     UI::npc_type = read_NPC_menu_type(npc);
     DrawMap(-1);

@@ -1,11 +1,10 @@
 // The up and down keys.
 
 #include "Core/Map/Map.h"
+#include "Core/Map/RegionPoints.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/Ids.h"
 #include "Core/Res/VeskData.h"
-#include "Ext/Castle/Tangmen.h"
-#include "Ext/Town/Qixiazhen.h"
 
 namespace KTLR {
 namespace {
@@ -39,7 +38,7 @@ void Map::DirUp() {
     const int index = get_event_index();
     if (index < 0) return;
     const int code = events[index];
-    if (isLocked(code) || !Qixiazhen::HFZ_can_do_event(code)) return;
+    if (isLocked(code) || !points::maps::hooks.mayUseEvent(code)) return;
 
     if (code == EventCode::kBack) {
         ReturnUpLevelMap();
@@ -47,7 +46,7 @@ void Map::DirUp() {
         arriveAt(MapId::kPeaceTown);
     } else if (code <= EventCode::kReturnPointBase) {
         LoadMap(code, true);
-    } else if (code < 0 && Tangmen::canEnterMap(doorTarget(code))) {
+    } else if (code < 0 && points::maps::hooks.mayEnterMap(doorTarget(code))) {
         enterByDoor(doorTarget(code), code <= EventCode::kRightEndBase);
     }
 }

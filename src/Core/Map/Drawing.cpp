@@ -4,13 +4,12 @@
 #include <utility>
 
 #include "Core/Map/Map.h"
+#include "Core/Map/RegionPoints.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/NPC.h"
 #include "Core/Res/Res.h"
 #include "Core/Screen/Video.h"
 #include "Core/Shell/Input.h"
-#include "Ext/Castle/Tangmen.h"
-#include "Ext/Town/Qixiazhen.h"
 #include "Platform/Scene/Texture.h"
 
 namespace KTLR {
@@ -61,7 +60,7 @@ int Map::maxScroll() const {
 }
 
 bool Map::isNpcPresent(int npc) const {
-    return !isNpcDead(npc) && Qixiazhen::HFZ_get_npcshow(npc);
+    return !isNpcDead(npc) && points::maps::hooks.npcShown(npc);
 }
 
 void Map::LoadPlayer(int firstImage) {
@@ -75,7 +74,7 @@ void Map::DrawMap(int newScroll) {
     if (Input::Running) drawStrip(newScroll);
     DrawPlayer();
     // The escort's arrival redraws the map itself.
-    if (std::exchange(justLoaded, false)) Qixiazhen::Biaoju(mapId);
+    if (std::exchange(justLoaded, false)) points::maps::hooks.firstDrawn(mapId);
 }
 
 void Map::drawStrip(int newScroll) {
@@ -111,7 +110,7 @@ int Map::draw_elem(int x, int element, int index) {
     const float labelY = top - kLabelRise;
     const std::string label = Player::si()->getSwitch(PSwitch::kHideMapNames) ? "" : labelOf(code);
     if (!label.empty()) Video::DrawText(label, labelX, labelY, Video::kSmallestTextSize, Align::kCentre);
-    Tangmen::drawAnqiFangTitleIfneed(code, static_cast<int>(labelX), static_cast<int>(labelY));
+    points::maps::hooks.drawMark(code, static_cast<int>(labelX), static_cast<int>(labelY));
     Video::VideoDrawImage(picture.texture, left, top, picture.scale, picture.scale);
     return std::min(width, Video::kWidth - x);
 }
@@ -127,7 +126,7 @@ void Map::DrawPlayer() {
     const int sprite = firstSprite + posture + (walking ? walkFrame : 0);
     Video::VideoClearRect(x - kClearedBeside, baseY, playerWidth + 2 * kClearedBeside, kLaneHeight);
     Video::VideoDrawImage(Res::loadimage(sprite), x, baseY + 1, spriteScale, spriteScale);
-    if (Qixiazhen::val_Biaoju(0) >= 0) Video::DrawText("押镖中", x + 2, baseY + kLaneHeight + 1, kEscortNoteSize);
+    if (points::maps::hooks.escorting()) Video::DrawText("押镖中", x + 2, baseY + kLaneHeight + 1, kEscortNoteSize);
     if (indoor) drawRoomWalls();
 }
 

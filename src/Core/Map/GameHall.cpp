@@ -1,4 +1,5 @@
 #include "Core/Map/Map.h"
+#include "Core/Map/RegionPoints.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/DialogIds.h"
 #include "Core/Res/Ids.h"
@@ -7,22 +8,21 @@
 #include "Core/Toolkit/Prompts.h"
 #include "Core/Toolkit/Screen.h"
 #include "Core/Toolkit/UI.h"
-#include "Ext/Arcade/mini_game_1.h"
-#include "Ext/Arcade/mini_game_2.h"
 #include "Platform/Strings.h"
 
 namespace {
 
-void playIfSkilled(int skill, void (*game)(), const char* refusal) {
-    if (Player::si()->GetSkillLevel(skill) > 0) return game();
-    UI::Tell(refusal, {}, true);
+/// Plays the hall's game that trains `skill`, for a hero who has begun it.
+void playIfSkilled(int skill, const char* refusal) {
+    if (Player::si()->GetSkillLevel(skill) <= 0) return UI::Tell(refusal, {}, true);
+    if (const auto* game = points::maps::arcadeGames.find(skill)) (*game)();
 }
 
 void chooseGame() {
     const auto play = [](int key) {
         UI::RepaintMap();
-        if (key & Key::kLeft) playIfSkilled(SkillId::kBasicLight, mini_game_2::GameMain, "你还没有学习基本轻功呢！");
-        if (key & Key::kRight) playIfSkilled(SkillId::kBasicParry, mini_game_1::GameMain, "你还没有学习基本招架呢！");
+        if (key & Key::kLeft) playIfSkilled(SkillId::kBasicLight, "你还没有学习基本轻功呢！");
+        if (key & Key::kRight) playIfSkilled(SkillId::kBasicParry, "你还没有学习基本招架呢！");
     };
     UI::DialogBx("这是方圆百里最有名的游戏厅,你想玩甚麽?\n左.跳舞毯\n右.投铅球\n", UI::TITLE_X, 0, play,
                  Key::kCancel | Key::kLeft | Key::kRight, true);

@@ -3,17 +3,11 @@
 #include <algorithm>
 
 #include "Core/Map/Map.h"
+#include "Core/Map/RegionPoints.h"
 #include "Core/Npc/Task.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/Ids.h"
 #include "Core/Res/VeskData.h"
-#include "Ext/Castle/Tangmen.h"
-#include "Ext/Town/Qixiazhen.h"
-#include "Ext/Underworld/YwdExt.h"
-#include "Ext/Villa/Taohuayuan.h"
-#include "Online/Daily/ComExt.h"
-#include "Online/Daily/NetTaskExt.h"
-#include "Online/Online.h"
 
 namespace KTLR {
 namespace {
@@ -46,12 +40,9 @@ void furnishVilla(Map& map, const Player& hero) {
         map.insertSlot(kSpouse, hero.puren[Puren::kSpouseSprite], EventCode::event(MapEvent::kSpouse));
         map.insertSlot(kSpouse + 1, blankElement(kSpaceBesideSpouse), EventCode::kNothing);
     }
-    if (hero.puren[Puren::kBoxCapacity] >= 1) {
-        map.setSlot(kLocker, Taohuayuan::sell_attrs[Taohuayuan::kLocker].image,
-                    EventCode::event(MapEvent::kVillaLocker));
-    }
-    if (hero.puren[Puren::kJadeBed] >= 1)
-        map.setSlot(kBed, Taohuayuan::sell_attrs[Taohuayuan::kJadeBed].image, EventCode::event(MapEvent::kVillaBed));
+    if (hero.puren[Puren::kBoxCapacity] >= 1)
+        map.setSlot(kLocker, ImageId::kLocker, EventCode::event(MapEvent::kVillaLocker));
+    if (hero.puren[Puren::kJadeBed] >= 1) map.setSlot(kBed, ImageId::kJadeBed, EventCode::event(MapEvent::kVillaBed));
 }
 
 void sendContestantsHome(Map& map) {
@@ -69,24 +60,16 @@ void sendContestantsHome(Map& map) {
 
 void patch(Map& map) {
     Player& hero = *Player::si();
+    if (const auto* handler = points::maps::loading.find(map.mapId)) (*handler)();
     switch (map.mapId) {
-        case MapId::kPeaceTown: NetTaskExt::Ad_DidloadCallback(0); break;
         case MapId::kMatchmakerShrine:
-            if (!Online::showNPC()) hideCommunityBoard(map);
+            if (!points::maps::hooks.communityOpen()) hideCommunityBoard(map);
             break;
         case MapId::kVillageHall: closeOldTunnel(map); break;
         case MapId::kVillaStreet: rebuildVilla(map, hero); break;
         case MapId::kVillaHouse: furnishVilla(map, hero); break;
         case MapId::kHeroIsland:
             if (!task::isTournamentOpen()) sendContestantsHome(map);
-            break;
-        case MapId::kTangPuzzleRoom:
-            if (Tangmen::isAnqiFangUnlock()) break;
-            hero.ud[Ud::kPuzzleDigits] = 0;
-            Tangmen::refreshAnqifangMapInfo();
-            break;
-        case MapId::kTangEldersHall:
-            if (!Tangmen::isRoom6Unlock()) Tangmen::refreshRoom6MapInfo();
             break;
         default: break;
     }
@@ -98,7 +81,7 @@ void settleReservedSlot(Map& map) {
         map.setSlot(map.slotCount() - 1, ImageId::kMaskedMan, NpcId::kVillain);
         return;
     }
-    Qixiazhen::XY_bt_loadMap(map.mapId);
+    points::maps::hooks.reservedSlot(map.mapId);
     map.cutRows(map.slotCount() - 1);
 }
 
@@ -127,9 +110,8 @@ void Map::loadRows(int id) {
     indoor = eventAt(0) == EventCode::kRoom;
     patch(*this);
     settleReservedSlot(*this);
-    Qixiazhen::HFZ_map_process(id);
-    YwdExt::ProcessMap(id, false);
-    ComExt::LoadMap_preProcess(id);
+    points::maps::hooks.regionShapes(id);
+    points::maps::hooks.communityShapes(id);
     measure();
 }
 
@@ -158,7 +140,7 @@ void Map::ReturnToMapWithBackStack(int k) {
 }
 
 void Map::ReturnUpLevelMap() {
-    if (backStack.empty() || Qixiazhen::YW_a_must_in_room()) return;
+    if (backStack.empty() || points::maps::hooks.keptInRoom()) return;
     Place place = backStack.back();
     backStack.pop_back();
     if (indoor) place.posture = Posture::kFacingOut;

@@ -1,8 +1,8 @@
 #include <algorithm>
-#include <cstdint>
 
 #include "Core/Map/Gathering.h"
 #include "Core/Map/Map.h"
+#include "Core/Map/RegionPoints.h"
 #include "Core/Npc/NpcMenus.h"
 #include "Core/Npc/Task.h"
 #include "Core/Player/Player.h"
@@ -11,19 +11,12 @@
 #include "Core/Res/NPC.h"
 #include "Core/Res/VeskData.h"
 #include "Core/Shell/Input.h"
-#include "Core/Shell/Saturate.h"
 #include "Core/Shell/VeskMain.h"
 #include "Core/Toolkit/ChoiceMenu.h"
 #include "Core/Toolkit/Prompts.h"
 #include "Core/Toolkit/Screen.h"
 #include "Core/Toolkit/UI.h"
 #include "Core/Toolkit/UIUtils.h"
-#include "Ext/Castle/Tangmen.h"
-#include "Ext/Tournament/Wulin.h"
-#include "Ext/Town/Qixiazhen.h"
-#include "Ext/Underworld/YwdExt.h"
-#include "Ext/Villa/Taohuayuan.h"
-#include "Online/Daily/NetTaskExt.h"
 #include "Platform/Strings.h"
 
 namespace {
@@ -56,7 +49,7 @@ void readWantedNotice() {
 
 void standUnderHangingTree(const Player& hero) {
     Input::inputstatus = 0;
-    if (YwdExt::CanShowHeibai()) return;
+    if (points::maps::hooks.reapersCome()) return;
     if (!hero.HasItem(ItemId::kHempRope, ItemPlace::kBag))
         return UI::DialogBx("活得太没意思了\n真想找根绳子上吊自杀\n\n", 8, 4, {}, Key::kAny, true);
     UI::Ask("如果您选择上吊自杀\n您的资料就永远删除了\n请务必考虑清楚！！", VeskMain::Restart, {},
@@ -69,27 +62,10 @@ void greetSpouse(Player& hero) {
     hero.married = 0;
 }
 
-void stepOnFloorMark(Player& hero, int digit) {
-    if (Tangmen::isAnqiFangUnlock()) return;
-    int& code = hero.ud[Ud::kPuzzleDigits];
-    code = saturate(std::int64_t{code} * 10 + digit);
-    Tangmen::checkAnqiFangIfneed();
-}
-
-/// The events that come in runs.
-void runNumberedEvent(int n) {
-    using namespace MapEvent;
-    const auto within = [n](int first, int last) { return n >= first && n <= last; };
-    if (within(kVillaFirst, kVillaLast)) return Taohuayuan::MapEvent(n - kVillaFirst);
-    if (within(kStudentFirst, kStudentLast)) return Qixiazhen::WG_onenter_student(n);
-    if (within(kYouthWell, kMirrorPlatform)) return YwdExt::MapEvent(n);
-    if (within(kDesertRanking, kRuinsRanking)) return NetTaskExt::Show_MTTD_Rank(n - kDesertRanking + 1);
-    if (within(kFloorMark1, kFloorMark6)) stepOnFloorMark(*Player::si(), n - kFloorMark1 + 1);
-}
-
 }  // namespace
 
 void KTLR::Map::map_event(int n) {
+    if (const auto* handler = points::maps::events.find(n)) return (*handler)(n);
     Player& hero = *Player::si();
     switch (n) {
         case MapEvent::kRegionName: return readSignpost(mapId);
@@ -109,16 +85,7 @@ void KTLR::Map::map_event(int n) {
         case MapEvent::kEnchantAltar: return UI::WeaponEnchantMenu();
         case MapEvent::kWeaponRack:
         case MapEvent::kWeaponStele: return UI::WeaponDescViewMenu();
-        case MapEvent::kTournamentRing: Wulin::OnLeitai(); return;
-        case MapEvent::kRaceTrack: return Qixiazhen::Duma_look();
         case MapEvent::kFirewoodTree: return gathering::chopFirewood(hero);
-        case MapEvent::kMailbox:
-            return UI::OfferBeside({{"查看", NetTaskExt::Show_Mails}, {"收取", NetTaskExt::Pull_Mails}});
-        case MapEvent::kRewardVideo: return NetTaskExt::Show_RewardAd();
-        case MapEvent::kOnlineDuel: return NetTaskExt::Show_OnlineBiwuMenu();
-        case MapEvent::kEldersBook:
-            if (!Tangmen::isRoom6Unlock()) Tangmen::tapRoom6Book();
-            return;
-        default: return runNumberedEvent(n);
+        default: return;
     }
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "Core/Map/Map.h"
+#include "Core/Map/RegionPoints.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/Ids.h"
 #include "Core/Res/NPC.h"
 #include "Core/Screen/Video.h"
-#include "Ext/Town/Qixiazhen.h"
 
 namespace KTLR {
 namespace {
@@ -47,10 +47,10 @@ bool Map::MapPassable(int npc) {
 bool Map::SurPlaceEvent(int code) {
     if (code == EventCode::kNothing || code == passEvent) return false;
     const bool patrol = code == NpcId::kBlackWindSentry || code == NpcId::kBlackWindWarden;
-    if (patrol && !isNpcDead(code)) return Qixiazhen::HFZ_Pass_xunshi(&passEvent);
+    if (patrol && !isNpcDead(code)) return points::maps::hooks.patrolStops(&passEvent);
     if (std::ranges::count(NPC::NPC_AliveNotPass, code) > 0 && !isNpcDead(code)) return true;
     passEvent = code;
-    return code == NpcId::kLiGui && Qixiazhen::PassLigui(&passEvent);
+    return code == NpcId::kLiGui && points::maps::hooks.tollStops(&passEvent);
 }
 
 bool Map::isWayBarred() {

@@ -3,20 +3,16 @@
 #include <algorithm>
 
 #include "Core/Combat/Magic.h"
+#include "Core/Player/HeroPoints.h"
 #include "Core/Player/Setting.h"
 #include "Core/Res/VeskData.h"
 #include "Core/Shell/AppConfig.h"
 #include "Core/Shell/GameCenter.h"
-#include "Interface/UIDefine.h"
-#include "Online/UserConfig.h"
-#include "Online/VskCloud.h"
 #include "Platform/Strings.h"
 #include "cloud/Visitors.h"
 
 std::string DataSync::app_parmas(const std::string& key, const std::string& defaultValue) {
-    const auto& parameters = UserConfig::getInstance()._onlineParams;
-    const auto found = parameters.find(key);
-    return found != parameters.end() ? found->second : defaultValue;
+    return points::hero::community.parameter(key, defaultValue);
 }
 
 std::string DataSync::online_getString(const std::string& key, const std::string& defaultValue, bool onlyIfNewest) {
@@ -51,7 +47,7 @@ bool DataSync::isUseVskParam() {
     return app_parmas("all_use_vsk", "0") == "1";
 }
 bool DataSync::isXianshang() {
-    return VskCloud::baseUrl.find("test") == std::string::npos;
+    return points::hero::community.serviceAddress().find("test") == std::string::npos;
 }
 
 std::string DataSync::local_visiterId() {
@@ -76,7 +72,7 @@ void DataSync::showHUD(const std::string& text, float seconds) {
     GameCenter::showToast(text, seconds);
 }
 bool DataSync::isShowInLandspace() {
-    return landscapeChoice().value_or(Dz::si()->isLandscape);
+    return landscapeChoice().value_or(points::hero::landscapeLayout());
 }
 std::optional<bool> DataSync::landscapeChoice() {
     constexpr int kNotChosen = -1;

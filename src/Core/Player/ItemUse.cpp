@@ -4,6 +4,7 @@
 #include "Core/Combat/MoveIds.h"
 #include "Core/Combat/SuitExt.h"
 #include "Core/Combat/UiBattle.h"
+#include "Core/Player/HeroPoints.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/Ids.h"
 #include "Core/Res/Items.h"
@@ -12,8 +13,6 @@
 #include "Core/Shell/Saturate.h"
 #include "Core/Shell/Vesk.h"
 #include "Core/Toolkit/Screen.h"
-#include "Ext/Town/Qixiazhen.h"
-#include "Ext/Underworld/YwdExt.h"
 
 namespace {
 
@@ -138,19 +137,25 @@ std::string wear(Player& hero, int slot, int id, const ITEMATTRIB& row) {
     return {};
 }
 
+/// Hands the item in a bag slot to the region that knows its use.
+void useSpecially(points::hero::SpecialUse use, int slot) {
+    if (const auto* handler = points::hero::itemUses.find(use)) (*handler)(slot);
+}
+
 std::string useSpecial(Player& hero, int slot, int id, const ITEMATTRIB& row) {
     constexpr int kSetOutForIsland = 2;
     if (id == ItemId::kSectBadge || row.subtype == GoodsType::kVoucher) return SuitExt::UseItem(slot);
+    using points::hero::SpecialUse;
     if (id == ItemId::kCardAlbum) {
-        UI::PauseKeys(0.01F, [](int) { Qixiazhen::XDJ_show_cardbook(); });
+        UI::PauseKeys(0.01F, [slot](int) { useSpecially(SpecialUse::kCardAlbum, slot); });
     } else if (id == ItemId::kSearchWarrant || (row.subtype == GoodsType::kFragment && row.fragmentPiece() == 0)) {
-        Qixiazhen::Boss_use_package(slot);
+        useSpecially(SpecialUse::kBossClue, slot);
     } else if (id == ItemId::kMengPoSoup) {
-        YwdExt::UseItem(slot);
+        useSpecially(SpecialUse::kSoup, slot);
     } else if (row.subtype == GoodsType::kInvitation && !Battle::sBattle) {
         hero.doJoinWulin(kSetOutForIsland);
     } else if (row.subtype == GoodsType::kCardPack) {
-        Qixiazhen::XDJ_use_package(slot);
+        useSpecially(SpecialUse::kCardPack, slot);
     }
     return {};
 }

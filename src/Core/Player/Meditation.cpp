@@ -4,7 +4,6 @@
 #include "Core/Player/Player.h"
 #include "Core/Res/Ids.h"
 #include "Core/Res/Res.h"
-#include "Ext/Villa/Taohuayuan.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ bool hasForceSkill(const Player& hero) {
 int insight(const Player& hero) {
     constexpr int kBedFactor = 5;
     const int root = static_cast<int>(std::sqrt(static_cast<float>(hero.GetSkillLevel(SkillId::kLiteracy))));
-    return std::max(root, 1) * (Taohuayuan::bedRest > 0 ? kBedFactor : 1);
+    return std::max(root, 1) * (Player::bedRest > 0 ? kBedFactor : 1);
 }
 
 /// What age and experience add to the depth that a pool can reach.

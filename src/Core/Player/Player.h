@@ -114,6 +114,8 @@ public:
 
     static const std::array<SkinScale, 32> SKIN_SCALE;
     static Player* sInstance;
+    /// Above 0 while the hero rests on the jade bed of his villa, which speeds his training and his meditation.
+    static inline int bedRest = 0;
 
     using NpcValues = std::array<int, NpcId::kCount>;
     using SkillSlots = std::array<SkillSlot, kMaxSkillSlots>;

@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "Core/Player/DataSync.h"
+#include "Core/Player/HeroPoints.h"
 #include "Core/Player/Player.h"
 #include "Core/Player/SafeStore.h"
 #include "Core/Player/Setting.h"
 #include "Core/Res/Ids.h"
 #include "Core/Res/Skill.h"
 #include "Core/Shell/Vesk.h"
-#include "Online/UserConfig.h"
 #include "Platform/Storage/KeyValueStore.h"
 
 bool Player::Save() const {
@@ -72,7 +72,7 @@ bool keepAll() {
     // Without a clock to trust, the stamp lies so far ahead that no time away is credited.
     const bool trusted = SafeStore::isTimeOnline() || DataSync::online_getInt("qzhi_bgtime", 1) == 0;
     Vesk::intoBackgroudTime = trusted ? SafeStore::secondsOfNow() : std::numeric_limits<int>::max();
-    UserConfig::getInstance().saveToFile();
+    points::hero::community.keepConfiguration();
     return !Vesk::isCreating && Player::si()->Save();
 }
 

@@ -7,7 +7,6 @@
 #include "Core/Res/Skill.h"
 #include "Core/Res/VeskData.h"
 #include "Core/Shell/Saturate.h"
-#include "Ext/Villa/Taohuayuan.h"
 #include "Platform/Device/Random.h"
 
 namespace {
@@ -33,7 +32,7 @@ std::int64_t forceNeeded(const Player& hero, int carried, int level) {
 
 int practiceGain(const Player& hero, int baseLevel) {
     constexpr int kBedFactor = 3;
-    return (baseLevel / 5 + hero.GetSavvy() / 10 + 1) * (Taohuayuan::bedRest > 0 ? kBedFactor : 1);
+    return (baseLevel / 5 + hero.GetSavvy() / 10 + 1) * (Player::bedRest > 0 ? kBedFactor : 1);
 }
 
 }  // namespace

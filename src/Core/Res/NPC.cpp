@@ -5,11 +5,11 @@
 #include "Core/Player/DataSync.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/Ids.h"
+#include "Core/Res/NpcPoints.h"
 #include "Core/Res/Res.h"
 #include "Core/Res/VeskData.h"
 #include "Core/Shell/Saturate.h"
 #include "Core/Shell/VeskTemp.h"
-#include "Online/Daily/NetTaskExt.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void NPC::InitData() {
 
 void NPC::ResetData(int npc) {
     bool isLeader = false;
-    const float factor = NetTaskExt::ZhangmenStrengthIfneed(npc, &isLeader, 1);
+    const float factor = points::people::leaderStrength(npc, &isLeader, 1);
     const NPCATTRIB& fresh = NPCINFO::NPC_attribute.at(npc);
     NPCATTRIB& live = NPC_attrib[npc];
     for (const auto column : kColumnMembers) live.*column = scaled(fresh.*column, factor);
@@ -79,7 +79,7 @@ NPCSKILLINFO NPC::GetNPCSkill(int npc) {
     if (!isValid(npc)) return NPCSKILLINFO::fromCountedPairs(list);
 
     bool isLeader = false;
-    const float factor = NetTaskExt::ZhangmenStrengthIfneed(npc, &isLeader, 1);
+    const float factor = points::people::leaderStrength(npc, &isLeader, 1);
     NPCSKILLINFO info = NPCSKILLINFO::fromCountedPairs(Res::getInnerData(InnerData::kNpcSkills, npc));
     for (NpcSkill& skill : info.skills) skill.level = scaled(skill.level, factor);
     return info;

@@ -145,3 +145,12 @@ public:
     /// Lists what he sells in `VeskTemp::temp_array_ta_2`; returns the count.
     static int CopyItemList(int npc);
 };
+
+/// The opponent whom a scene generates for one fight (the ring's rival, a passer-by, a thug in disguise): a fight
+/// against `wl_npc_id` reads his rows here in place of the tables'.
+struct GeneratedNpc {
+    static constexpr int wl_npc_id = -10;
+    static inline NPCATTRIB npc_attr{};
+    static inline NpcItems npc_item{};
+    static inline NPCSKILLINFO npc_skill{};
+};

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 
 #include "Core/Map/Map.h"
@@ -5,6 +6,7 @@
 #include "Core/Player/Player.h"
 #include "Core/Res/Ids.h"
 #include "Core/Screen/Video.h"
+#include "Core/Shell/Saturate.h"
 #include "Core/Toolkit/Prompts.h"
 #include "Core/Toolkit/Screen.h"
 #include "Core/Toolkit/UI.h"
@@ -79,6 +81,19 @@ void Tangmen::checkAnqiFangIfneed() {
         return springTrap();
     if (isAnqiFangUnlock()) refreshAnqifangMapInfo();
     UI::RepaintMap();
+}
+
+void Tangmen::stepOnFloorMark(int digit) {
+    if (isAnqiFangUnlock()) return;
+    int& code = puzzleDigits();
+    code = saturate(std::int64_t{code} * 10 + digit);
+    checkAnqiFangIfneed();
+}
+
+void Tangmen::loadAnqiFang() {
+    if (isAnqiFangUnlock()) return;
+    puzzleDigits() = 0;
+    refreshAnqifangMapInfo();
 }
 
 void Tangmen::drawAnqiFangTitleIfneed(int code, int x, int y) {

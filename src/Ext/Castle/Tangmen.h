@@ -15,6 +15,10 @@ public:
     static void refreshAnqifangMapInfo();
     /// Judges the marks pressed so far: the stairs open, the digits show, or the trap springs.
     static void checkAnqiFangIfneed();
+    /// The hero steps on floor mark `digit` (1-6) of a room that is still closed, and the marks are judged.
+    static void stepOnFloorMark(int digit);
+    /// The room is loaded: unless it is open, the marks pressed are forgotten and the stairs hidden.
+    static void loadAnqiFang();
     /// Draws its digit over a mark that was pressed in its turn.
     static void drawAnqiFangTitleIfneed(int code, int x, int y);
 

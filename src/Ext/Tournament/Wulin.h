@@ -17,12 +17,12 @@ public:
     /// Receives a `Result`, and the continuation that puts the battle away.
     using FightEnd = std::function<void(int result, const Continuation& leaveBattle)>;
 
-    /// The id that a fight gives a generated opponent; his rows are the three below.
-    static constexpr int wl_npc_id = -10;
+    /// The id that a fight gives a generated opponent; his rows are the three below, which the world keeps.
+    static constexpr int wl_npc_id = GeneratedNpc::wl_npc_id;
     static constexpr int kAnySect = -1;
-    static inline NPCATTRIB npc_attr{};
-    static inline NpcItems npc_item{};
-    static inline NPCSKILLINFO npc_skill{};
+    static inline NPCATTRIB& npc_attr = GeneratedNpc::npc_attr;
+    static inline NpcItems& npc_item = GeneratedNpc::npc_item;
+    static inline NPCSKILLINFO& npc_skill = GeneratedNpc::npc_skill;
     /// He is a passer-by of some scene and no rival of the ring; then the next two are his name and his fight's end.
     static inline bool isLuren = false;
     static inline std::string lurenName;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "Core/Player/Player.h"
+
 /// The hero's villa in 桃花源: its steward, what he sells, the locker and the jade bed.
 class Taohuayuan {
 public:
@@ -16,8 +18,8 @@ public:
     static constexpr std::array<const char*, kGoodCount> sells{"背包栏", "储物柜", "寒玉床", "技能栏"};
     static const std::array<Offer, kGoodCount> sell_attrs;
 
-    /// Above 0 while the hero rests on the jade bed.
-    static inline int bedRest = 0;
+    /// Above 0 while the hero rests on the jade bed; the hero's record keeps it.
+    static inline int& bedRest = Player::bedRest;
 
     /// Runs an entry of the steward's menu: 0 rebuilds the house, 1 shows the goods.
     static void OnGuanjiaMenu(int entry);

@@ -2,7 +2,6 @@
 #include "Core/Res/Ids.h"
 #include "Core/Res/Items.h"
 #include "Core/Shell/VeskTemp.h"
-#include "Ext/Villa/Taohuayuan.h"
 #include "Platform/Device/Random.h"
 #include "support/GameTest.h"
 
@@ -91,10 +90,10 @@ TEST_F(HeroRulesTest, PracticeNamesEachThingThatIsLackingInTurn) {
     }
     EXPECT_EQ(hero.skills[0].progress, 7);
     // A rest in the villa's bed triples what practice gains.
-    Taohuayuan::bedRest = 1;
+    Player::bedRest = 1;
     hero.PracticeSkill(0);
     EXPECT_EQ(hero.skills[0].progress, 7 + 3 * 7);
-    Taohuayuan::bedRest = 0;
+    Player::bedRest = 0;
 }
 
 TEST_F(HeroRulesTest, DerivedValuesFollowTheirFormulas) {

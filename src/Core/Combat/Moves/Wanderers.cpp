@@ -1,12 +1,11 @@
 // The moves that no sect teaches: the thief's, the drunkard's, the underworld's and the bosses'.
 #include <algorithm>
 
+#include "Core/Combat/FightPoints.h"
 #include "Core/Combat/Magic.h"
 #include "Core/Combat/MoveUse.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/VeskData.h"
-#include "Ext/Tournament/Wulin.h"
-#include "Ext/Underworld/YwdExt.h"
 
 using namespace combat;
 using platform::randomBelow;
@@ -44,9 +43,9 @@ int stealItem(int npc, std::vector<HiddenDrop::Loot> items) {
 
 int stealMoney(int npc, int percent) {
     constexpr int kLargestHaul = 30000;
-    const bool generated = npc == Wulin::wl_npc_id;
+    const bool generated = npc == GeneratedNpc::wl_npc_id;
     if (!generated && !NPC::isValid(npc)) return 0;
-    int& purse = (generated ? Wulin::npc_attr : NPC::NPC_attrib[npc]).money;
+    int& purse = (generated ? GeneratedNpc::npc_attr : NPC::NPC_attrib[npc]).money;
     const int amount = std::max(saturate(std::int64_t{percent} * purse / 100), 0);
     if (generated) purse -= amount;
     const int haul = std::min(amount, kLargestHaul);
@@ -103,7 +102,7 @@ void judgesBrush(MoveUse& use) {
 
     const int chance = std::min(quotient(use.strength(SkillId::kPrisonStaff) * 100LL, VeskData::level_max), 90);
     if (use.foe.removedSkill != 0 || !roll(chance)) return;
-    if (!YwdExt::doMagicIfTaskGetSkill66(use.target, use.battle.opponentId)) strikeOutRandomSkill(use);
+    if (!points::fights::regions.brushStroke(use.target, use.battle.opponentId)) strikeOutRandomSkill(use);
 }
 
 void samsara(MoveUse& use) {
