@@ -66,8 +66,6 @@ void ext::registerScenePoints() {
 
     menus::meditationBegins.fill(Tangmen::beginRecoverFP);
     menus::meditationStep.fill(Tangmen::addRecoverStep);
-    menus::mayEnterMap.fill(Tangmen::canEnterMap);
-    menus::escorting.fill([] { return Qixiazhen::val_Biaoju(0) >= 0; });
     menus::lockerChoice.fill(Taohuayuan::ItemMenu);
 
     shell::minute.fill(Qixiazhen::Qianzhuang_calc_lixiin);

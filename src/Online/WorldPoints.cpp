@@ -11,6 +11,7 @@
 #include "Online/Points.h"
 #include "Online/UserConfig.h"
 #include "Online/VskCloud.h"
+#include "cloud/Visitors.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ void registerRecordPoints() {
     });
     points::hero::community.serviceAddress.fill([] { return VskCloud::baseUrl; });
     points::hero::community.keepConfiguration.fill([] { UserConfig::getInstance().saveToFile(); });
+    points::hero::community.gameCode.fill(cloud::codeOfVisitor);
     points::people::leaderStrength.fill(NetTaskExt::ZhangmenStrengthIfneed);
 }
 

@@ -30,8 +30,6 @@ TEST(FloorsTest, FillInEveryPointThatThePeopleTheMenusTheShellAndTheScreenDeclar
         POINT(people::tournamentSignUp),
         POINT(menus::meditationBegins),
         POINT(menus::meditationStep),
-        POINT(menus::mayEnterMap),
-        POINT(menus::escorting),
         POINT(menus::lockerChoice),
         POINT(menus::marketGate),
         POINT(menus::marketDayTurned),

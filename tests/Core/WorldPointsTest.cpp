@@ -59,6 +59,7 @@ TEST_F(WorldPointsTest, EveryHookIsFilledOnceTheGameIsOpen) {
         {"record.parameter", record.parameter.filled()},
         {"record.serviceAddress", record.serviceAddress.filled()},
         {"record.keepConfiguration", record.keepConfiguration.filled()},
+        {"record.gameCode", record.gameCode.filled()},
         {"landscapeLayout", points::hero::landscapeLayout.filled()},
         {"leaderStrength", points::people::leaderStrength.filled()},
     };

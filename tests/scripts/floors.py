@@ -1,40 +1,44 @@
 #!/usr/bin/env python3
-"""floors.py: no file of the game includes a header of a floor above its own."""
+"""floors.py: no file of the game includes a header of a floor above its own.
+
+The floors, from the bottom: Platform, what the game stands on; Core, the world; Online, then Ext and Interface, which
+the world meets only through the points that it declares; and App, the programs' wiring. A folder may include its own
+floor and those that this table lets it; the standard and the system headers are not the game's. Prints each upward
+include as file:line and exits with 1 when there is one. With a folder, it reads that tree in the place of src.
+"""
 
 import re
 import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
-SRC = ROOT / "src"
 
-# Each folder, and the folders of src whose headers it may not include.
-RULES = [
-    ("Core/Npc", ("App", "Ext", "Online", "Interface")),
-    ("Core/Menus", ("App", "Ext", "Online", "Interface")),
-    ("Core/Shell", ("App", "Ext", "Online", "Interface")),
-    ("Core/Screen", ("App", "Ext", "Online", "Interface")),
-    ("Core/Toolkit", ("App", "Ext", "Online", "Interface")),
-    ("Online", ("App", "Ext", "Interface")),
-    ("Ext", ("App", "Interface")),
-    ("Interface", ("App", "Ext")),
-]
+# Each floor and the top folders, besides its own, whose headers it may include.
+MAY_INCLUDE = {
+    "Platform": (),
+    "Core": ("Platform", "Content"),
+    "Online": ("Core", "Platform", "Content", "cloud"),
+    "Ext": ("Online", "Core", "Platform", "Content"),
+    "Interface": ("Online", "Core", "Platform", "Content"),
+    "App": ("Ext", "Interface", "Online", "Core", "Platform", "Content", "cloud"),
+}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^/"]+)/')
 
 
-def faults():
-    for folder, above in RULES:
-        for path in sorted((SRC / folder).rglob("*")):
+def faults(src):
+    for floor, allowed in MAY_INCLUDE.items():
+        for path in sorted((src / floor).rglob("*")):
             if path.suffix not in (".h", ".cpp"):
                 continue
             for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
                 found = INCLUDE.match(line)
-                if found and found.group(1) in above:
-                    yield f"{path.relative_to(ROOT)}:{number}: {line.strip()}"
+                if found and found.group(1) != floor and found.group(1) not in allowed:
+                    yield f"{path.relative_to(src.parent)}:{number}: {floor} includes {found.group(1)}: {line.strip()}"
 
 
 def main():
-    found = list(faults())
+    src = Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "src"
+    found = list(faults(src))
     for fault in found:
         print(fault)
     return 1 if found else 0

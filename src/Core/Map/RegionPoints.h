@@ -23,7 +23,7 @@ inline points::Handlers<int, void()> loading;
 struct MapHooks {
     /// Whether the door or the step with this event code may be used; a refusal explains itself. Unfilled: it may.
     points::Point<bool(int code)> mayUseEvent{[](int) { return true; }};
-    /// Whether the hero may enter a map by its door; a refusal explains itself. Unfilled: he may.
+    /// Whether the hero may enter a map, by its door or flying there; a refusal explains itself. Unfilled: he may.
     points::Point<bool(int mapId)> mayEnterMap{[](int) { return true; }};
     /// True when a patrol stops the hero; a refusal may reset the map's pass event. Unfilled: nobody stops him.
     points::Point<bool(int* passEvent)> patrolStops{[](int*) { return false; }};

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Core/Map/Map.h"
+#include "Core/Map/RegionPoints.h"
 #include "Core/Menus/MainMenu.h"
 #include "Core/Menus/MenuPoints.h"
 #include "Core/Npc/NpcMenus.h"
@@ -42,7 +43,7 @@ Destinations destinationsOf(const Player& hero, bool withMiaoVillage) {
 }
 
 bool travelTo(int map) {
-    if (!menus::mayEnterMap(map)) return false;
+    if (!points::maps::hooks.mayEnterMap(map)) return false;
     KTLR::Map::si()->arriveAt(map);
     Input::inputstatus = 0;
     return true;
@@ -51,7 +52,7 @@ bool travelTo(int map) {
 /// Why the hero cannot fly; null when he can.
 const char* refusalToFly(const Player& hero) {
     constexpr int kLeastSkill = 30;
-    if (menus::escorting()) return Res::message(Message::kFlyWhileEscorting);
+    if (points::maps::hooks.escorting()) return Res::message(Message::kFlyWhileEscorting);
     if (UI::GetSkillTypeLevel(hero.select_skills[Selected::kLight], SkillId::kBasicLight) < kLeastSkill)
         return Res::message(Message::kFlyNeedsSkill);
     return hero.fp < kForceCost ? Res::message(Message::kFlyNeedsForce) : nullptr;

@@ -9,11 +9,6 @@ namespace menus {
 inline points::Point<void()> meditationBegins{[] {}};
 inline points::Point<void()> meditationStep{[] {}};
 
-/// Whether the hero may fly into a map; a refusal has shown its tip. Not handled: he may.
-inline points::Point<bool(int map)> mayEnterMap{[](int) { return true; }};
-/// Whether the hero is escorting goods, which he may not fly away from. Not handled: he is not.
-inline points::Point<bool()> escorting{[] { return false; }};
-
 /// What choosing an entry of the villa's locker lists does; `mode` is an `ItemScreenMode`. Not handled: nothing.
 inline points::Point<void(int firstVisible, int cursor, int mode)> lockerChoice{[](int, int, int) {}};
 

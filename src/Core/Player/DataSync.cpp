@@ -9,7 +9,6 @@
 #include "Core/Shell/AppConfig.h"
 #include "Core/Shell/GameCenter.h"
 #include "Platform/Strings.h"
-#include "cloud/Visitors.h"
 
 std::string DataSync::app_parmas(const std::string& key, const std::string& defaultValue) {
     return points::hero::community.parameter(key, defaultValue);
@@ -56,7 +55,7 @@ std::string DataSync::local_visiterId() {
 }
 
 std::string DataSync::local_gameCode() {
-    return cloud::codeOfVisitor(local_visiterId());
+    return points::hero::community.gameCode(local_visiterId());
 }
 
 void DataSync::copyText(const std::string& text) {

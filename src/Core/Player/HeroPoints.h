@@ -22,6 +22,9 @@ struct CommunityHooks {
     points::Point<std::string()> serviceAddress{[] { return std::string(); }};
     /// Puts what is kept about the player's life in the community into the store with the hero. Unfilled: nothing.
     points::Point<void()> keepConfiguration{[] {}};
+    /// The code by which a player names his game in public, made one way from its visitor id so that it gives the key
+    /// away to nobody. Unfilled: empty, and no code is shown.
+    points::Point<std::string(const std::string& visitorId)> gameCode{[](const std::string&) { return std::string(); }};
 };
 inline CommunityHooks community;
 

@@ -1,0 +1,2 @@
+// The community that reaches a touch layer.
+#include "Interface/AlertLayer.h"

@@ -1,0 +1,2 @@
+// The platform that knows of the game.
+#include "Core/Res/Ids.h"
