@@ -18,13 +18,36 @@ expect() {
         echo "$generator took a bad row of $file"
         exit 1
     fi
+    said_once "$generator" "content/$file:$line: error: $message"
+}
+
+# said_once PROGRAM EXPECTED: what PROGRAM wrote to $work/said, with the folder of the copies left out, is EXPECTED.
+said_once() {
     local said
-    said=$(sed "s|$work/||" "$work/said")
-    if [[ $said != "content/$file:$line: error: $message" ]]; then
-        echo "$generator said: $said"
-        echo "expected: content/$file:$line: error: $message"
+    said=$(sed "s|$work/||g" "$work/said")
+    if [[ $said != "$2" ]]; then
+        echo "$1 said: $said"
+        echo "expected: $2"
         exit 1
     fi
+}
+
+# expect_slot LINE SED-SCRIPT MESSAGE: the check of the hero's slots, run on the header with the SED-SCRIPT applied,
+# must refuse it with "src/Core/Player/HeroSlots.h:LINE: error: MESSAGE".
+expect_slot() {
+    local header=src/Core/Player/HeroSlots.h
+    mkdir -p "$work/$(dirname $header)"
+    sed "$2" "$root/$header" >"$work/$header"
+    if "$PYTHON" "$root/tools/check_slots.py" "$work/$header" "$work/slots.stamp" 2>"$work/said"; then
+        echo "check_slots.py took two names for one slot"
+        exit 1
+    fi
+    said_once check_slots.py "$header:$1: error: $3"
+}
+
+# row FILE N: the line of content/FILE that holds its row N, counted from 1 under the header.
+row() {
+    grep -n -v '^#' "$root/content/$1" | sed -n "$(($2 + 1))p" | cut -d: -f1
 }
 
 PYTHON=$1
@@ -53,6 +76,44 @@ expect make_content.py special_moves.tsv "${last%%:*}" "${last%%:*}s/^$last_id	/
     "id $first_id is used twice, first at line ${first%%:*}"
 expect make_content.py special_moves.tsv "${last%%:*}" "${last%%:*}s/^$last_id	/$((rows + 1))	/" \
     "id $((rows + 1)), but no row has id $last_id"
+# A trader has one shop, and nobody else has any; the banker and the tailor trade in scenes of their own.
+expect make_content.py npcs.tsv "$urchin" "${urchin}s/\tspecial\t-\t/\tspecial\ttrader\t/" \
+    "role: Urchin is a trader, but no row of shops.tsv is his shop"
+shop=$(row shops.tsv 1)
+expect make_content.py shops.tsv "$shop" "${shop}s/^AuntAqing/Urchin/" \
+    "npc: Urchin is no trader, at content/npcs.tsv:$urchin, so nobody can buy here"
+expect make_content.py shops.tsv $((shop + 1)) "$((shop + 1))s/^FlowerGirl/AuntAqing/" \
+    "npc: 'AuntAqing' is used twice, first at line $shop"
+expect make_content.py shops.tsv "$shop" "${shop}s/^AuntAqing/OldTailor/" \
+    "npc: OldTailor trades in a scene of his own, which never opens this shop"
+# A row that the game would never read after an earlier one of the same NPC, move or event.
+theft=$(row thefts.tsv 1)
+expect make_content.py thefts.tsv $((theft + 1)) "$((theft + 1))s/^[A-Za-z0-9]*/TangHuaiyi/" \
+    "npc: 'TangHuaiyi' is used twice, first at line $theft"
+follow=$(row follow_ups.tsv 1)
+expect make_content.py follow_ups.tsv $((follow + 1)) "$((follow + 1))s/^[0-9]*/267/" \
+    "move: '267' is used twice, first at line $follow"
+label=$(row event_labels.tsv 1)
+expect make_content.py event_labels.tsv $((label + 1)) "$((label + 1))s/^[0-9]*/2/" \
+    "event: '2' is used twice, first at line $label"
+# A label for an event that no object can have, and a move of a group that is not there or not its own.
+expect make_content.py event_labels.tsv "$label" "${label}s/^2\t/21\t/" "event: map_events.tsv has no event 21"
+move=$(row moves.tsv 1)
+expect make_content.py moves.tsv "$move" "${move}s/八卦刀/八卦剑/" "group: '八卦剑' is unknown"
+expect make_content.py moves.tsv $((move + 7)) "$((move + 7))s/八卦刀/八卦游身掌/" \
+    "group: this row is in the run of 八卦刀, at content/move_groups.tsv:$(row move_groups.tsv 1)"
+# Two names for one saved slot: two plain ones, one inside a run, two members of a run, and a member past its end.
+slot() {
+    grep -n "$1 = " "$root/src/Core/Player/HeroSlots.h" | cut -d: -f1
+}
+expect_slot "$(slot kRaceClock)" "s/kRaceClock = 3;/kRaceClock = 2;/" \
+    "kRaceClock: slot 2 of Ud is in the run of kFirstRacePick (0-2), at line $(slot kFirstRacePick)"
+expect_slot "$(slot kRunesLearned)" "s/kRunesLearned = 37;/kRunesLearned = 36;/" \
+    "kRunesLearned: slot 36 of Lasting is kTollGateOpen's, at line $(slot kTollGateOpen)"
+expect_slot "$(slot kAgilitySocket)" "s/kFirstSocket + 8;/kFirstSocket + 7;/" \
+    "kAgilitySocket: member 7 of kFirstSocket is kForceSocket's, at line $(slot kForceSocket)"
+expect_slot "$(slot kForceSocket)" "s/kFirstSocket + 7;/kFirstSocket + 14;/" \
+    "kForceSocket: kFirstSocket has members 0-13, and no member 14"
 # The pictures' generator reads the maps too, and says "error:" as often.
 heading=$(grep -n '^map 3 ' "$root/content/maps/peace_town.map" | cut -d: -f1)
 expect make_resources.py maps/peace_town.map "$heading" "${heading}s/^map 3 /map 2 /" \

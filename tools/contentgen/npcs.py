@@ -1,7 +1,7 @@
 """The NPCs: who they are, how they fight, what they carry and sell."""
 
 from . import sizes
-from .table import read_parallel, read_table
+from .table import index_by, read_parallel, read_table
 
 STATS = (
     "exp fp_plus force agility savvy aptitude hit avoid hp hp_max fp fp_level hp_full money "
@@ -15,6 +15,8 @@ BLANK_SKILL_ROW = "0," * (2 * sizes.NPC_SKILLS.size + 1) + "x"
 CHATTY = dict(Leila=2, Siqi=2, LvQinghou=4)
 #: Those who bar the way while they live.
 BARRING = ("DockMinion1", "DockMinion2", "DockMinion3", "GoldenDragonChief", "TangAoxia")
+#: The traders whose counter is a scene of their own, with no shop behind it.
+OWN_COUNTERS = ("OldTailor", "LuChangqing")
 
 
 def _attributes(catalogue, who, stats):
@@ -57,10 +59,22 @@ def skill_rows(catalogue):
 
 
 def _shops(catalogue):
+    """What each NPC sells. The trade menu is a trader's, so every trader has a shop and nobody else has one."""
     shops = [(NO_SHOP, [0] * sizes.SHOP_GOODS.size)] * len(catalogue.npcs)
-    for row in read_table(catalogue.dir / "shops.tsv"):
+    rows = read_table(catalogue.dir / "shops.tsv")
+    index_by(rows, "npc")
+    for row in rows:
+        npc = row.choice("npc", catalogue.npc_ids)
+        who = catalogue.npcs[npc]
+        if who["role"] != "trader":
+            row.fail(f"npc: {row['npc']} is no trader, at {row.where(who)}, so nobody can buy here")
+        if row["npc"] in OWN_COUNTERS:
+            row.fail(f"npc: {row['npc']} trades in a scene of his own, which never opens this shop")
         goods = [row.look_up(name, "goods", catalogue.item_ids) for name in row.words("goods")]
-        shops[row.choice("npc", catalogue.npc_ids)] = (len(goods), sizes.SHOP_GOODS.padded(row, "goods", goods, 0))
+        shops[npc] = (len(goods), sizes.SHOP_GOODS.padded(row, "goods", goods, 0))
+    for who, (count, _) in zip(catalogue.npcs, shops):
+        if who["role"] == "trader" and count == NO_SHOP and who["key"] not in OWN_COUNTERS:
+            who.fail(f"role: {who['key']} is a trader, but no row of shops.tsv is his shop")
     return shops
 
 
@@ -68,7 +82,9 @@ def _thefts(catalogue):
     def loot(row):
         return [(row.choice("item", catalogue.item_ids, blank=0), row.int("luck", 0)), (0, 0)]
 
-    return [(row.choice("npc", catalogue.npc_ids), loot(row)) for row in read_table(catalogue.dir / "thefts.tsv")]
+    rows = read_table(catalogue.dir / "thefts.tsv")
+    index_by(rows, "npc")  # a theft finds the first row of its NPC
+    return [(row.choice("npc", catalogue.npc_ids), loot(row)) for row in rows]
 
 
 def _bounties(npcs):
@@ -76,6 +92,20 @@ def _bounties(npcs):
         if who.has("bounty"):
             who.fail(f"bounty: {sizes.BOUNTIES.table} has room for the first {sizes.BOUNTIES.size} NPCs only")
     return [NEVER if who["bounty"] == "never" else who.int("bounty", 0, 100) for who in npcs[: sizes.BOUNTIES.size]]
+
+
+def _labels(catalogue, world):
+    """The label of each map event that has one."""
+    rows = read_table(catalogue.dir / "event_labels.tsv")
+    index_by(rows, "event")
+    events = set(world.keys()["MapEvents"].values())
+    labels = {}
+    for row in rows:
+        event = row.int("event", 0, sizes.EVENT_LABELS.size - 1)
+        if event not in events:
+            row.fail(f"event: map_events.tsv has no event {event}")
+        labels[event] = row["label"]
+    return labels
 
 
 def _region(who, world):
@@ -87,8 +117,7 @@ def _region(who, world):
 def tables(catalogue, world):
     npcs = catalogue.npcs
     stats = read_parallel(catalogue.dir / "npc_stats.tsv", npcs)
-    last_label = sizes.EVENT_LABELS.size - 1
-    labels = {row.int("event", 0, last_label): row["label"] for row in read_table(catalogue.dir / "event_labels.tsv")}
+    labels = _labels(catalogue, world)
     return {
         "NPCINFO::NPC_attribute": [_attributes(catalogue, *rows) for rows in zip(npcs, stats)],
         "NPCINFO::NPC_item": [_carried(catalogue, kit) for kit in catalogue.kits],

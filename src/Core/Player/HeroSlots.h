@@ -1,7 +1,10 @@
 #pragma once
 
 // The meaning of every slot of the hero's three saved int arrays. The numbers are part of the save
-// format. A `kFirst...` constant starts a run whose length is the `...Count` beside it.
+// format. A `kFirst...` constant starts a run whose length is the `...Count` on the next line, and
+// `kFirst... + N` names a member of the run. The build refuses two names for one slot of an array
+// (tools/check_slots.py), so a constant here is a plain number, a member, a `...Count` or a
+// `kLast...` that ends a range and holds no slot of its own.
 
 /// Slots of `Player::ud`: what the regions and the online activities remember about the hero.
 namespace Ud {
@@ -91,10 +94,10 @@ constexpr int kLooksCare = 17;  ///< hundredths of a looks level, won and lost i
 /// The self-made weapon's sockets by kind: 0 locked, 1 empty, 2-6 the grade of the gem.
 constexpr int kFirstSocket = 18;
 constexpr int kSocketCount = 14;
-constexpr int kForceSocket = 25;
-constexpr int kAgilitySocket = 26;
-constexpr int kSavvySocket = 27;
-constexpr int kAptitudeSocket = 28;
+constexpr int kForceSocket = kFirstSocket + 7;
+constexpr int kAgilitySocket = kFirstSocket + 8;
+constexpr int kSavvySocket = kFirstSocket + 9;
+constexpr int kAptitudeSocket = kFirstSocket + 10;
 
 constexpr int kSwitches = 32;  ///< `PSwitch` bits
 
