@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: gooseridge-road [--potential P] [--seeds N] [--scale S] [STEP...]\n"
     "       gooseridge-road [--potential P] --heroes\n"
-    "       gooseridge-road --guide [--seeds N] [WORD...]\n"
+    "       gooseridge-road --guide [--seeds N|FROM-TO] [WORD...]\n"
     "       gooseridge-road --first-hours [NPC...]\n"
     "\n"
     "With no mode, prints the road table: each step (or only the named ones) fought by the hero whom the road has\n"
@@ -32,11 +32,15 @@ constexpr const char* kUsage =
     "  --guide        measures each sentence of the guide that states odds, a level or a time, with the hero that\n"
     "                 it describes, and prints the guide's words beside the measure, with a mark where they\n"
     "                 disagree; words, when given, keep only the claims whose page, words or opponent contain one\n"
-    "                 of them; --seeds N fights each claim of odds N times (200)\n"
-    "  --first-hours  prints the wins, in as many fights as the guide measures its odds by, of the schooled hero\n"
+    "                 of them; --seeds fights each claim of odds once on each seed from FROM to TO, or from 1\n"
+    "                 to N (1-1000); exits with 1 when a claim is off\n"
+    "  --first-hours  prints the wins, in two hundred fights, of the schooled hero\n"
     "                 of level 1 and of the guide's disciples of levels 2 to 16 against each of the NPCs, named by\n"
     "                 key or id; without NPCs, against the people of the town and its houses and the first targets\n"
     "                 of the kill quests\n";
+
+/// The fights of each cell of the first hours' table.
+constexpr int kFirstHoursFights = 200;
 
 }  // namespace
 
@@ -65,23 +69,32 @@ int main(int argc, char** argv) {
                 return 2;
             }
         }
-        firsthours::printTable(driver, npcs, guide::kFights);
+        firsthours::printTable(driver, npcs, kFirstHoursFights);
         return 0;
     }
     driver.run("hero");
     if (!only.empty() && only.front() == "--guide") {
         only.erase(only.begin());
-        int fights = guide::kFights;
+        guide::Seeds seeds;
         if (only.size() >= 2 && only.front() == "--seeds") {
-            fights = std::stoi(only[1]);
+            // A range of seeds, or a count of them from the first.
+            const std::size_t dash = only[1].find('-');
+            seeds = dash == std::string::npos
+                        ? guide::Seeds{1, std::stoi(only[1])}
+                        : guide::Seeds{std::stoi(only[1].substr(0, dash)), std::stoi(only[1].substr(dash + 1))};
+            if (seeds.first < 1 || seeds.count() < 1) {
+                std::fprintf(stderr, "gooseridge-road: no seeds in %s\n\n%s", only[1].c_str(), kUsage);
+                return 2;
+            }
             only.erase(only.begin(), only.begin() + 2);
         }
-        const std::vector<guide::Measured> rows = guide::measure(driver, only, {}, fights);
+        const std::vector<guide::Measured> rows = guide::measure(driver, only, {}, seeds);
         std::printf("%s\n", guide::oddsTable().c_str());
         std::fputs(guide::table(rows).c_str(), stdout);
         const auto off = std::ranges::count_if(rows, [](const guide::Measured& row) { return !row.holds(); });
-        std::fprintf(stderr, "%zu claims, %td off the guide's words\n", rows.size(), off);
-        return 0;
+        std::fprintf(stderr, "seeds %d-%d: %zu claims, %td off the guide's words\n", seeds.first, seeds.last,
+                     rows.size(), off);
+        return off > 0 ? 1 : 0;
     }
     int seeds = road::kSeeds;
     while (only.size() >= 2 &&

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <ranges>
+#include <utility>
 
 #include "Core/Combat/Battle.h"
 #include "Core/Map/Gathering.h"
@@ -17,11 +18,13 @@
 #include "Core/Player/HeroSlots.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/Ids.h"
+#include "Core/Res/Items.h"
 #include "Core/Res/NPC.h"
 #include "Core/Res/Skill.h"
 #include "Core/Res/VeskData.h"
 #include "Core/Shell/VeskTemp.h"
 #include "Core/Toolkit/UI.h"
+#include "Ext/Town/Qixiazhen.h"
 #include "Platform/Device/Random.h"
 #include "Platform/Strings.h"
 #include "drive/Driver.h"
@@ -40,12 +43,21 @@ Player& hero() {
     return *Player::si();
 }
 
-/// The fights that `measure()` was asked for; every measure of odds fights this many.
-int fightsEach = kFights;
+/// The seeds that `measure()` was asked for; every measure of odds fights once on each.
+Seeds seedsEach;
 
-/// Wins of the hero as he stands in `fightsEach` fights.
+/// The claim being measured.
+const Claim* measuring = nullptr;
+
+/// Wins of the hero as he stands in `fights` fights from the seed `first`.
+double winsFrom(drive::Driver& driver, const std::function<bool()>& attempt, int fights, int first) {
+    checkWorn(*measuring);
+    return road::wins(driver, hero().toSaveString(), {"", 0, road::kNoGate, attempt}, fights, first);
+}
+
+/// Wins of the hero as he stands in a fight on each of the seeds asked for.
 double winsOf(drive::Driver& driver, const std::function<bool()>& attempt) {
-    return road::wins(driver, hero().toSaveString(), {"", 0, road::kNoGate, attempt}, fightsEach);
+    return winsFrom(driver, attempt, seedsEach.count(), seedsEach.first);
 }
 
 std::function<bool()> npc(int id) {
@@ -95,10 +107,13 @@ road::Gate gateNamed(drive::Driver& driver, const std::string& sect, const std::
 }
 
 /// The road's hero of a gate, as the guide's later pages make him; `exp`, when given, stands for the gate's own.
+/// He buys the one weapon and the one piece of armour that the guide tells him to buy.
 void makeAtGate(drive::Driver& driver, const std::string& sect, const std::string& gateName, std::int64_t exp = 0) {
     road::Gate gate = gateNamed(driver, sect, gateName);
     if (exp > 0) gate.exp = exp;
+    const std::vector<int> roadSlots = std::exchange(road::wornSlots, {WearSlot::kArmour});
     road::makeHero(driver, sectNamed(sect), gate);
+    road::wornSlots = roadSlots;
 }
 
 Measure atGate(const std::string& sect, const std::string& gate, const std::function<bool()>& attempt,
@@ -119,13 +134,18 @@ Measure portChief(std::int64_t exp, bool heard, bool anyDay) {
         constexpr int kDays = 4;
         constexpr int kVariantShift = 3;
         makeAtGate(driver, "八卦门", "地府", exp);
+        // Each day's fights begin from the hero as he was grown, not as the last fight of the day before left him.
+        const std::string grown = hero().toSaveString();
         double won = 0;
+        int first = seedsEach.first;
         for (int day = 0; day < (anyDay ? kDays : 1); ++day) {
+            hero().reset();
+            hero().loadStr(grown);
             hero().ud[Ud::kPortHints] = heard ? kAllTopics | day << kVariantShift : 0;
-            const std::function<bool()> chief = npc(NpcId::kGoldenDragonChief);
-            // The fights shared among the days so that they add up to `fightsEach`.
-            const int fights = anyDay ? (fightsEach + day) / kDays : fightsEach;
-            won += road::wins(driver, hero().toSaveString(), {"", 0, road::kNoGate, chief}, fights);
+            // The seeds shared among the days, each day its own.
+            const int fights = anyDay ? (seedsEach.count() + day) / kDays : seedsEach.count();
+            won += winsFrom(driver, npc(NpcId::kGoldenDragonChief), fights, first);
+            first += fights;
         }
         return won;
     };
@@ -324,15 +344,16 @@ double meanLoss(drive::Driver& driver, const std::vector<int>& armour, int npc) 
     hero().hp = hero().hp_max = hero().hp_full = kThick;
     const std::string saved = hero().toSaveString();
     double lost = 0;
-    for (int seed = 1; seed <= fightsEach; ++seed) {
+    for (int seed = seedsEach.first; seed <= seedsEach.last; ++seed) {
         hero().reset();
         hero().loadStr(saved);
         platform::seedRandom(seed);
         road::killed(npc);
+        road::settleScene(driver);
         lost += kThick - hero().hp;
     }
     Battle::DeleteBattle();
-    return lost / fightsEach;
+    return lost / seedsEach.count();
 }
 
 /// The share of the loss to 张屠夫's blade that `worn` takes off what `before` lets through, in tenths.
@@ -765,6 +786,119 @@ Measure errandExperience(std::int64_t exp) {
     };
 }
 
+constexpr const char* kEvenMoney = "三样押下多少，长远看就赢回多少";
+constexpr const char* kRaceWords = "平均一场能拿回一万三千文上下";
+constexpr double kRaceLow = 11500, kRaceHigh = 14499;
+
+/// The casino's games as 钱万通 offers them, in his menu's order, and the bets of the dice in theirs.
+enum class Game { kReels, kWheel, kDice };
+enum class Bet { kBig, kSmall, kTriple };
+
+/// What `plays` plays at the least stake of 1,000 pay, played by the keys: the plays that paid more than their stake,
+/// and all that they paid back, in stakes.
+struct Plays {
+    int won = 0;
+    double returned = 0;
+};
+
+Plays playAtCasino(drive::Driver& driver, Game game, Bet bet, int plays) {
+    constexpr double kStake = 1000;
+    constexpr std::int64_t kPurse = 100000000;
+    makeEven(driver, {1});
+    hero().money = kPurse;
+    driver.run(platform::format("meet QianWantong\nkey confirm 2\nkey down %d\nkey confirm\nkey confirm",
+                                static_cast<int>(game)));
+    // The dice ask for the bet before the first play, and keep it.
+    if (game == Game::kDice) driver.run(platform::format("key down %d\nkey confirm", static_cast<int>(bet)));
+    platform::seedRandom(1);
+    Plays result;
+    for (int play = 0; play < plays; ++play) {
+        if (play > 0) driver.run("key confirm 2");
+        const std::int64_t before = hero().money + static_cast<std::int64_t>(kStake);
+        driver.run("until confirm 奖励了");
+        const double prize = static_cast<double>(hero().money - before + static_cast<std::int64_t>(kStake));
+        result.won += prize > kStake ? 1 : 0;
+        result.returned += prize / kStake;
+    }
+    driver.run("leave");
+    return result;
+}
+
+constexpr double kTenths = 10;
+constexpr int kManyPlays = 4000;
+
+/// The casino's plays, enough that a game's rare big prizes even out: found once for each game and bet.
+const Plays& manyPlays(drive::Driver& driver, Game game, Bet bet) {
+    static std::map<std::pair<Game, Bet>, Plays> played;
+    auto [at, fresh] = played.try_emplace({game, bet});
+    if (fresh) at->second = playAtCasino(driver, game, bet, kManyPlays);
+    return at->second;
+}
+
+/// The share of plays of the dice on `bet` that win, in tenths.
+Measure diceWins(Bet bet) {
+    return [=](drive::Driver& driver) { return kTenths * manyPlays(driver, Game::kDice, bet).won / kManyPlays; };
+}
+
+/// What a game pays back for each stake, in tenths of it.
+Measure casinoReturn(Game game, Bet bet = Bet::kBig) {
+    return [=](drive::Driver& driver) { return kTenths * manyPlays(driver, game, bet).returned / kManyPlays; };
+}
+
+/// What a bet of 5,000 on three horses pays on the average when it is cashed as soon as the race is over, by the
+/// race's own ticks, one race on each seed asked for.
+double racePrize(drive::Driver& driver) {
+    constexpr int kRaceSeconds = 600;
+    makeEven(driver, {1});
+    double paid = 0;
+    for (int race = seedsEach.first; race <= seedsEach.last; ++race) {
+        platform::seedRandom(race);
+        for (int pick = 0; pick < Ud::kRacePickCount; ++pick) hero().ud[Ud::kFirstRacePick + pick] = pick;
+        std::fill_n(&hero().ud[Ud::kFirstHorseProgress], Ud::kHorseCount, 0);
+        hero().ud[Ud::kRaceClock] = 1;
+        while (hero().ud[Ud::kRaceClock] <= kRaceSeconds) Qixiazhen::Duma_add_time(VeskTemp::kTickSeconds);
+        const std::int64_t before = hero().money;
+        Qixiazhen::Duma_award();
+        driver.run("leave confirm");
+        paid += static_cast<double>(hero().money - before);
+    }
+    return paid / seedsEach.count();
+}
+
+/// The hero's turns in a fight with `npc` on each seed asked for: sides take turns, so they follow from the steps of
+/// the fight and from who took the last one.
+std::vector<int> heroTurns(int npc) {
+    const std::string saved = hero().toSaveString();
+    std::vector<int> turns;
+    for (int seed = seedsEach.first; seed <= seedsEach.last; ++seed) {
+        hero().reset();
+        hero().loadStr(saved);
+        platform::seedRandom(seed);
+        NPC::ResetData(npc);
+        KTLR::Map::SetNPCDead(npc, 0);
+        Battle::start(npc, 0);
+        const std::shared_ptr<Battle> battle = Battle::sBattle;
+        road::fightOut();
+        const int steps = battle->stepCounter + 1;
+        const bool heroLast = Battle::other(battle->actingSide) == Battle::kHero;
+        turns.push_back(heroLast ? (steps + 1) / 2 : steps / 2);
+    }
+    Battle::DeleteBattle();
+    return turns;
+}
+
+/// The share of fights with 王维扬 in which the road's hero of the underworld, with `weapon` in his hand when it is
+/// given, has from `fewest` to `most` turns before the fight ends, in tenths.
+Measure turnsWithWang(int fewest, int most, int weapon = 0) {
+    return [=](drive::Driver& driver) {
+        makeAtGate(driver, "八卦门", "地府");
+        if (weapon > 0) hero().UseItem(hero().indexWithGainOneItem(weapon, 0));
+        const std::vector<int> turns = heroTurns(NpcId::kWangWeiyang);
+        const auto within = [&](int each) { return each >= fewest && each <= most; };
+        return kTenths * static_cast<double>(std::ranges::count_if(turns, within)) / static_cast<double>(turns.size());
+    };
+}
+
 /// An altar of the eight, as the guide gives its odds: for its lord alone, and for its guards and lord fought in turn.
 struct Altar {
     const char* gate;  ///< the road's gate of its map
@@ -778,21 +912,22 @@ struct Altar {
 
 const std::vector<Altar>& altars() {
     using namespace NpcId;
+    // The words that several altars share: the lords alone, and the guards and the lord in turn.
+    constexpr const char* kLords = "单和坛主打，青龙坛、地罡坛和山岚坛有六七成";
+    constexpr const char* kLordsEven = "朱雀坛和紫煞坛五场能赢两三场";
+    constexpr const char* kGuardsFewer = "这样算，胜算还要低些：地罡坛、山岚坛和玄武坛六七成";
+    constexpr const char* kGuardsEven = "朱雀坛和总舵五场能赢两三场";
     static const std::vector<Altar> kAltars = {
-        {"青龙坛的地图", kAzureDragonLord, nullptr, "单和坛主打，青龙坛、朱雀坛五场能赢三场", "五场能赢三场", "", ""},
-        {"地罡坛的地图", kEarthStarLord, "地罡坛的喽啰", "地罡坛七成上下", "七成上下",
-         "这样算，胜算还要低些：地罡坛、玄武坛六七成", "六七成"},
-        {"朱雀坛的地图", kVermilionBirdLord, "朱雀坛的喽啰", "单和坛主打，青龙坛、朱雀坛五场能赢三场", "五场能赢三场",
-         "朱雀坛只有一半上下", "一半上下"},
-        {"山岚坛的地图", kMountainMistLord, "山岚坛的喽啰", "山岚坛、玄武坛和总舵有六七成", "六七成",
-         "山岚坛和总舵五场能赢三场", "五场能赢三场"},
-        {"玄武坛的地图", kBlackTortoiseLord, "玄武坛的喽啰", "山岚坛、玄武坛和总舵有六七成", "六七成",
-         "这样算，胜算还要低些：地罡坛、玄武坛六七成", "六七成"},
-        {"紫煞坛的地图", kPurpleFiendLord, "紫煞坛的喽啰", "紫煞坛五场能赢两三场", "五场能赢两三场",
-         "最难的紫煞坛只有三四成", "三四成"},
+        {"青龙坛的地图", kAzureDragonLord, nullptr, kLords, "六七成", "", ""},
+        {"地罡坛的地图", kEarthStarLord, "地罡坛的喽啰", kLords, "六七成", kGuardsFewer, "六七成"},
+        {"朱雀坛的地图", kVermilionBirdLord, "朱雀坛的喽啰", kLordsEven, "五场能赢两三场", kGuardsEven,
+         "五场能赢两三场"},
+        {"山岚坛的地图", kMountainMistLord, "山岚坛的喽啰", kLords, "六七成", kGuardsFewer, "六七成"},
+        {"玄武坛的地图", kBlackTortoiseLord, "玄武坛的喽啰", "玄武坛六到八成", "六到八成", kGuardsFewer, "六七成"},
+        {"紫煞坛的地图", kPurpleFiendLord, "紫煞坛的喽啰", kLordsEven, "五场能赢两三场", "最难的紫煞坛只有三四成",
+         "三四成"},
         {"天微坛的地图", kFaintStarLord, "天微坛的喽啰", "天微坛十有八九", "十有八九", "天微坛七成上下", "七成上下"},
-        {"总舵的地图", kGrandChief, "总舵的喽啰", "山岚坛、玄武坛和总舵有六七成", "六七成", "山岚坛和总舵五场能赢三场",
-         "五场能赢三场"},
+        {"总舵的地图", kGrandChief, "总舵的喽啰", "总舵五到七成", "五到七成", kGuardsEven, "五场能赢两三场"},
     };
     return kAltars;
 }
@@ -809,28 +944,26 @@ std::function<bool()> inTurn(const std::function<bool()>& guards, int lord) {
     };
 }
 
-/// How the guide's counts of fights read: a count of `of` stands for the rates that round to it, a span for those
-/// that round into it, 「上下」 for a tenth either way, 「以上」 and 「至多」 for the rates from or up to the count.
+/// How the guide's counts of fights read, as a reader takes them: a count, with 「上下」 or without, stands for its
+/// share and five hundredths either way; a span for the shares of its ends, the same way out; 「以上」 and 「至多」
+/// for the shares from or up to the count read so.
+constexpr double kNear = 0.05;
 Odds count(const char* phrase, int wins, int of) {
-    return {phrase, (wins - 0.5) / of, (wins + 0.5) / of};
+    return {phrase, std::max(0.0, 1.0 * wins / of - kNear), std::min(1.0, 1.0 * wins / of + kNear)};
 }
 Odds span(const char* phrase, int fewest, int most, int of) {
-    return {phrase, std::max(0.0, (fewest - 0.5) / of), std::min(1.0, (most + 0.5) / of)};
-}
-Odds about(const char* phrase, int wins, int of) {
-    constexpr double kAbout = 0.1;
-    return {phrase, std::max(0.0, 1.0 * wins / of - kAbout), std::min(1.0, 1.0 * wins / of + kAbout)};
+    return {phrase, std::max(0.0, 1.0 * fewest / of - kNear), std::min(1.0, 1.0 * most / of + kNear)};
 }
 Odds atLeast(const char* phrase, int wins, int of) {
-    return {phrase, (wins - 0.5) / of, 1};
+    return {phrase, 1.0 * wins / of - kNear, 1};
 }
 Odds atMost(const char* phrase, int wins, int of) {
-    return {phrase, 0, (wins + 0.5) / of};
+    return {phrase, 0, 1.0 * wins / of + kNear};
 }
 
-/// A claim of odds: `phrase`, which its words use, gives the range.
+/// A claim of odds: `phrase`, which its words use, gives the range, and `worn` names what the hero fights in.
 Claim fight(std::string page, std::string words, const std::string& phrase, std::string heroText, std::string opponent,
-            Measure measure) {
+            Measure measure, std::vector<std::string> worn) {
     const Odds& range = oddsOf(phrase);
     return {std::move(page),
             std::move(words),
@@ -840,8 +973,29 @@ Claim fight(std::string page, std::string words, const std::string& phrase, std:
             range.low,
             range.high,
             kWins,
-            phrase};
+            phrase,
+            std::move(worn)};
 }
+
+/// What the even hero of `recipe` wears and wields, by name.
+std::vector<std::string> wornBy(const Even& recipe) {
+    std::vector<std::string> worn;
+    for (const int piece : recipe.armour) worn.push_back(Items::item_names[piece]);
+    if (recipe.blade && recipe.armed) worn.push_back(Items::item_names[ItemId::kSteelBlade]);
+    return worn;
+}
+
+/// A claim of odds for the even hero of `recipe`.
+Claim fight(std::string page, std::string words, const std::string& phrase, std::string heroText, std::string opponent,
+            const Even& recipe, const std::function<bool()>& attempt) {
+    return fight(std::move(page), std::move(words), phrase, std::move(heroText), std::move(opponent),
+                 even(recipe, attempt), wornBy(recipe));
+}
+
+/// What a hero of the road's later pages fights in: the weapon and the piece of armour that the guide tells him to
+/// buy with what he has saved, or the armour alone for one who fights bare-handed.
+const std::vector<std::string> kArmed = {kAnyWeapon, kAnyArmour};
+const std::vector<std::string> kBareHanded = {kAnyArmour};
 
 std::string evenText(int level) {
     return platform::format("八卦门, 七门 %d 级, 钢刀", level);
@@ -885,37 +1039,44 @@ const std::vector<Odds>& odds() {
         {"一场也赢不了", 0, 0.03},
         {"必死", 0, 0.05},
         {"打不过", 0, 0.05},
-        {"多半打不过", 0, 0.5},
-        {"一半上下", 0.4, 0.6},
-        {"至少有一半上下", 0.4, 1},
-        {"多半打得过", 0.5, 1},
+        {"多半打不过", 0, 0.45},
+        {"一半上下", 0.45, 0.55},
+        {"至少有一半上下", 0.45, 1},
+        {"多半打得过", 0.55, 1},
+        {"多半能过", 0.55, 1},
         {"十有八九", 0.8, 1},
-        {"十拿九稳", 0.85, 1},
-        about("十场只赢一场上下", 1, 10),
-        about("两成上下", 2, 10),
-        about("三成上下", 3, 10),
-        about("四成上下", 4, 10),
-        about("六成上下", 6, 10),
-        about("七成上下", 7, 10),
-        about("九成上下", 9, 10),
+        {"十拿九稳", 0.9, 1},
+        count("十场只赢一场上下", 1, 10),
+        count("两成上下", 2, 10),
+        count("三成上下", 3, 10),
+        count("四成上下", 4, 10),
+        count("六成上下", 6, 10),
+        count("七成上下", 7, 10),
+        count("九成上下", 9, 10),
         atLeast("九成以上", 9, 10),
         span("一到三成", 1, 3, 10),
+        span("一两成", 1, 2, 10),
         span("两三成", 2, 3, 10),
         span("三四成", 3, 4, 10),
+        span("四五成", 4, 5, 10),
+        span("五六成", 5, 6, 10),
         span("六七成", 6, 7, 10),
+        span("五到七成", 5, 7, 10),
+        span("七八成", 7, 8, 10),
+        span("六到八成", 6, 8, 10),
         count("五场能赢三场", 3, 5),
         count("四场能赢三场", 3, 4),
-        about("五场只赢两场上下", 2, 5),
-        about("五场能赢四场上下", 4, 5),
+        count("五场只赢两场上下", 2, 5),
+        count("五场能赢四场上下", 4, 5),
         span("五场只赢一两场", 1, 2, 5),
         span("五场能赢两三场", 2, 3, 5),
         atLeast("五场能赢三场以上", 3, 5),
         atMost("五场至多赢两场", 2, 5),
-        about("十场只赢两场上下", 2, 10),
+        count("十场只赢两场上下", 2, 10),
         span("十场只赢两三场", 2, 3, 10),
-        about("十回里能过六回上下", 6, 10),
-        about("十场能赢七场上下", 7, 10),
-        about("十场能赢八场上下", 8, 10),
+        span("十回里能过六七回", 6, 7, 10),
+        count("十场能赢七场上下", 7, 10),
+        count("十场能赢八场上下", 8, 10),
         span("十场只赢零到五场", 0, 5, 10),
         span("十场也只赢四到八场", 4, 8, 10),
         span("十场能赢五到八场", 5, 8, 10),
@@ -923,9 +1084,10 @@ const std::vector<Odds>& odds() {
         span("十场能赢七到九场", 7, 9, 10),
         span("十场能赢八九场", 8, 9, 10),
         atLeast("十场能赢九场以上", 9, 10),
-        about("二十场只赢十场上下", 10, 20),
-        about("二十场能赢十三场上下", 13, 20),
-        about("二十场能赢十四场上下", 14, 20),
+        count("二十场只赢一场上下", 1, 20),
+        count("二十场只赢十场上下", 10, 20),
+        count("二十场能赢十三场上下", 13, 20),
+        count("二十场能赢十四场上下", 14, 20),
         span("二十场能赢十二到十六场", 12, 16, 20),
         atLeast("二十场能赢十六场以上", 16, 20),
     };
@@ -952,7 +1114,7 @@ const std::vector<Claim>& claims() {
         std::vector<Claim> list;
         const auto villainClaim = [&](const std::string& words, const std::string& phrase, const Even& recipe,
                                       const std::string& text) {
-            list.push_back(fight("start.html", words, phrase, text, "头一个恶人", even(recipe, road::villain(0))));
+            list.push_back(fight("start.html", words, phrase, text, "头一个恶人", recipe, road::villain(0)));
         };
         // The constable's rules, which the first page and the regions' page both state: when the easy villain
         // comes, how long he only urges, and where the villain's arts fall ten levels short.
@@ -1047,10 +1209,10 @@ const std::vector<Claim>& claims() {
                 return VeskData::levelWord(hero().GetPlayerLevel()) == "不足挂齿" ? 1.0 : 0.0;
             },
             1, 1, "真");
-        list.push_back(fight("start.html", "和她交手十场只赢一场上下", "十场只赢一场上下", evenText(12), "阿庆嫂",
-                             even({12}, npc(kAuntAqing))));
+        list.push_back(fight("start.html", "和她交手二十场只赢一场上下", "二十场只赢一场上下", evenText(12), "阿庆嫂",
+                             {12}, npc(kAuntAqing)));
         list.push_back(fight("start.html", "刚拜师的人和他交手，二十场一场也赢不了", "一场也赢不了", evenText(2),
-                             "武师教头", even({2}, npc(kGuardInstructor))));
+                             "武师教头", {2}, npc(kGuardInstructor)));
         // ---- start.html
         // ---- start.html: food and water
         list.push_back({"start.html", "一杯水顶十来分钟", "新人, 膂力二十", "一杯井水喝完的分钟",
@@ -1088,7 +1250,7 @@ const std::vector<Claim>& claims() {
                         "打坐从零到上限的分钟", growingMinutes(3), 1.5, 3, "分"});
         list.push_back({"start.html", "再蓄满一回只要几秒（上限四十时六秒上下，上限越高越久）",
                         "八卦门, 七门 3 级 (上限四十)", "蓄满一回的秒数", fillingSeconds(3), 4, 8, "秒"});
-        list.push_back({"start.html", "内力上限不到五十时，「吸气」只会说「你的内力不够。」", "八卦门, 七门 3 级",
+        list.push_back({"start.html", "内力上限不到五十时，「吸气」只会说「你的内力不够", "八卦门, 七门 3 级",
                         "吸气见效的最低内力上限", breathingLimit, 50, 50, "点"});
         list.push_back({"start.html", "「疗伤」要内功心法加基本内功的一半满四十五", "八卦门, 七门同级",
                         "疗伤见效时的内功心法加基本内功一半",
@@ -1096,6 +1258,18 @@ const std::vector<Claim>& claims() {
         list.push_back({"start.html", "各门学到三十级上下才行，那时内力上限已有四百多", "八卦门, 七门同级",
                         "疗伤见效时的内力上限", [](drive::Driver& driver) { return firstHealing(driver).limit; }, 400,
                         499, "点"});
+        // What 何铁手 asks for the two pieces that the first page tells a newcomer to buy.
+        const struct {
+            const char* words;
+            int item;
+            double price;
+        } prices[] = {{"先花四百文到铁匠铺向何铁手买件皮背心穿上", ItemId::kLeatherVest, 400},
+                      {"正好再向何铁手买一把钢刀（六百文）", ItemId::kSteelBlade, 600}};
+        for (const auto& each : prices)
+            list.push_back(
+                {"start.html", each.words, "", Items::item_names[each.item] + "的价钱",
+                 [item = each.item](drive::Driver&) { return static_cast<double>(Items::item_attribs[item].price); },
+                 each.price, each.price, "文"});
         list.push_back({"start.html", "头几回多半是七八十到一百的经验", "经验一百", "村长差事的赏",
                         errandExperience(100), 70, 100, "经验"});
         /// The town's people, fought by the even hero of a level; the list names the odds once, for all its rungs.
@@ -1109,12 +1283,12 @@ const std::vector<Claim>& claims() {
             {"到了这一级，胜算至少有一半上下……拜师学完头一课、打坐到上限以后：裁缝铺的老裁缝", 2, kOldTailor},
             {"到了这一级，胜算至少有一半上下……三级：酒楼的厨师", 3, kCook},
             {"到了这一级，胜算至少有一半上下……六级：商家堡院里的庄丁", 6, kRetainer},
-            {"九级上下：商家堡柴房的阎基（鬼头刀），五场只赢两场上下", 9, kYanJi, "五场只赢两场上下"},
-            {"十级时一半上下", 10, kYanJi, "一半上下"},
-            {"学到二十级也不过六成上下", 20, kYanJi, "六成上下"},
-            {"张屠夫……四五级时只有一半上下的胜算", 4, kButcher, "一半上下"},
-            {"六级以后五场能赢三场", 6, kButcher, "五场能赢三场"},
-            {"十级以后四场能赢三场", 10, kButcher, "四场能赢三场"},
+            {"九级上下：商家堡柴房的阎基（鬼头刀），只有四五成", 9, kYanJi, "四五成"},
+            {"十级时五场能赢两三场", 10, kYanJi, "五场能赢两三场"},
+            {"学到二十级也不过六七成", 20, kYanJi, "六七成"},
+            {"张屠夫……四五级时五场能赢两三场", 4, kButcher, "五场能赢两三场"},
+            {"六级以后有五六成", 6, kButcher, "五六成"},
+            {"十级以后有七八成", 10, kButcher, "七八成"},
             {"到了这一级，胜算至少有一半上下……十一级：后街南头官道上的车夫", 11, kCoachman},
             {"到了这一级，胜算至少有一半上下……十五级：街上的寻捕", 15, kPatrolman},
             {"到了这一级，胜算至少有一半上下……十五级：……杂货铺的杂货贩", 15, kGrocer},
@@ -1128,27 +1302,27 @@ const std::vector<Claim>& claims() {
         };
         for (const Rung& rung : town)
             list.push_back(fight("start.html", rung.words, rung.phrase, evenText(rung.level), NPC::NPC_names[rung.npc],
-                                 even({rung.level}, npc(rung.npc))));
-        villainClaim("基本招架学到十一级、刀法只有八级的人……二十场能赢十三场上下", "二十场能赢十三场上下",
-                     {8, true, true, 11}, "八卦门, 招架 11 级, 余下六门 8 级");
+                                 {rung.level}, npc(rung.npc)));
+        villainClaim("基本招架学到十一级、刀法只有八级的人……有六七成", "六七成", {8, true, true, 11},
+                     "八卦门, 招架 11 级, 余下六门 8 级");
         villainClaim("七门学得一样高……头一个恶人二十场能赢十二到十六场", "二十场能赢十二到十六场", {11}, evenText(11));
         villainClaim("各门到了三十级上下，二十场能赢十六场以上", "二十场能赢十六场以上", {30}, evenText(30));
-        villainClaim("学的是掌法的人空着手不加力去，二十场能赢十四场上下", "二十场能赢十四场上下",
-                     {.level = 11, .blade = false, .boost = false}, "七门 11 级, 掌法, 不加力");
-        villainClaim("学的是刀法的人收起刀、不加力去，只有三成上下", "三成上下",
+        villainClaim("学的是掌法的人空着手不加力去，有六七成", "六七成", {.level = 11, .blade = false, .boost = false},
+                     "七门 11 级, 掌法, 不加力");
+        villainClaim("学的是刀法的人收起刀、不加力去，只有两三成", "两三成",
                      {.level = 11, .boost = false, .armed = false}, "七门 11 级, 刀法, 空手, 不加力");
-        villainClaim("气血只剩一半就去，二十场只赢十场上下", "二十场只赢十场上下", {.level = 11, .wounded = true},
+        villainClaim("气血只剩一半就去，只有五六成", "五六成", {.level = 11, .wounded = true},
                      evenText(11) + ", 气血一半");
-        list.push_back(fight("start.html", "下一个好对付的已是第四个恶人……差不多的身手只有一半上下的胜算", "一半上下",
-                             evenText(11), "第四个恶人", even({11}, road::villain(3, true))));
+        list.push_back(fight("start.html", "下一个好对付的已是第四个恶人……差不多的身手只有四五成胜算", "四五成",
+                             evenText(11), "第四个恶人", {11}, road::villain(3, true)));
         for (int earlier = 0; earlier < 2; ++earlier)
-            list.push_back(fight("regions.html", "所以学得平均、养足气血内力的人，头两个多半打得过", "多半打得过",
-                                 evenText(11), earlier == 0 ? "头一个恶人" : "第二个恶人",
-                                 even({11}, road::villain(earlier))));
-        list.push_back(fight("regions.html", "第三个五场能赢两三场", "五场能赢两三场", evenText(11), "第三个恶人",
-                             even({11}, road::villain(2))));
+            list.push_back(fight("regions.html", "所以学得平均、养足气血内力的人，头一个多半打得过", "多半打得过",
+                                 evenText(11), "头一个恶人", {11}, road::villain(0)));
+        for (int earlier = 1; earlier < 3; ++earlier)
+            list.push_back(fight("regions.html", "第二个、第三个五场能赢两三场", "五场能赢两三场", evenText(11),
+                                 earlier == 1 ? "第二个恶人" : "第三个恶人", {11}, road::villain(earlier)));
         list.push_back(fight("start.html", "他并不比头一个好打，也是二十场能赢十二到十六场", "二十场能赢十二到十六场",
-                             evenText(11), "好对付的恶人", even({11}, road::villain(1, true))));
+                             evenText(11), "好对付的恶人", {11}, road::villain(1, true)));
         // The pace of play, at the game's own clock.
         list.push_back({"start.html", "村长的差事最快，来回一两分钟", "新人, 经验 300", "一趟差事的分钟",
                         errandMinutes(300), 0.8, 2.5, "分"});
@@ -1220,26 +1394,29 @@ const std::vector<Claim>& claims() {
                         "张屠夫的杀猪刀又少打进来的",
                         armourCut({ItemId::kLeatherVest}, {ItemId::kLeatherVest, ItemId::kTigerJacket}), -0.5, 0.5,
                         "成"});
-        list.push_back(fight("training.html", "八卦门的人战斗等级五十七八、内力上限九百多，十回里能过六回上下",
-                             "十回里能过六回上下", "八卦门, 铸剑谷之路", "铸剑谷四场",
-                             atGate("八卦门", "铸剑谷", step("铸剑谷四场"))));
+        list.push_back(fight("training.html", "八卦门的人战斗等级五十七八、内力上限九百多，十回里能过六七回",
+                             "十回里能过六七回", "八卦门, 铸剑谷之路", "铸剑谷四场",
+                             atGate("八卦门", "铸剑谷", step("铸剑谷四场")), kArmed));
         // ---- regions.html
+        list.push_back(fight("regions.html", "经验刚满十万、学足练足的人多半能过", "多半能过", "八卦门, 铸剑谷之路",
+                             "铸剑谷四场", atGate("八卦门", "铸剑谷", step("铸剑谷四场")), kArmed));
         const auto regions = [&](const std::string& words, const std::string& phrase, const std::string& sect,
                                  const std::string& gate, const std::string& opponent,
                                  const std::function<bool()>& attempt, std::int64_t exp = 0,
-                                 const std::function<void()>& change = nullptr, const std::string& more = "") {
+                                 const std::function<void()>& change = nullptr, const std::string& more = "",
+                                 const std::vector<std::string>& worn = kArmed) {
             list.push_back(fight("regions.html", words, phrase, sect + ", " + gate + more, opponent,
-                                 atGate(sect, gate, attempt, exp, change)));
+                                 atGate(sect, gate, attempt, exp, change), worn));
         };
-        regions("拿着能破防的兵器（像八卦门的护手钩）……刚拿到头一张地图时四场能赢三场", "四场能赢三场", "八卦门",
-                "青龙坛的地图", "李鬼", npc(kLiGui));
-        regions(
-            "还拿着钢刀的只有三四成", "三四成", "八卦门", "青龙坛的地图", "李鬼", npc(kLiGui), 0,
-            [] { hero().UseItem(hero().indexWithGainOneItem(ItemId::kSteelBlade, 0)); }, ", 钢刀");
+        regions("拿着能破防的兵器（像八卦门的护手钩）……刚拿到头一张地图时有七八成", "七八成", "八卦门", "青龙坛的地图",
+                "李鬼", npc(kLiGui));
+        regions("还拿着钢刀的只有三四成", "三四成", "八卦门", "青龙坛的地图", "李鬼", npc(kLiGui), 0,
+                [] { hero().UseItem(hero().indexWithGainOneItem(ItemId::kSteelBlade, 0)); }, ", 钢刀",
+                {"钢刀", kAnyArmour});
         regions("（红莲教弟子拿铁拐，六成上下）", "六成上下", "红莲教", "青龙坛的地图", "李鬼", npc(kLiGui));
-        regions("七十级上下九成上下", "九成上下", "八卦门", "七十级", "李鬼", npc(kLiGui));
-        regions("空着手的尹贺谷弟子……刚拿到头一张地图时只有两成上下", "两成上下", "尹贺谷", "青龙坛的地图", "李鬼",
-                npc(kLiGui));
+        regions("七十级上下有九成以上", "九成以上", "八卦门", "七十级", "李鬼", npc(kLiGui));
+        regions("空着手的尹贺谷弟子……刚拿到头一张地图时只有一两成", "一两成", "尹贺谷", "青龙坛的地图", "李鬼",
+                npc(kLiGui), 0, nullptr, "", kBareHanded);
         regions("改练了川枫一刀流，到七十级上下就有九成以上", "九成以上", "尹贺谷", "七十级", "李鬼", npc(kLiGui));
         regions("刚过铸剑谷的人也多半打不过", "多半打不过", "八卦门", "铸剑谷", "劫镖的蒙面人", step("劫镖的蒙面人"));
         regions("过了七十级，劫匪照你的本事来，学足练足的人十有八九打得赢", "十有八九", "八卦门", "七十级",
@@ -1248,6 +1425,19 @@ const std::vector<Claim>& claims() {
                 "黑风寨的喽啰", step("黑风寨的喽啰"));
         regions("过了七十级，他们照你的本事来，头一个多半打得过", "多半打得过", "八卦门", "七十级", "黑风寨的喽啰",
                 step("黑风寨的喽啰"));
+        // The casino and the race, played by the keys and by the race's own ticks.
+        for (const auto& [bet, name] : {std::pair{Bet::kBig, "押大"}, std::pair{Bet::kSmall, "押小"}})
+            list.push_back({"regions.html", "掷骰子押大或押小，赢的一半上下", "一千文一把, 四千把",
+                            std::string("掷骰子") + name + "赢的把数", diceWins(bet), kTenths * oddsOf("一半上下").low,
+                            kTenths * oddsOf("一半上下").high, "成"});
+        for (const auto& [game, name] : {std::pair{Game::kReels, "水果机"}, std::pair{Game::kWheel, "大转盘"},
+                                         std::pair{Game::kDice, "掷骰子押大"}})
+            list.push_back({"regions.html", kEvenMoney, "一千文一把, 四千把", std::string(name) + "赢回的赌注",
+                            casinoReturn(game), 9, 11, "成"});
+        list.push_back({"regions.html", kEvenMoney, "一千文一把, 四千把", "掷骰子押围骰赢回的赌注",
+                        casinoReturn(Game::kDice, Bet::kTriple), 8, 12, "成"});
+        list.push_back({"regions.html", kRaceWords, "押三匹马, 一到时候就兑奖", "一场兑得的钱", racePrize, kRaceLow,
+                        kRaceHigh, "文"});
         list.push_back({"regions.html", "这样头一座坛时你在五十到六十级", "八卦门, 青龙坛的地图", "战斗等级",
                         levelAt("八卦门", "青龙坛的地图"), 50, 60, "级"});
         list.push_back({"regions.html", "最后一座时在七十五到九十六级", "八卦门, 总舵的地图", "战斗等级",
@@ -1263,9 +1453,10 @@ const std::vector<Claim>& claims() {
         }
         list.push_back({"regions.html", "招架若还是掌法，拿着兵器就不算数，「查看」里的战斗等级也要低好几级",
                         "八卦门, 青龙坛的地图, 招架掌法", "比招架选刀低的战斗等级", palmParryLevels, 3, 15, "级"});
-        regions("空着手打的尹贺谷弟子刚拿到地罡坛地图（六十一级上下）就去，坛主一个人五场能赢三场", "五场能赢三场",
-                "尹贺谷", "地罡坛的地图", "地罡坛主", npc(kEarthStarLord), 130001);
-        regions("练到六十五级上下再去，有六七成", "六七成", "尹贺谷", "地罡坛的地图", "地罡坛主", npc(kEarthStarLord));
+        regions("空着手打的尹贺谷弟子刚拿到地罡坛地图（六十一级上下）就去，坛主一个人五场能赢两三场", "五场能赢两三场",
+                "尹贺谷", "地罡坛的地图", "地罡坛主", npc(kEarthStarLord), 130001, nullptr, "", kBareHanded);
+        regions("练到六十五级上下再去，有六七成", "六七成", "尹贺谷", "地罡坛的地图", "地罡坛主", npc(kEarthStarLord),
+                0, nullptr, "", kBareHanded);
         list.push_back({"regions.html", "赏格却至少有一千五百六十六点经验", "八卦门, 七门 11 级",
                         "好对付的恶人的最少经验", easyBounty(TempTask::kVillainExp), 1566, 1e9, "经验"});
         list.push_back({"regions.html", "七百八十三点潜能", "八卦门, 七门 11 级", "好对付的恶人的最少潜能",
@@ -1286,11 +1477,11 @@ const std::vector<Claim>& claims() {
                 npc(kMountainKing));
         regions("拿到第二张地图（六七十级）时五场能赢两三场", "五场能赢两三场", "八卦门", "地罡坛的地图", "山大王",
                 npc(kMountainKing));
-        regions("七十五级时十场能赢八场上下", "十场能赢八场上下", "八卦门", "七十五级", "山大王", npc(kMountainKing));
+        regions("七十五级时有七八成", "七八成", "八卦门", "七十五级", "山大王", npc(kMountainKing));
         regions("拿到紫煞坛的地图以后（七十八级上下）才十拿九稳", "十拿九稳", "八卦门", "紫煞坛的地图", "山大王",
                 npc(kMountainKing));
-        regions("刚满三十万经验的人，五场只赢两场上下", "五场只赢两场上下", "八卦门", "总舵的地图", "擂台第一级",
-                step("擂台第一级"), 300000);
+        regions("刚满三十万经验的人只有三四成", "三四成", "八卦门", "总舵的地图", "擂台第一级", step("擂台第一级"),
+                300000);
         regions("练到一百一十级上下再报名，五场能赢三场以上", "五场能赢三场以上", "八卦门", "武林大会", "擂台第一级",
                 step("擂台第一级"));
         for (const char* sect : {"八卦门", "太极门"})
@@ -1302,10 +1493,10 @@ const std::vector<Claim>& claims() {
         list.push_back(fight("regions.html",
                              "跟石书翁把基本剑术、招架、内功、轻功学到二三十级，买一把铁剑、穿上皮背心，十场只赢两三场",
                              "十场只赢两三场", "没有师父, 四门 25 级, 铁剑, 皮背心", "唐傲侠",
-                             scholar(25, ItemId::kIronSword, npc(kTangAoxia))));
+                             scholar(25, ItemId::kIronSword, npc(kTangAoxia)), {"铁剑", "皮背心"}));
         list.push_back(fight("regions.html", "换一把细剑……学到十级上下就去，十场能赢七场上下", "十场能赢七场上下",
                              "没有师父, 四门 10 级, 细剑, 皮背心", "唐傲侠",
-                             scholar(10, ItemId::kRapier, npc(kTangAoxia))));
+                             scholar(10, ItemId::kRapier, npc(kTangAoxia)), {"细剑", "皮背心"}));
         regions("刚学尽掌门武功的人（一百零四到一百三十七级）五场至多赢两场", "五场至多赢两场", "八卦门", "学尽掌门",
                 "秦广王", npc(kKingQinguang));
         regions("又跟掌门把基本功学到一百八十级上下的人（一百七十级上下），五场能赢三场以上", "五场能赢三场以上",
@@ -1358,7 +1549,7 @@ const std::vector<Claim>& claims() {
         }
         const auto leader = [&](const std::string& words, const std::string& phrase, const std::string& sect) {
             list.push_back(fight("sects.html", words, phrase, sect + ", 学尽掌门", "本门掌门",
-                                 atGate(sect, "学尽掌门", step("本门掌门"))));
+                                 atGate(sect, "学尽掌门", step("本门掌门")), kArmed));
         };
         const auto leaderAt = [&](const std::string& words, const std::string& sect, const std::string& what,
                                   const Measure& measure, double low, double high, const std::string& unit) {
@@ -1378,6 +1569,11 @@ const std::vector<Claim>& claims() {
             leaderAt("红莲教和花间派在一百三十五级上下（经验一百万到一百六十万）", sect, "经验",
                      expAt(sect, "学尽掌门"), 950000, 1650000, "经验");
         }
+        list.push_back(
+            {"sects.html", "在商宝震那里各门学满、八卦刀练到五十，就够了，多半在头一座坛之前", "八卦门, 青龙坛的地图",
+             "师父是商剑鸣",
+             ofHero("八卦门", "青龙坛的地图", [] { return hero().teacher_id == NpcId::kShangJianming ? 1.0 : 0.0; }), 1,
+             1, "真"});
         leaderAt("学尽了他的武功（一百零五级上下）", "八卦门", "战斗等级", levelAt("八卦门", "学尽掌门"), 100, 110,
                  "级");
         for (const char* sect : {"八卦门", "红莲教"})
@@ -1392,17 +1588,28 @@ const std::vector<Claim>& claims() {
         for (const road::Sect& sect : road::sects())
             pace("sects.html", "这一段要玩一百到四百多个钟头", std::string(sect.name) + ", 总舵的地图",
                  "到学尽掌门的钟头", hoursToLeader(sect.name), 95, 499, "时");
-        leader("这时红莲教的弟子十有八九打得赢", "十有八九", "红莲教");
-        leader("尹贺谷的四场能赢三场", "四场能赢三场", "尹贺谷");
-        leader("花间派五场能赢四场上下", "五场能赢四场上下", "花间派");
-        leader("太极门只有一半上下", "一半上下", "太极门");
+        leader("红莲教的弟子十有八九打得赢", "十有八九", "红莲教");
+        leader("尹贺谷的有七八成", "七八成", "尹贺谷");
+        leader("花间派也有七八成", "七八成", "花间派");
+        leader("太极门只有四五成", "四五成", "太极门");
         leader("只有王维扬打不过", "打不过", "八卦门");
-        list.push_back(fight("sects.html", "天微坛主空手十场能赢七场上下", "十场能赢七场上下",
-                             "尹贺谷, 天微坛的地图, 不改练", "天微坛主",
-                             atGate(kBareNinja, "天微坛的地图", npc(kFaintStarLord))));
+        // The hero of the underworld with the 护手钩 that the road buys him, and with the dearer 紫金刀.
+        for (const auto& [weapon, name] : {std::pair{0, "护手钩"}, std::pair{ItemId::kPurpleGoldBlade, "紫金刀"}}) {
+            const auto change = [weapon] {
+                if (weapon > 0) hero().UseItem(hero().indexWithGainOneItem(weapon, 0));
+            };
+            list.push_back(fight("sects.html", "甚至经验过了三百万、一百七十级的弟子……同样打不过", "打不过",
+                                 std::string("八卦门, 地府, ") + name, "王维扬",
+                                 atGate("八卦门", "地府", npc(kWangWeiyang), 0, change), kArmed));
+            list.push_back({"sects.html", "多半也只出得了一两回手就倒下", std::string("八卦门, 地府, ") + name,
+                            "王维扬, 出手一两回就倒下的场数", turnsWithWang(1, 2, weapon), 5, 10, "成"});
+        }
+
+        list.push_back(fight("sects.html", "天微坛主空手有六七成", "六七成", "尹贺谷, 天微坛的地图, 不改练", "天微坛主",
+                             atGate(kBareNinja, "天微坛的地图", npc(kFaintStarLord)), kBareHanded));
         list.push_back(fight("sects.html", "总瓢把子穿着英雄氅，空手十场只赢两场上下", "十场只赢两场上下",
                              "尹贺谷, 总舵的地图, 不改练", "总瓢把子",
-                             atGate(kBareNinja, "总舵的地图", npc(kGrandChief))));
+                             atGate(kBareNinja, "总舵的地图", npc(kGrandChief)), kBareHanded));
         list.push_back({"sects.html", "改练以后战斗等级要掉三四级", "尹贺谷, 朱雀坛的地图", "比不改练低的战斗等级",
                         [](drive::Driver& driver) {
                             // At the experience that brings the map, before he trains back.
@@ -1414,35 +1621,35 @@ const std::vector<Claim>& claims() {
                         },
                         3, 4, "级"});
         list.push_back(fight("sects.html", "天微坛主……拿刀十场能赢九场以上", "十场能赢九场以上", "尹贺谷, 天微坛的地图",
-                             "天微坛主", atGate("尹贺谷", "天微坛的地图", npc(kFaintStarLord))));
-        list.push_back(fight("sects.html", "总瓢把子……拿刀十场能赢八九场", "十场能赢八九场", "尹贺谷, 总舵的地图",
-                             "总瓢把子", atGate("尹贺谷", "总舵的地图", npc(kGrandChief))));
+                             "天微坛主", atGate("尹贺谷", "天微坛的地图", npc(kFaintStarLord)), kArmed));
+        list.push_back(fight("sects.html", "总瓢把子……拿刀十场能赢七到九场", "十场能赢七到九场", "尹贺谷, 总舵的地图",
+                             "总瓢把子", atGate("尹贺谷", "总舵的地图", npc(kGrandChief)), kArmed));
         // ---- daily.html
         const auto port = [&](const std::string& words, const std::string& phrase, const std::string& sect,
                               const std::string& gate, int guard) {
             list.push_back(fight("daily.html", words, phrase, sect + ", " + gate, NPC::NPC_names[guard],
-                                 atGate(sect, gate, npc(guard))));
+                                 atGate(sect, gate, npc(guard)), kArmed));
         };
-        port("头一个喽啰要到七十五级上下才打得过，四场能赢三场", "四场能赢三场", "八卦门", "七十五级", kDockMinion1);
+        port("头一个喽啰也要到七十五级上下才打得过，有七八成", "七八成", "八卦门", "七十五级", kDockMinion1);
         port("尹贺谷弟子十有八九", "十有八九", "尹贺谷", "七十五级", kDockMinion1);
-        port("刚打下头一座坛就去，只有一半上下", "一半上下", "八卦门", "地罡坛的地图", kDockMinion1);
+        port("刚打下头一座坛就去，五场能赢两三场", "五场能赢两三场", "八卦门", "地罡坛的地图", kDockMinion1);
         port("一百三十五级上下十场能赢六到九场", "十场能赢六到九场", "红莲教", "学尽掌门", kDockMinion2);
         port("一百三十五级上下十场能赢六到九场", "十场能赢六到九场", "花间派", "学尽掌门", kDockMinion2);
-        port("第三个……那时十场能赢七场上下", "十场能赢七场上下", "八卦门", "地府", kDockMinion3);
+        port("第三个……那时有七八成", "七八成", "八卦门", "地府", kDockMinion3);
         const struct {
             const char* words;
             const char* phrase;
             std::int64_t exp;
             bool heard, anyDay;
         } chiefs[] = {
-            {"三件事都打听过，经验九百万上下也只有三成上下", "三成上下", 9000000, true, true},
-            {"六百万上下就有四成上下", "四成上下", 6000000, true, false},
+            {"三件事都打听过，经验九百万上下也只有四五成", "四五成", 9000000, true, true},
+            {"六百万上下就有三四成", "三四成", 6000000, true, false},
             {"一句不问就去，要一千三百万上下才有六七成", "六七成", 13000000, false, false},
         };
         for (const auto& chief : chiefs)
             list.push_back(fight("daily.html", chief.words, chief.phrase,
                                  platform::format("八卦门, 经验 %lld 万", static_cast<long long>(chief.exp / 10000)),
-                                 "金龙帮主", portChief(chief.exp, chief.heard, chief.anyDay)));
+                                 "金龙帮主", portChief(chief.exp, chief.heard, chief.anyDay), kArmed));
         port("一百一十级的只有尹贺谷弟子十有八九打得赢", "十有八九", "尹贺谷", "学尽掌门", kDockMinion2);
         list.push_back({"daily.html", "第三个要等到能下地府的时候（一百七十级上下）", "八卦门, 地府", "战斗等级",
                         levelAt("八卦门", "地府"), 160, 180, "级"});
@@ -1455,12 +1662,32 @@ bool Measured::holds() const {
     if (claim->unit != kWins) return value >= claim->low && value <= claim->high;
     // Rounding the ends to a thousandth keeps a range's own ends, such as 0.55 read as 0.549999, within it.
     constexpr double kSlack = 1e-9;
-    const Interval rate = wilson(static_cast<int>(value), fights);
+    const Interval rate = wilson(static_cast<int>(value), seeds.count());
     return rate.low >= claim->low - kSlack && rate.high <= claim->high + kSlack;
 }
 
+void checkWorn(const Claim& claim) {
+    std::vector<std::string> named = claim.worn;
+    for (const EquipSlot& slot : hero().equips) {
+        if (slot.id == 0) continue;
+        const ITEMATTRIB& row = Items::item_attribs[slot.id];
+        const auto fits = [&](const std::string& word) {
+            return word == Items::item_names[slot.id] || (word == kAnyWeapon && row.kind == ItemKind::kWeapon) ||
+                   (word == kAnyArmour && row.kind == ItemKind::kArmour);
+        };
+        const auto found = std::ranges::find_if(named, fits);
+        if (found == named.end())
+            throw drive::Failure("the hero of 「" + claim.words + "」 wears " + Items::item_names[slot.id] +
+                                 ", which its page does not name");
+        named.erase(found);
+    }
+    if (!named.empty())
+        throw drive::Failure("the hero of 「" + claim.words + "」 goes without the " + named.front() +
+                             " that its page names");
+}
+
 std::vector<Measured> measure(drive::Driver& driver, const std::vector<std::string>& only,
-                              const std::vector<std::string>& except, int fights) {
+                              const std::vector<std::string>& except, Seeds seeds) {
     std::vector<Measured> rows;
     for (const Claim& claim : claims()) {
         const auto named = [&](const std::string& word) {
@@ -1468,8 +1695,9 @@ std::vector<Measured> measure(drive::Driver& driver, const std::vector<std::stri
                    claim.opponent.find(word) != std::string::npos;
         };
         if ((!only.empty() && std::ranges::none_of(only, named)) || std::ranges::any_of(except, named)) continue;
-        fightsEach = fights;
-        rows.push_back({&claim, claim.measure(driver), fights});
+        seedsEach = seeds;
+        measuring = &claim;
+        rows.push_back({&claim, claim.measure(driver), seeds});
     }
     return rows;
 }
@@ -1488,9 +1716,10 @@ std::string table(const std::vector<Measured>& rows) {
         const Claim& claim = *row.claim;
         std::string within, value;
         if (claim.unit == kWins) {
-            const Interval rate = wilson(static_cast<int>(row.value), row.fights);
+            const Interval rate = wilson(static_cast<int>(row.value), row.seeds.count());
             within = platform::format("「%s」 %.3g-%.3g", claim.phrase.c_str(), claim.low, claim.high);
-            value = platform::format("%g/%d (%.1f%%-%.1f%%)", row.value, row.fights, 100 * rate.low, 100 * rate.high);
+            value = platform::format("%g/%d (%.1f%%-%.1f%%)", row.value, row.seeds.count(), 100 * rate.low,
+                                     100 * rate.high);
         } else {
             within = claim.low == claim.high ? platform::format("%g %s", claim.low, claim.unit.c_str())
                                              : platform::format("%g-%g %s", claim.low, claim.high, claim.unit.c_str());

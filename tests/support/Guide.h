@@ -14,9 +14,15 @@ class Driver;
 /// measure that tells whether its words hold. docs/content.md gives the table that `gooseridge-road --guide` prints.
 namespace guide {
 
-/// The fights tried for each claim of odds: enough that the spread of the measured rate is narrower than the gap
-/// between two neighbouring phrases.
-constexpr int kFights = 200;
+/// The fights tried for each claim of odds: enough that the spread of the measured rate is narrower than the range
+/// of a phrase a tenth wide.
+constexpr int kFights = 1000;
+
+/// The seeds of a claim's fights, both ends included.
+struct Seeds {
+    int first = 1, last = kFights;
+    int count() const { return last - first + 1; }
+};
 
 /// What a phrase of odds in the guide means: the shares of fights won, both ends included, that it may stand for.
 /// docs/content.md prints the list; every claim of odds takes its range from here, so one phrase means the same on
@@ -66,7 +72,14 @@ struct Claim {
     double low, high;         ///< the measure within the words, both ends included; odds as shares of the fights
     std::string unit;         ///< how the measure reads: "胜" for wins, else its unit
     std::string phrase = {};  ///< for odds, the phrase of `odds()` that the words use
+    /// For odds, what the hero wears and wields, each piece as the page names it: by its own name, or as 兵器 or 衣甲
+    /// for the one that the page leaves him to choose. He fights in these and nothing else.
+    std::vector<std::string> worn = {};
 };
+
+/// The words for a piece that the page leaves the hero to choose: a weapon, and a piece of armour.
+constexpr const char* kAnyWeapon = "兵器";
+constexpr const char* kAnyArmour = "衣甲";
 
 /// Every claim, in the order of the guide's pages.
 const std::vector<Claim>& claims();
@@ -74,15 +87,20 @@ const std::vector<Claim>& claims();
 struct Measured {
     const Claim* claim;
     double value;
-    int fights;  ///< for odds, the fights that `value` won
+    Seeds seeds;  ///< for odds, the seeds of the fights that `value` won
     /// For odds, the whole interval of the measured rate lies within the phrase's range; else the value lies within.
     bool holds() const;
 };
 
+/// Throws unless the hero wears and wields just what `claim` names: each piece is one of its `worn`, by its own name
+/// or, for a piece that the page leaves him to choose, by its kind.
+void checkWorn(const Claim& claim);
+
 /// Measures the claims whose page, words or opponent contain one of `only` (all when it is empty) and none of
-/// `except`, odds with `fights` fights each.
+/// `except`, odds with a fight on each of `seeds`. Throws when a claim's hero wears or wields more or less than its
+/// `worn`.
 std::vector<Measured> measure(drive::Driver& driver, const std::vector<std::string>& only = {},
-                              const std::vector<std::string>& except = {}, int fights = kFights);
+                              const std::vector<std::string>& except = {}, Seeds seeds = {});
 
 /// The list of docs/content.md: each phrase of odds and the range it stands for.
 std::string oddsTable();

@@ -211,7 +211,7 @@ int shop(int art, bool wield, std::int64_t& money) {
         buy(best([&](const ITEMATTRIB& row) { return row.kind == ItemKind::kWeapon && row.subtype == weaponType; },
                  money / 2),
             wield);
-    for (const int slot : {WearSlot::kArmour, WearSlot::kBody, WearSlot::kFeet, WearSlot::kHead, WearSlot::kWaist})
+    for (const int slot : wornSlots)
         buy(best([&](const ITEMATTRIB& row) { return row.kind == ItemKind::kArmour && row.subtype == slot; },
                  money / 2),
             true);
@@ -328,15 +328,30 @@ Step generated(const std::string& name, int gate, int earlier, const std::functi
     return {name, gate, earlier, [make] { return beatsGenerated(make); }};
 }
 
-/// A passer-by of a scene, drawn as the escort's robbers and the stronghold's bandits are: at a share of a veteran's
-/// strength, and at a fixed level for a novice.
-auto matched(int noviceLevel) {
-    return [noviceLevel](Wulin::FightEnd end) {
-        constexpr int kShare = 75;
-        const bool novice = hero().GetPlayerLevel() < town::kVeteranLevel;
-        Wulin::GenLurenNpcToBattle(novice ? noviceLevel : town::rollStrength(kShare), "蒙面人", ImageId::kMaskedMan,
-                                   Wulin::kAnySect, std::move(end));
-    };
+/// The first robber of an escort, as the game springs him on the way: the ambush is drawn on each map that the
+/// escort enters, and the fight is the game's own, matched to the hero.
+bool beatsEscortRobber() {
+    constexpr int kRegionBias = 10;  // as the agency offers a region
+    constexpr int kMostMaps = 1000;
+    town::temp(TownTemp::kEscortGoal) = kRegionBias;
+    town::temp(TownTemp::kRobberiesLeft) = 1;
+    town::temp(TownTemp::kRobbersBeaten) = 0;
+    town::temp(TownTemp::kEscortLevel) = hero().GetPlayerLevel();
+    Wulin::m_luren_c1cb = nullptr;
+    for (int map = 0; !Wulin::m_luren_c1cb; ++map) {
+        if (map == kMostMaps) throw drive::Failure("no robber comes");
+        Qixiazhen::Biaoju(MapId::kTollRoad);
+    }
+    fightOut();
+    return town::temp(TownTemp::kRobbersBeaten) == 1;
+}
+
+/// The first bandit of the stronghold's first floor, whom the game matches to the hero as he steps up to him.
+bool beatsFirstBandit() {
+    town::HFZ_reset_npcshow();
+    Qixiazhen::HFZ_fight_process(NpcId::kBlackWindMinion1, false);
+    fightOut();
+    return !Qixiazhen::HFZ_get_npcshow(NpcId::kBlackWindMinion1);
 }
 
 /// The sect's leader, whom the hero challenges once he has learnt all from him.
@@ -589,10 +604,10 @@ std::vector<Step> steps() {
         guards("总舵的喽啰", kLastMap, kDarkMinion1, kDarkMinion4),
         fight("总瓢把子", kLastMap, kSixthMap, kGrandChief),
         {"铸剑谷四场", kForge, kStoneErrandsEnd, passesForgeTest},
-        generated("劫镖的蒙面人", kVeteran, kForge, matched(40)),
+        {"劫镖的蒙面人", kVeteran, kForge, beatsEscortRobber},
         // The robber stands before the stronghold's door again on every visit, and a loss to him kills.
         fight("李鬼", kVeteran, kNoGate, kLiGui),
-        generated("黑风寨的喽啰", kVeteran, kForge, matched(100)),
+        {"黑风寨的喽啰", kVeteran, kForge, beatsFirstBandit},
         {"本门掌门", kLeader, kLastMap, [] { return killed(leaderOf(hero().class_id)); }},
         fight("秦广王", kUnderworld, kLeader, kKingQinguang),
         generated("擂台第一级", kTournament, kSixthMap,
@@ -606,13 +621,19 @@ std::vector<Step> steps() {
     };
 }
 
-int wins(drive::Driver&, const std::string& saved, const Step& step, int seeds) {
+void settleScene(drive::Driver& driver) {
+    constexpr double kAfterAFight = 1;
+    driver.wait(kAfterAFight);
+}
+
+int wins(drive::Driver& driver, const std::string& saved, const Step& step, int seeds, int firstSeed) {
     int won = 0;
-    for (int seed = 1; seed <= seeds; ++seed) {
+    for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
         hero().reset();
         hero().loadStr(saved);
         platform::seedRandom(seed);
         won += step.attempt() ? 1 : 0;
+        settleScene(driver);
     }
     Battle::DeleteBattle();
     return won;

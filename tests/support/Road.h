@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Res/Items.h"
+
 namespace drive {
 class Driver;
 }
@@ -97,11 +99,20 @@ std::function<bool()> villain(int earlier, bool leftStanding = false);
 /// responders is back to `depth`.
 void fightOut(int depth = 1);
 
-/// Wins of the saved hero in fights with the given seeds.
-int wins(drive::Driver& driver, const std::string& hero, const Step& step, int seeds);
+/// Lets the scene play out what a fight left on the screen, as it would before the next: without it, its timers pile
+/// up over thousands of fights and slow every frame after.
+void settleScene(drive::Driver& driver);
+
+/// Wins of the saved hero in `seeds` fights, with the seeds from `firstSeed` on.
+int wins(drive::Driver& driver, const std::string& hero, const Step& step, int seeds, int firstSeed = 1);
 
 /// The setting 潜能倍数: how many times over the chores, errands and villains pay their potential.
 inline int potentialRate = 1;
+
+/// The slots, as `WearSlot` numbers, that the hero buys a piece for, in the order that he buys them: the road's hero
+/// wears one on every slot that the shops serve, the guide's wears the one piece of armour that its pages name.
+inline std::vector<int> wornSlots = {WearSlot::kArmour, WearSlot::kBody, WearSlot::kFeet, WearSlot::kHead,
+                                     WearSlot::kWaist};
 
 /// While a row is tuned: the share of its hit points, hit, force and force boost that the opponents of the next
 /// fights keep.

@@ -147,7 +147,7 @@ std::string Battle::Breath() {
         me[Bat::kHp] = me[Bat::kHpLimit];
         return "你现在体力充沛。";
     }
-    if (hero.fp < kForceToBreathe || hero.fp_level < kForceToBreathe) return "你的内力不够。";
+    if (hero.fp < kForceToBreathe || hero.fp_level < kForceToBreathe) return Res::message(Message::kBreathNeedsForce);
 
     const int missing = getHp(actingSide, Bat::kHpLimit) - getHp(actingSide);
     const int spent = std::min(saturate(2LL * missing), getFPMP(actingSide, Bat::kFp));

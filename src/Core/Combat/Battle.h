@@ -269,6 +269,8 @@ public:
 
     /// Settles the fight and calls `onEnd`, unless the hero has died.
     void BattleEnd(const EndCallback& onEnd);
+    /// Who yielded a spar: the side below half its health.
+    std::string sparOutcome() const;
     /// Calls the fight's end continuation, or deletes the battle and redraws the map when it has none.
     void leave(int result);
     /// Trims the loot of a won fight.

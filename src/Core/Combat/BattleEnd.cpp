@@ -12,6 +12,7 @@
 #include "Core/Screen/Video.h"
 #include "Core/Shell/LREventListener.h"
 #include "Core/Shell/Saturate.h"
+#include "Core/Toolkit/Prompts.h"
 #include "Core/Toolkit/UI.h"
 #include "Ext/Castle/Tangmen.h"
 #include "Ext/Tournament/Wulin.h"
@@ -70,8 +71,18 @@ void Battle::BattleEnd(const EndCallback& onEnd) {
     const bool decided = !isSpar && !escaped;
     if (decided && getHp(kHero) > 0) return settleWin(onEnd);
     if (decided && !sparesLoser(opponentId)) return PlayerDeadProcess();
+    // A spar of the menu tells who yielded once the map is back; a region's spar has its own ending.
+    const std::string outcome = isSpar && !escaped && !endContinuation ? sparOutcome() : "";
     RollBackData();
     onEnd(decided ? kLost : kOver);
+    if (!outcome.empty()) UI::Say(outcome);
+}
+
+std::string Battle::sparOutcome() const {
+    const auto yielded = [this](int side) { return getHp(side) < getHp(side, Bat::kHpMax) / 2; };
+    if (yielded(kHero)) return "你的气血先掉到了一半以下，这场切磋你输了。";
+    if (yielded(kOpponent)) return "对方的气血先掉到了一半以下，这场切磋你赢了。";
+    return "这场切磋不分胜负。";
 }
 
 void Battle::leave(int result) {

@@ -142,6 +142,8 @@ public:
     void map_expand_event(int hotspot);
     /// True when the guard `npc` BARS the way.
     static bool MapPassable(int npc);
+    /// The item that the gatekeeper `npc` wants to see before he lets the hero by; 0 for anybody else.
+    static int passOf(int npc);
     /// True when the patrol, toll or obstacle with this event code bars a hero who has come right up to it.
     bool SurPlaceEvent(int code);
     /// Remembers the character for its menu and returns its `NpcMenuKind`.

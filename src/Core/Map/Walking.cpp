@@ -32,6 +32,11 @@ int weakened(int step) {
 
 }  // namespace
 
+int Map::passOf(int npc) {
+    const auto* keeper = std::ranges::find(kGatekeepers, npc, &Gatekeeper::npc);
+    return keeper != std::end(kGatekeepers) ? keeper->pass : 0;
+}
+
 bool Map::MapPassable(int npc) {
     const auto* keeper = std::ranges::find(kGatekeepers, npc, &Gatekeeper::npc);
     if (keeper != std::end(kGatekeepers)) return Player::si()->ExistItem(keeper->pass, 1) < 0;

@@ -24,9 +24,14 @@ void UI::EnterBattle(int npc) {
 void UI::EnterTryBattle(int npc) {
     const Player& hero = *Player::si();
     const NPCATTRIB& partner = NPC::NPC_attrib[npc];
-    if (partner.hp < partner.hp_full / 2 || hero.hp < hero.hp_full / 2) {
+    // Either side below half its health would yield at once, so the spar is refused with the reason.
+    if (hero.hp < hero.hp_full / 2) {
         RepaintMap();
-        return DrawDialog("对方看起来并不想你和切磋");
+        return DrawDialog("你的气血不到一半，对方不想和你切磋。吃饱喝足歇一阵，气血自会回来，或用伤药补上再来。");
+    }
+    if (partner.hp < partner.hp_full / 2) {
+        RepaintMap();
+        return DrawDialog("对方的气血不到一半，这会儿不想和你切磋，过一阵再来吧。");
     }
     if (!regionTakesOver(npc, true)) Battle::start(npc, npc_image_id, true);
 }

@@ -1,10 +1,12 @@
 #include <algorithm>
 
+#include "Core/Map/Map.h"
 #include "Core/Npc/NpcMenus.h"
 #include "Core/Npc/Quests.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/DialogIds.h"
 #include "Core/Res/Ids.h"
+#include "Core/Res/Items.h"
 #include "Core/Res/NPC.h"
 #include "Core/Res/VeskData.h"
 #include "Core/Toolkit/Prompts.h"
@@ -48,6 +50,10 @@ void answer(int npc) {
     if (npc == NpcId::kVillain) return UI::Say("小兔崽子儿，我看你是不想活了！！");
 
     const int talk = NPCINFO::NPC_attribute[npc].talk;
+    // A gatekeeper who bars the way says what he wants to see, where another would only shrug.
+    if (const int pass = KTLR::Map::passOf(npc);
+        talk == NPCATTRIB::kCommonTalk && pass > 0 && KTLR::Map::MapPassable(npc))
+        return UI::Say(platform::format("没有%s，谁也别想从这里过去。", Items::item_names[pass].c_str()));
     if (talk == NPCATTRIB::kCommonTalk) return task::CommonDialog();
     if (talk < 0) return task::SpecialDialog(npc);
     speak(pickOwnLine(npc, talk));

@@ -140,9 +140,10 @@ public:
     static float DrawCutText(const std::string& text, float x, float y, float size, float room);
     static void VideoDrawStringVertLine(const std::string& text, float x, float y, bool foreground, float size,
                                         Align align);
-    /// Breaks a text between any two characters, but never just before a closing mark such as "，": the character
-    /// before the mark goes down with it. A line's last character is not measured when a line feed or the end follows
-    /// it, so such a line may be that much wider. There is always a line.
+    /// Breaks a text between any two characters, but never just before a closing mark such as "，", whose character
+    /// before goes down with it, nor just after an opening mark such as "「", which goes down with what follows. A
+    /// line's last character is not measured when a line feed or the end follows it, so such a line may be that much
+    /// wider. There is always a line.
     static std::vector<std::string> SplitString(const std::string& text, int maxWidth, float size);
     /// The text with a line feed after each character.
     static std::string ToVertString(const std::string& text);

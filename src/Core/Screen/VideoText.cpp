@@ -55,10 +55,17 @@ bool closesWhatPrecedes(char32_t character) {
     return kClosingMarks.find(character) != std::u32string_view::npos;
 }
 
+/// Marks that open what follows them. A line that ends with one leaves it hanging.
+bool opensWhatFollows(char32_t character) {
+    static constexpr std::u32string_view kOpeningMarks = U"「『（《〈【〔“‘([";
+    return kOpeningMarks.find(character) != std::u32string_view::npos;
+}
+
 /// Moves a break back past the closing marks that would begin the next line, so that each stays with the character
-/// it follows; a line keeps at least its first character.
+/// it follows, and past the opening marks that would end this one, so that each goes down with what it opens; a
+/// line keeps at least its first character.
 std::size_t breakBeforeMarks(std::u32string_view all, std::size_t start, std::size_t next) {
-    while (next > start + 1 && closesWhatPrecedes(all[next])) --next;
+    while (next > start + 1 && (closesWhatPrecedes(all[next]) || opensWhatFollows(all[next - 1]))) --next;
     return next;
 }
 

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "App/Floors.h"
 #include "Core/Player/SafeStore.h"
 #include "Core/Shell/AppConfig.h"
 #include "Online/BuiltInService.h"
@@ -124,6 +125,7 @@ Environment::~Environment() {
 }
 
 std::unique_ptr<Environment> Environment::open(const LaunchOptions& options, platform::FatalMessage& error) {
+    registerFloors();
     std::error_code ignored;
     const fs::path home = fs::absolute(options.home.empty() ? defaultHome() : options.home, ignored);
     fs::create_directories(home, ignored);

@@ -184,4 +184,5 @@ void NewVesk::DrawAlloc(const std::array<int, 4>& attributes, int unplaced, int 
     for (int i = 0; i < std::ssize(attributes); ++i)
         Video::VideoDrawStringSingleLine(platform::format("%s:  < %d >", Attrib_names[i], attributes[i]), 24,
                                          10 + kPitch * i);
+    Video::VideoDrawString(Attrib_notes.at(row), kNotesLeft, kNotesTop, kNotesSize, kNotesWidth);
 }

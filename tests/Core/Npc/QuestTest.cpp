@@ -327,22 +327,26 @@ TEST_F(Quests, MastersNameTheFirstUnmetRequirement) {
     }
 }
 
-TEST_F(Quests, ASparWantsBothSidesAtLeastHalfFit) {
+TEST_F(Quests, ASparWantsBothSidesAtLeastHalfFitAndSaysWhoIsNot) {
     struct Case {
         int heroHp, partnerHp;
-        bool starts;
+        const char* refusal;  ///< null when the spar starts
     };
     NPCATTRIB& partner = NPC::NPC_attrib[NpcId::kSoldier];
     hero.hp_full = 100;
     const int half = partner.hp_full / 2;
-    for (const Case& c : {Case{49, partner.hp_full, false}, {50, half - 1, false}, {50, half, true}}) {
+    for (const Case& c : {Case{49, partner.hp_full, "你的气血不到一半"},
+                          {49, half - 1, "你的气血不到一半"},
+                          {50, half - 1, "对方的气血不到一半"},
+                          {50, half, nullptr}}) {
         hero.hp = c.heroHp;
         partner.hp = c.partnerHp;
         const std::string shown = shownBy([] { UI::EnterTryBattle(NpcId::kSoldier); });
         // A spar that starts below half ends at once, so it is the refusal that tells.
-        const bool refused = shown.find("对方看起来并不想你和切磋") != std::string::npos;
-        EXPECT_EQ(!refused, c.starts) << c.heroHp << " and " << c.partnerHp << ": " << shown;
-        EXPECT_EQ(Battle::sBattle != nullptr, c.starts) << c.heroHp << " and " << c.partnerHp;
+        if (c.refusal != nullptr) {
+            EXPECT_NE(shown.find(c.refusal), std::string::npos) << c.heroHp << " and " << c.partnerHp << ": " << shown;
+        }
+        EXPECT_EQ(Battle::sBattle != nullptr, c.refusal == nullptr) << c.heroHp << " and " << c.partnerHp;
     }
 }
 

@@ -20,6 +20,7 @@
 #include "Core/Res/Skill.h"
 #include "Core/Res/VeskData.h"
 #include "Core/Screen/Video.h"
+#include "Core/Shell/NewVesk.h"
 #include "Core/Toolkit/Layout.h"
 #include "Platform/Scene/Font.h"
 #include "Platform/Strings.h"
@@ -66,16 +67,26 @@ Box fightLine(const std::string& text) {
 }
 
 bool beginsWithClosingMark(const std::string& line) {
-    static const std::u32string kMarks = U"，。、；：？！」』）";
+    static const std::u32string kMarks = U"，。、；：？！」』）”";
     const std::u32string characters = platform::toCodePoints(line);
     return !characters.empty() && kMarks.find(characters.front()) != std::u32string::npos;
 }
 
-/// Fails for each of the lines that begins with a closing mark.
+bool endsWithOpeningMark(const std::string& line) {
+    static const std::u32string kMarks = U"「『（“";
+    const std::u32string characters = platform::toCodePoints(line);
+    return !characters.empty() && kMarks.find(characters.back()) != std::u32string::npos;
+}
+
+/// Fails for each of the lines that begins with a closing mark, and for each but the last that ends with an opening
+/// one.
 void expectNoLineBeginsWithAMark(const std::vector<std::string>& lines, const Box& box, const std::string& where) {
-    for (std::size_t i = 0; i < lines.size(); ++i)
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         EXPECT_FALSE(beginsWithClosingMark(lines[i]))
             << where << ": line " << i + 1 << " in the " << box.name << " begins with a closing mark: " << lines[i];
+        EXPECT_FALSE(i + 1 < lines.size() && endsWithOpeningMark(lines[i]))
+            << where << ": line " << i + 1 << " in the " << box.name << " ends with an opening mark: " << lines[i];
+    }
 }
 
 /// The same for `text` as `box` breaks it.
@@ -176,11 +187,24 @@ std::vector<std::string> filledIn(int row) {
     return texts;
 }
 
-TEST(WrapCheckTest, RefusesALineThatBeginsWithAClosingMarkAndNamesIt) {
+TEST(WrapCheckTest, RefusesALineThatBeginsWithAClosingMarkOrEndsWithAnOpeningOneAndNamesIt) {
     const std::vector<std::string> lines{"师父看不清的日子里", "，铺子全靠他撑着。"};
     EXPECT_NONFATAL_FAILURE(expectNoLineBeginsWithAMark(lines, kNpcView, "the tailor"),
                             "the tailor: line 2 in the NPC view begins with a closing mark: ，铺子全靠他撑着。");
+    const std::vector<std::string> hanging{"他只说「", "毫不足虑」。"};
+    EXPECT_NONFATAL_FAILURE(expectNoLineBeginsWithAMark(hanging, kNpcView, "the tailor"),
+                            "the tailor: line 1 in the NPC view ends with an opening mark: 他只说「");
     expectNoLineBeginsWithAMark({"师父看不清的日子里，", "铺子全靠他撑着。"}, kNpcView, "the tailor");
+    expectNoLineBeginsWithAMark({"他只说", "「毫不足虑」。"}, kNpcView, "the tailor");
+}
+
+// Where the width would break just after an opening mark, the mark goes down with what it opens; where just before a
+// closing one, the character before it goes down too. A line of a few characters has room for both.
+TEST(WrapCheckTest, SplitKeepsMarksWithWhatTheyBelongTo) {
+    const float one = platform::textWidth("字", 10);
+    for (int width = static_cast<int>(4 * one); width <= static_cast<int>(12 * one); ++width)
+        for (const std::string text : {"他只说「毫不足虑」，就走了。", "“你来了”，她说（笑着）。"})
+            expectNoLineBeginsWithAMark(Video::SplitString(text, width, 10), kTalkBox, text);
 }
 
 TEST_F(WrapTest, NoDialogLineBeginsWithAClosingMark) {
@@ -199,6 +223,17 @@ TEST_F(WrapTest, NoLineOfAnNpcViewBeginsWithAClosingMark) {
         UI::npc_name = NPC::NPC_names[npc];
         expectWellBroken(UI::ViewNPC(npc, true), kNpcView,
                          source(TextTable::kNpcDescriptions, npc) + " " + NPC::NPC_names[npc]);
+    }
+}
+
+// The note beside the attribute being shared stays within the frame, broken well.
+TEST(WrapCheckTest, AttributeNotesFitBesideTheirRows) {
+    constexpr Box kNotes{"attribute note", static_cast<int>(NewVesk::kNotesWidth), NewVesk::kNotesSize};
+    const int lines = static_cast<int>((NewVesk::kNotesBottom - NewVesk::kNotesTop) / (NewVesk::kNotesSize + 1));
+    for (const char* note : NewVesk::Attrib_notes) {
+        const std::vector<std::string> broken = Video::SplitString(note, kNotes.width, kNotes.size);
+        EXPECT_LE(std::ssize(broken), lines) << note;
+        expectNoLineBeginsWithAMark(broken, kNotes, note);
     }
 }
 

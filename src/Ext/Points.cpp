@@ -1,0 +1,6 @@
+#include "Ext/Points.h"
+
+void ext::registerPoints() {
+    registerWorldPoints();
+    registerScenePoints();
+}

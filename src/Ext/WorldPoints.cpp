@@ -1,0 +1,3 @@
+#include "Ext/Points.h"
+
+void ext::registerWorldPoints() {}

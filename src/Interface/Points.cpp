@@ -1,0 +1,6 @@
+#include "Interface/Points.h"
+
+void ui::registerPoints() {
+    registerWorldPoints();
+    registerScenePoints();
+}

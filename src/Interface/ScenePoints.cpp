@@ -1,0 +1,3 @@
+#include "Interface/Points.h"
+
+void ui::registerScenePoints() {}

@@ -1,0 +1,6 @@
+#include "Online/Points.h"
+
+void online::registerPoints() {
+    registerWorldPoints();
+    registerScenePoints();
+}

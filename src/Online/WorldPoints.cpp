@@ -1,0 +1,3 @@
+#include "Online/Points.h"
+
+void online::registerWorldPoints() {}
