@@ -18,7 +18,8 @@ add_custom_command(OUTPUT ${generated_dir}/content.stamp
 add_custom_command(OUTPUT ${generated_dir}/slots.stamp
     COMMAND ${python} ${PROJECT_SOURCE_DIR}/tools/check_slots.py ${PROJECT_SOURCE_DIR}/src/Core/Player/HeroSlots.h
         ${generated_dir}/slots.stamp
-    DEPENDS tools/check_slots.py tools/contentgen/slots.py src/Core/Player/HeroSlots.h
+    DEPENDS tools/check_slots.py tools/contentgen/slots.py tools/contentgen/command.py tools/contentgen/table.py
+        src/Core/Player/HeroSlots.h
     COMMENT "Checking the hero's slots")
 add_custom_target(content DEPENDS ${generated_dir}/content.stamp ${generated_dir}/slots.stamp)
 

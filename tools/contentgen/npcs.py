@@ -35,7 +35,9 @@ def _place(item):
 
 def _carried(catalogue, kit):
     pairs = []
-    for word in kit.words("items"):
+    words = kit.words("items")
+    kit.once("items", [word.partition("*")[0] for word in words])  # several of one are written NAME*COUNT
+    for word in words:
         name, _, count = word.partition("*")
         pairs.append((kit.look_up(name, "items", catalogue.item_ids), kit.number(count or "1", name, 1)))
     # The battle would equip the later of two, and the other could never be won.
@@ -50,17 +52,21 @@ def skill_rows(catalogue):
     rows = []
     for kit in catalogue.kits:
         fields = []
-        for word in filter(None, sizes.NPC_SKILLS.padded(kit, "skills", kit.words("skills"), None)):
+        words = kit.words("skills")
+        kit.once("skills", [word.partition(":")[0] for word in words])
+        for word in filter(None, sizes.NPC_SKILLS.padded(kit, "skills", words, None)):
             name, _, level = word.partition(":")
             fields += [kit.look_up(name, "skills", catalogue.skill_ids), kit.number(level, name, 0, 500)]
         rows.append(",".join(map(str, [*fields, "x"])))
-    rows[catalogue.npc_ids["Villain"]] = BLANK_SKILL_ROW
+    rows[catalogue.npc("Villain")] = BLANK_SKILL_ROW
     return rows
 
 
 def _shops(catalogue):
     """What each NPC sells. The trade menu is a trader's, so every trader has a shop and nobody else has one."""
     shops = [(NO_SHOP, [0] * sizes.SHOP_GOODS.size)] * len(catalogue.npcs)
+    for key in OWN_COUNTERS:
+        catalogue.npc(key)
     rows = read_table(catalogue.dir / "shops.tsv")
     index_by(rows, "npc")
     for row in rows:
@@ -70,11 +76,11 @@ def _shops(catalogue):
             row.fail(f"npc: {row['npc']} is no trader, at {row.where(who)}, so nobody can buy here")
         if row["npc"] in OWN_COUNTERS:
             row.fail(f"npc: {row['npc']} trades in a scene of his own, which never opens this shop")
-        goods = [row.look_up(name, "goods", catalogue.item_ids) for name in row.words("goods")]
+        goods = [row.look_up(name, "goods", catalogue.item_ids) for name in row.once("goods", row.words("goods"))]
         shops[npc] = (len(goods), sizes.SHOP_GOODS.padded(row, "goods", goods, 0))
     for who, (count, _) in zip(catalogue.npcs, shops):
         if who["role"] == "trader" and count == NO_SHOP and who["key"] not in OWN_COUNTERS:
-            who.fail(f"role: {who['key']} is a trader, but no row of shops.tsv is his shop")
+            who.fail(f"role: {who['key']} is a trader, but shops.tsv has no row for {who['key']}")
     return shops
 
 
@@ -121,13 +127,13 @@ def tables(catalogue, world):
     return {
         "NPCINFO::NPC_attribute": [_attributes(catalogue, *rows) for rows in zip(npcs, stats)],
         "NPCINFO::NPC_item": [_carried(catalogue, kit) for kit in catalogue.kits],
-        "NPCINFO::NPC_mutiltalk": [(catalogue.npc_ids[key], lines) for key, lines in CHATTY.items()],
+        "NPCINFO::NPC_mutiltalk": [(catalogue.npc(key), lines) for key, lines in CHATTY.items()],
         "NPC::NPC_names": [who["name"] for who in npcs],
         "NPC::Event_names": [labels.get(event, "") for event in range(sizes.EVENT_LABELS.size)],
         "NPC::NPC_sell_list": _shops(catalogue),
         "NPC::NPC_in_map": [_region(who, world) for who in npcs],
         "NPC::NPC_try_info": [who.choice("spar", SPARS, blank=0) for who in npcs],
-        "NPC::NPC_AliveNotPass": [catalogue.npc_ids[key] for key in BARRING],
+        "NPC::NPC_AliveNotPass": [catalogue.npc(key) for key in BARRING],
         "NPC::NPC_drop_hidden_item": _thefts(catalogue),
         "VeskData::kill_task_table": _bounties(npcs),
     }

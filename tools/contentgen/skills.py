@@ -20,10 +20,15 @@ MOVE_RANGES = dict(
 
 
 def _base_skills(skills, column, numbers, length):
+    """The base skill of each weapon type or skill type, of which there is one at most."""
     table = [NO_SKILL] * length.size
     for skill, row in enumerate(skills):
         if row.flag("base") and row.has("weapon") == (column == "weapon"):
-            table[row.choice(column, numbers)] = skill
+            slot = row.choice(column, numbers)
+            if table[slot] != NO_SKILL:
+                first = skills[table[slot]]
+                row.fail(f"base: {first['name']}, at {row.where(first)}, is the base skill of {row[column]} already")
+            table[slot] = skill
     return table
 
 

@@ -2,7 +2,8 @@
 
 The header is a list of `constexpr int kName = VALUE;` in a namespace for each array. A `kFirst...` name starts a run
 whose length is the `...Count` on the next line, and `kFirst... + N` names the run's member N. Any other `...Count` is
-a length and a `kLast...` the end of a range: neither holds a slot.
+a length and a `kLast...` the end of a range: neither holds a slot. A namespace's own `kCount` is the length of its
+array, which every slot lies below.
 """
 
 import re
@@ -33,6 +34,8 @@ def check(path):
         if pending and not (text.strip() and text.strip().startswith("constexpr") and "Count =" in text):
             raise ContentError(path, pending.line, f"{pending.name}: a run needs its length on the next line")
         if not (match := _CONSTANT.match(text)):
+            if text.strip().startswith("constexpr"):
+                raise ContentError(path, line, "a slot is a number, or kFirst... + a number")
             continue
         name, run, value = match[1], match[2], int(match[3])
 
@@ -54,6 +57,12 @@ def check(path):
             if value in held:
                 fail(f"member {value} of {run} is {held[value]}")
             held[value] = _Slot(name, line, first.first + value)
+            continue
+        elif name == "kCount":
+            for number, slot in taken.get(namespace, {}).items():
+                if number >= value:
+                    past = f"slot {number} of {namespace} is past its kCount of {value}, at line {line}"
+                    raise ContentError(path, slot.line, f"{slot.name}: {past}")
             continue
         elif name.endswith("Count") or name.startswith("kLast"):
             continue
