@@ -139,6 +139,8 @@ expect make_content.py npc_kits.tsv "$kit" "${kit}s/基本拳脚:20/基本招架
 line=$(grep -n '	地牢密匙	' "$root/content/items.tsv" | cut -d: -f1)
 expect make_content.py items.tsv "$(row items.tsv 0)" "${line}s/地牢密匙/地牢钥匙/" \
     "name: no row has '地牢密匙', which the game's rules need"
+line=$(grep -n '	10047$' "$root/content/move_groups.tsv" | cut -d: -f1)
+expect make_content.py move_groups.tsv "$line" "${line}s/10047$/10099/" "key: 10099 is of skill 99, which is in no row"
 heading=$(grep -n '^map 3 ' "$root/content/maps/peace_town.map" | cut -d: -f1)
 expect make_content.py maps/peace_town.map $((heading + 1)) "$((heading + 1))s/ stove+hams/ no_such_picture/" \
     "picture: 'no_such_picture' is unknown"

@@ -6,6 +6,7 @@ from .table import index_by, read_numbered, read_table
 
 TYPES = dict(fist=0, weapon=1, light=2, force=3, parry=4, knowledge=5, spell=6)
 NO_SKILL = 255
+SPELL_KEY = 10000
 #: What each column of a move may hold.
 MOVE_RANGES = dict(
     level=(0, 199),
@@ -32,8 +33,15 @@ def _base_skills(skills, column, numbers, length):
     return table
 
 
-def _check_groups(groups, moves):
-    """Each move names the group that it is a row of; one that lies in no group's run is the code's own."""
+def _check_groups(groups, moves, skills):
+    """Each move names the group that it is a row of; one that lies in no group's run is the code's own.
+
+    A group's key is a skill's id and ten thousand times the spell that backs it, which one group has at most.
+    """
+    index_by(groups, "key")
+    for group in groups:
+        if group.has("key") and group.int("key", SPELL_KEY) % SPELL_KEY >= len(skills):
+            group.fail(f"key: {group['key']} is of skill {group.int('key') % SPELL_KEY}, which is in no row")
     names = index_by(groups, "name")
     for move in moves:
         move.choice("group", names)
@@ -53,7 +61,7 @@ def tables(catalogue):
     def groups_in(column):
         return [(skill, row.int(column, 0, len(groups) - 1)) for skill, row in enumerate(skills) if row.has(column)]
 
-    _check_groups(groups, moves)
+    _check_groups(groups, moves, skills)
     follow_ups = read_table(catalogue.dir / "follow_ups.tsv")
     index_by(follow_ups, "move")  # the battle tells the first row's only
     spell_backed = [(row.int("key"), row.int("id")) for row in groups if row.has("key")]
