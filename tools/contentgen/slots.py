@@ -3,7 +3,7 @@
 The header is a list of `constexpr int kName = VALUE;` in a namespace for each array. A `kFirst...` name starts a run
 whose length is the `...Count` on the next line, and `kFirst... + N` names the run's member N. Any other `...Count` is
 a length and a `kLast...` the end of a range: neither holds a slot. A namespace's own `kCount` is the length of its
-array, which every slot lies below.
+array, which every slot of the namespace lies below, wherever the `kCount` stands.
 """
 
 import re
@@ -24,9 +24,17 @@ class _Slot:
         return f"in the run of {self.name} ({self.first}-{self.first + self.count - 1}), at line {self.line}"
 
 
+def _within(path, slot, number, namespace, end):
+    """Refuses a slot at or past the `kCount` of its namespace."""
+    count, line = end
+    if number >= count:
+        past = f"slot {number} of {namespace} is past its kCount of {count}, at line {line}"
+        raise ContentError(path, slot.line, f"{slot.name}: {past}")
+
+
 def check(path):
     """Refuses, with the file and line, a slot that two names of one array hold, or a member outside its run."""
-    taken, runs, members = {}, {}, {}
+    taken, runs, members, ends = {}, {}, {}, {}
     namespace = pending = None  # pending: a run waiting for its length
     for line, text in enumerate(path.read_text(encoding="utf-8").splitlines(), start=1):
         if match := _NAMESPACE.match(text):
@@ -59,10 +67,9 @@ def check(path):
             held[value] = _Slot(name, line, first.first + value)
             continue
         elif name == "kCount":
+            ends[namespace] = (value, line)
             for number, slot in taken.get(namespace, {}).items():
-                if number >= value:
-                    past = f"slot {number} of {namespace} is past its kCount of {value}, at line {line}"
-                    raise ContentError(path, slot.line, f"{slot.name}: {past}")
+                _within(path, slot, number, namespace, ends[namespace])
             continue
         elif name.endswith("Count") or name.startswith("kLast"):
             continue
@@ -75,4 +82,6 @@ def check(path):
         for number in range(slot.first, slot.first + slot.count):
             if number in held:
                 fail(f"slot {number} of {namespace} is {held[number]}")
+            if namespace in ends:
+                _within(path, slot, number, namespace, ends[namespace])
             held[number] = slot
