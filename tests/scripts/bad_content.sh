@@ -63,6 +63,8 @@ expect make_content.py npc_kits.tsv "$kit" "${kit}s/^\([^\t]*\t[^\t]*\t\)[^\t]*/
 described=$(grep -n '^0	' "$root/content/text/npc_descriptions.tsv" | cut -d: -f1)
 expect make_content.py text/npc_descriptions.tsv "$described" "${described}s/\t[^\t]*$/\t/" \
     "text: the description is empty"
+said=$(row text/dialogs.tsv 1)
+expect make_content.py text/dialogs.tsv "$said" "${said}s/\t[^\t]*$/\t /" "text: the line is empty"
 words=$(grep -c . "$root/content/words/skill_levels.txt")
 expect make_content.py words/skill_levels.txt "$words" "${words}s/ [^ ]*$//" \
     "VeskData::level_name needs 100 entries, and this is the last of 99"
@@ -123,7 +125,7 @@ line=$(grep -n '^1	' "$root/art/catalogue.tsv" | cut -d: -f1)
 expect make_content.py art/catalogue.tsv "$line" "${line}s/^1\t/0\t/" \
     "id: '0' is used twice, first at line $(grep -n '^0	' "$root/art/catalogue.tsv" | cut -d: -f1)"
 line=$(grep -n '^[0-9]' "$root/content/takeoff_maps.txt" | cut -d: -f1)
-expect make_content.py takeoff_maps.txt "$line" "${line}s/^0 23 /0 0 /" "word: '0' is used twice, first at line $line"
+expect make_content.py takeoff_maps.txt "$line" "${line}s/^0 23 /0 0 /" "map: '0' is used twice, first at line $line"
 line=$(row skills.tsv 2)
 expect make_content.py skills.tsv "$line" "$((line - 1))s/\tforce\t/\tfist\t/" \
     "base: 基本内功, at line $((line - 1)), is the base skill of fist already"

@@ -110,6 +110,8 @@ def _labels(catalogue, world):
         event = row.int("event", 0, sizes.EVENT_LABELS.size - 1)
         if event not in events:
             row.fail(f"event: map_events.tsv has no event {event}")
+        if not row.has("label"):
+            row.fail("label: the row gives none")
         labels[event] = row["label"]
     return labels
 

@@ -146,9 +146,9 @@ def read_parallel(path, subjects):
     return rows
 
 
-def read_words(path):
-    """The words of a word list, each as a row with the one column `word`."""
-    words = [Row(path, number, {"word": word}) for number, line in read_lines(path) for word in line.split()]
+def read_words(path, column="word"):
+    """The words of a word list, each as a row with the one column `column`."""
+    words = [Row(path, number, {column: word}) for number, line in read_lines(path) for word in line.split()]
     if not words:
         raise ContentError(path, 1, "the list has no words")
     return words

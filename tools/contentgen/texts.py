@@ -22,6 +22,14 @@ def _texts(rows):
     return [row.text("text") for row in rows]
 
 
+def _said(rows):
+    """The texts of a box or a line of a fight, which is never shown empty."""
+    for row in rows:
+        if not row.text("text").strip():
+            row.fail("text: the line is empty")
+    return _texts(rows)
+
+
 def _described(rows, field=0):
     """The texts of a screen that always shows one: an empty description would leave a blank there."""
     for row in rows:
@@ -47,10 +55,10 @@ def tables(catalogue, world):
     texts = [
         _texts(items),  # an item without a description leaves the bag's footer to its capacities
         _described(people),
-        _texts(moves),
-        _texts(catalogue.move_lines),
-        _texts(hits),
-        _texts(catalogue.dialogs),
+        _said(moves),
+        _said(catalogue.move_lines),
+        _said(hits),
+        _said(catalogue.dialogs),
         world.element_rows,
         world.event_rows,
         npcs.skill_rows(catalogue),

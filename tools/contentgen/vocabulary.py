@@ -34,13 +34,13 @@ def _places(catalogue, world):
     last_map = world.count - 1
     altars = sizes.ALTARS.exact(read_numbered(catalogue.dir / "altars.tsv"))
     index_by(altars, "map")
-    takeoff_maps = read_words(catalogue.dir / "takeoff_maps.txt")
-    index_by(takeoff_maps, "word")
+    takeoff_maps = read_words(catalogue.dir / "takeoff_maps.txt", "map")
+    index_by(takeoff_maps, "map")
     _check_hideouts(regions)
     return {
         "VeskData::map_name": [row["name"] for row in regions],
         "VeskData::fly_dest_map": [row.int("landing", 0, last_map) for row in regions],
-        "VeskData::flyable_map": [row.int("word", 0, last_map) for row in takeoff_maps],
+        "VeskData::flyable_map": [row.int("map", 0, last_map) for row in takeoff_maps],
         "VeskData::bad_man_map": [
             sizes.HIDEOUTS.padded(row, "hideouts", row.ints("hideouts", 1, last_map), 0)
             for row in regions
