@@ -137,10 +137,13 @@ kit=$(row npc_kits.tsv 2)
 expect make_content.py npc_kits.tsv "$kit" "${kit}s/\t糖葫芦\t/\t糖葫芦 糖葫芦\t/" "items: '糖葫芦' is given twice"
 kit=$(row npc_kits.tsv 1)
 expect make_content.py npc_kits.tsv "$kit" "${kit}s/基本拳脚:20/基本招架:20/" "skills: '基本招架' is given twice"
-# A row that the generators themselves name, and a picture that a map names, must be there.
+# A row that the generators themselves name, a special move that a skill's page names, a skill that a move group's key
+# names and a picture that a map names must be there.
 line=$(grep -n '	地牢密匙	' "$root/content/items.tsv" | cut -d: -f1)
 expect make_content.py items.tsv "$(row items.tsv 0)" "${line}s/地牢密匙/地牢钥匙/" \
     "name: no row has '地牢密匙', which the game's rules need"
+line=$(grep -n '【流星飞掷】' "$root/content/text/skill_pages.tsv" | cut -d: -f1)
+expect make_content.py text/skill_pages.tsv "$line" "${line}s/【流星飞掷】/【流星飞镖】/" "text: 【流星飞镖】 is no special move's name"
 line=$(grep -n '	10047$' "$root/content/move_groups.tsv" | cut -d: -f1)
 expect make_content.py move_groups.tsv "$line" "${line}s/10047$/10099/" "key: 10099 is of skill 99, which is in no row"
 heading=$(grep -n '^map 3 ' "$root/content/maps/peace_town.map" | cut -d: -f1)
