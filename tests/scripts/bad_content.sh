@@ -167,7 +167,8 @@ expect_slot $((equip + 2)) "$((equip + 2))s/= 15;/= 16;/" \
     "kWeapon: slot 16 of Equip is past its kCount of 16, at line $((equip + 3))"
 expect_slot $((equip + 1)) "$((equip + 1))s/= 11;/= kWeapon - 4;/" "a slot is a number, or kFirst... + a number"
 # The pictures' generator reads the maps too, and says "error:" as often: of a map, of a drawing of no catalogued
-# picture, of a picture that nothing draws, and of the table of the cards.
+# picture, of a picture that nothing draws, and of the table of the cards, which gives each card once and names
+# drawings that are there.
 heading=$(grep -n '^map 3 ' "$root/content/maps/peace_town.map" | cut -d: -f1)
 expect make_resources.py maps/peace_town.map "$heading" "${heading}s/^map 3 /map 2 /" \
     "map 2 is defined twice, first at line $(grep -n '^map 2 ' "$root/content/maps/peace_town.map" | cut -d: -f1)"
@@ -179,4 +180,7 @@ expect make_resources.py art/catalogue.tsv "$line" "\$a 9999\tundrawn\t10\t10\t-
 line=$(grep -n '^2	' "$root/art/cards/heroes.tsv" | cut -d: -f1)
 expect make_resources.py art/cards/heroes.tsv "$line" "${line}s/^2\t/1\t/" \
     "card 1 is given twice, first at line $(grep -n '^1	' "$root/art/cards/heroes.tsv" | cut -d: -f1)"
+line=$(grep -n '^1	' "$root/art/cards/heroes.tsv" | cut -d: -f1)
+expect make_resources.py art/cards/heroes.tsv "$line" "${line}s/\tround:/\troundish:/" \
+    "card 1 asks for 'roundish', which nothing draws"
 echo "each bad row was refused where it stands"
