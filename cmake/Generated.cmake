@@ -14,7 +14,14 @@ add_custom_command(OUTPUT ${generated_dir}/content.stamp
     COMMAND ${CMAKE_COMMAND} -E touch ${generated_dir}/content.stamp
     DEPENDS tools/make_content.py ${content_inputs}
     COMMENT "Compiling the content tables")
-add_custom_target(content DEPENDS ${generated_dir}/content.stamp)
+# No two names of the hero's slots may hold one slot of a saved array.
+add_custom_command(OUTPUT ${generated_dir}/slots.stamp
+    COMMAND ${python} ${PROJECT_SOURCE_DIR}/tools/check_slots.py ${PROJECT_SOURCE_DIR}/src/Core/Player/HeroSlots.h
+        ${generated_dir}/slots.stamp
+    DEPENDS tools/check_slots.py tools/contentgen/slots.py tools/contentgen/command.py tools/contentgen/table.py
+        src/Core/Player/HeroSlots.h
+    COMMENT "Checking the hero's slots")
+add_custom_target(content DEPENDS ${generated_dir}/content.stamp ${generated_dir}/slots.stamp)
 
 file(GLOB_RECURSE art_inputs CONFIGURE_DEPENDS art/* content/maps/* tools/contentgen/maps.py)
 list(FILTER art_inputs EXCLUDE REGEX "__pycache__")

@@ -3,6 +3,7 @@
 
 import argparse
 import importlib
+import inspect
 import io
 import re
 import sys
@@ -14,6 +15,13 @@ sys.dont_write_bytecode = True
 
 from contentgen import maps
 from contentgen.table import ContentError
+
+
+def _where(source):
+    """The file and line of the code that registers a picture."""
+    draw = getattr(source.draw, "func", source.draw)
+    code = getattr(draw, "__code__", None)
+    return (Path(inspect.getsourcefile(draw)), code.co_firstlineno) if code else (Path(draw.__module__), 1)
 
 
 class Gallery:
@@ -29,9 +37,10 @@ class Gallery:
         for source in kit.registry.SOURCES:
             name = keys_by_file.get(source.name, source.name)
             if name not in self.entries and not name.endswith(".png"):
-                raise kit.catalogue.ArtError(f"{name} is neither a catalogue key nor a file name")
-            if self.sources.setdefault(name, source) is not source:
-                raise kit.catalogue.ArtError(f"{name} is drawn twice")
+                raise ContentError(*_where(source), f"{name} is neither a catalogue key nor a file name")
+            if (first := self.sources.setdefault(name, source)) is not source:
+                first_at = ":".join(map(str, _where(first)))
+                raise ContentError(*_where(source), f"{name} is drawn twice, first at {first_at}")
 
     def undrawn(self):
         """The catalogue keys that no module draws."""
@@ -77,7 +86,8 @@ def png_bytes(image):
 
 def build(gallery, art_dir, out_dir):
     if undrawn := gallery.undrawn():
-        raise kit.catalogue.ArtError(f"nothing draws {', '.join(undrawn)}")
+        entry = gallery.entries[undrawn[0]]
+        raise ContentError(art_dir / "catalogue.tsv", entry.line, f"nothing draws {', '.join(undrawn)}")
     for name in gallery.sources:
         write_if_changed(out_dir / gallery.file_of(name), png_bytes(gallery.render(name)))
     for pair in maps.load(art_dir.parent / "content").pairs.values():
@@ -116,7 +126,7 @@ def main(arguments):
     except ContentError as error:
         sys.exit(str(error))  # worded as a compiler would, "error:" and all
     except kit.catalogue.ArtError as error:
-        sys.exit(f"error: {error}")
+        sys.exit(str(error))
 
 
 if __name__ == "__main__":

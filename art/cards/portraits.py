@@ -1,6 +1,5 @@
 """The portraits of the 108 hero cards, put together as heroes.tsv describes each sitter."""
 
-import csv
 from pathlib import Path
 from typing import NamedTuple
 
@@ -173,19 +172,30 @@ def _draw_frame(card, is_heavenly):
                 card.stamp("####### ####### ##ooo## ##o#o## ##ooo## ####### #######", x, y)
 
 
-def _register_card(hero):
+def _register_card(hero, line):
     number = int(hero["card"])
 
     def draw(card):
         try:
             card.paste(Portrait(hero).paint(), _MARGIN, _MARGIN)
         except KeyError as error:
-            raise ArtError(f"{_TABLE}: card {number} asks for {error}, which nothing draws") from error
+            raise ArtError(f"card {number} asks for {error}, which nothing draws", _TABLE, line) from error
         _draw_frame(card, number <= _HEAVENLY_STARS)
 
     register(f"108/{number}.png", draw, _CARD_SIZE)
 
 
-with _TABLE.open(encoding="utf-8") as _lines:
-    for _hero in csv.DictReader((line for line in _lines if not line.startswith("#")), delimiter="\t"):
-        _register_card(_hero)
+def _register_cards():
+    """A card for each row of the table, which gives each card once."""
+    lines = [(number, text.rstrip("\n")) for number, text in enumerate(_TABLE.open(encoding="utf-8"), start=1)]
+    lines = [(number, text) for number, text in lines if text.strip() and not text.startswith("#")]
+    columns = lines[0][1].split("\t")
+    firsts = {}
+    for number, text in lines[1:]:
+        hero = dict(zip(columns, text.split("\t")))
+        if (first := firsts.setdefault(hero["card"], number)) != number:
+            raise ArtError(f"card {hero['card']} is given twice, first at line {first}", _TABLE, number)
+        _register_card(hero, number)
+
+
+_register_cards()

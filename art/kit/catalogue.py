@@ -1,7 +1,7 @@
 """Reads catalogue.tsv, the list of the pictures that stand on the maps."""
 
 import re
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 from typing import Optional
 
 #: File pixels to a logical pixel of the game's screen.
@@ -10,7 +10,10 @@ _FIRST_SKIN_ID = 20000
 
 
 class ArtError(Exception):
-    """A fault in the art sources, worded for whoever has to mend it."""
+    """A fault in the art sources, worded for whoever has to mend it, as a compiler would when it knows where."""
+
+    def __init__(self, message, path=None, line=None):
+        super().__init__(f"{path}:{line}: error: {message}" if path else f"error: {message}")
 
 
 @dataclass(frozen=True)
@@ -21,17 +24,19 @@ class Entry:
     key: str
     size: tuple
     door: Optional[tuple]
+    #: The line of catalogue.tsv that holds the entry.
+    line: int = field(default=0, compare=False)
 
     @property
     def file(self):
         return f"{'png' if self.id < _FIRST_SKIN_ID else 'mutinpc'}/{self.id}.png"
 
 
-def _entry(fields):
+def _entry(fields, line):
     number, key, width, height, door = fields[:5]
     zone = [int(edge) * PIXEL_SCALE for edge in re.findall(r"\d+", door)]
     size = (int(width) * PIXEL_SCALE, int(height) * PIXEL_SCALE)
-    return Entry(int(number), key, size, (zone[0], zone[1] - zone[0]) if zone else None)
+    return Entry(int(number), key, size, (zone[0], zone[1] - zone[0]) if zone else None, line)
 
 
 def read_catalogue(path):
@@ -42,9 +47,9 @@ def read_catalogue(path):
         if not line.strip() or line.startswith(("#", "id\t")):
             continue
         try:
-            entry = _entry(line.split("\t"))
+            entry = _entry(line.split("\t"), number)
         except (ValueError, IndexError) as error:
-            raise ArtError(f"{path}:{number}: bad row ({error})") from error
+            raise ArtError(f"bad row ({error})", path, number) from error
         if entries.setdefault(entry.key, entry) is not entry:
-            raise ArtError(f"{path}:{number}: the key {entry.key} is taken")
+            raise ArtError(f"the key {entry.key} is taken", path, number)
     return entries

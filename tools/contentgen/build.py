@@ -47,7 +47,7 @@ def generate(content_dir):
         **vocabulary.tables(catalogue, world),
         **special_moves.tables(moves),
     }
-    text_tables = texts.tables(catalogue, world)
+    text_tables = texts.tables(catalogue, world, moves)
     lengths = {
         **{constant: len(members[table]) for constant, table in MEASURED.items()},
         "Hits": len(text_tables[texts.HITS]),

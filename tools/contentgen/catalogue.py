@@ -1,7 +1,7 @@
 """The tables that other tables refer to."""
 
 from . import sizes
-from .table import index_by, keys_of, read_numbered, read_parallel
+from .table import index_by, keys_of, needed, read_numbered, read_parallel
 
 
 class Catalogue:
@@ -27,6 +27,14 @@ class Catalogue:
         self.skill_ids = index_by(self.skills, "name")
         self.sect_ids = index_by(self.sects, "name")
         self.region_ids = index_by(self.regions, "name")
+
+    def npc(self, key):
+        """The id of an NPC that the generators name by key."""
+        return needed(self.npcs, self.npc_ids, "key", key)
+
+    def item(self, name):
+        """The id of an item that the generators name."""
+        return needed(self.items, self.item_ids, "name", name)
 
     def constants(self):
         """The named ids, each namespace closed by the number of its rows."""

@@ -37,7 +37,7 @@ def _attributes(row):
 
 def tables(catalogue):
     def listed(names, length):
-        return length.listed([catalogue.item_ids[name] for name in names], 0)
+        return length.listed([catalogue.item(name) for name in names], 0)
 
     return {
         "Items::item_names": [row["name"] for row in catalogue.items],

@@ -96,10 +96,13 @@ class World:
 
     def __init__(self, content_dir):
         pictures = read_table(content_dir.parent / "art/catalogue.tsv")
+        index_by(pictures, "id")  # a picture's file is named by its id
         self._pictures = {key: pictures[index] for key, index in index_by(pictures, "key").items()}
         self._npcs = keys_of(read_table(content_dir / "npcs.tsv"))
         self._regions = keys_of(read_table(content_dir / "regions.tsv"))
-        self._returns = {row.int("map"): row.int("id") for row in read_table(content_dir / "return_points.tsv")}
+        returns = read_table(content_dir / "return_points.tsv")
+        index_by(returns, "map")  # a door back to a map finds its return point by the map
+        self._returns = {row.int("map"): row.int("id") for row in returns}
         events = read_table(content_dir / "map_events.tsv")
         index_by(events, "id")
         self._events = {key: events[index].int("id", 0) for key, index in keys_of(events).items()}

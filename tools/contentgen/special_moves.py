@@ -1,6 +1,6 @@
 """The special moves: the id, name, cost and kind of each. What a move does is code, under its key."""
 
-from .table import keys_of, read_table
+from .table import index_by, keys_of, read_table
 
 KINDS = ("move", "spell", "passive")
 #: The id that stands for no move.
@@ -32,6 +32,7 @@ def load(path):
         if not row.has("name"):
             row.fail("name: every move needs one")
         row.choice("kind", dict.fromkeys(KINDS))
+    index_by(ordered, "name")
     return ordered
 
 

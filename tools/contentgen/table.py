@@ -57,6 +57,13 @@ class Row:
     def ints(self, column, low=-INT32_MAX, high=INT32_MAX):
         return [self.number(word, column, low, high) for word in self.words(column)]
 
+    def once(self, column, words):
+        """`words`, taken from one cell, refused when one of them is there twice."""
+        for index, word in enumerate(words):
+            if word in words[:index]:
+                self.fail(f"{column}: '{word}' is given twice")
+        return words
+
     def look_up(self, word, what, values):
         """What `word`, taken from this row, stands for in `values`."""
         if word not in values:
@@ -77,6 +84,14 @@ class Row:
         return f"line {other.line}" if other.path == self.path else f"{other.path}:{other.line}"
 
 
+class Rows(list):
+    """The rows of a table, which know the line of its header."""
+
+    def __init__(self, rows, header_line):
+        super().__init__(rows)
+        self.header_line = header_line
+
+
 def read_lines(path):
     """The numbered lines of a file, without comments and empty lines."""
     try:
@@ -95,7 +110,7 @@ def read_lines(path):
 def read_table(path):
     """The rows under a table's header line."""
     lines = read_lines(path)
-    _, header = next(lines, (1, ""))
+    header_line, header = next(lines, (1, ""))
     columns = header.split("\t")
     rows = []
     for number, line in lines:
@@ -103,7 +118,7 @@ def read_table(path):
         if len(cells) != len(columns):
             raise ContentError(path, number, f"{len(cells)} cells under a header of {len(columns)}")
         rows.append(Row(path, number, dict(zip(columns, cells))))
-    return rows
+    return Rows(rows, header_line)
 
 
 def read_numbered(path):
@@ -131,9 +146,9 @@ def read_parallel(path, subjects):
     return rows
 
 
-def read_words(path):
-    """The words of a word list, each as a row with the one column `word`."""
-    words = [Row(path, number, {"word": word}) for number, line in read_lines(path) for word in line.split()]
+def read_words(path, column="word"):
+    """The words of a word list, each as a row with the one column `column`."""
+    words = [Row(path, number, {column: word}) for number, line in read_lines(path) for word in line.split()]
     if not words:
         raise ContentError(path, 1, "the list has no words")
     return words
@@ -146,6 +161,14 @@ def index_by(rows, column):
         if row.has(column) and (first := positions.setdefault(row[column], index)) != index:
             row.fail(f"{column}: '{row[column]}' is used twice, first at {row.where(rows[first])}")
     return positions
+
+
+def needed(rows, ids, column, value):
+    """The id of a row that the generators name themselves; a table without it is refused at its header."""
+    if value not in ids:
+        message = f"{column}: no row has '{value}', which the game's rules need"
+        raise ContentError(rows[0].path, rows.header_line, message)
+    return ids[value]
 
 
 def keys_of(rows):

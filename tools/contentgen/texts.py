@@ -22,6 +22,14 @@ def _texts(rows):
     return [row.text("text") for row in rows]
 
 
+def _said(rows):
+    """The texts of a box or a line of a fight, which is never shown empty."""
+    for row in rows:
+        if not row.text("text").strip():
+            row.fail("text: the line is empty")
+    return _texts(rows)
+
+
 def _described(rows, field=0):
     """The texts of a screen that always shows one: an empty description would leave a blank there."""
     for row in rows:
@@ -31,7 +39,19 @@ def _described(rows, field=0):
     return _texts(rows)
 
 
-def tables(catalogue, world):
+def _pages(rows, special_moves):
+    """The skills' pages, each of whose fields after the first two begins with the name of a special move."""
+    names = {row["name"] for row in special_moves}
+    for row in rows:
+        for field in row.text("text").split("##")[2:]:
+            if not field.startswith("【"):
+                row.fail("text: the field of a special move begins with its name in 【】")
+            if (name := field[1:].partition("】")[0]) not in names:
+                row.fail(f"text: 【{name}】 is no special move's name")
+    return _described(rows, field=1)
+
+
+def tables(catalogue, world, special_moves):
     """The rows of each text table, in the order of the table numbers, each as its text and the row it is from."""
     folder = catalogue.dir / "text"
     hits = read_numbered(folder / "hits.tsv")
@@ -47,14 +67,14 @@ def tables(catalogue, world):
     texts = [
         _texts(items),  # an item without a description leaves the bag's footer to its capacities
         _described(people),
-        _texts(moves),
-        _texts(catalogue.move_lines),
-        _texts(hits),
-        _texts(catalogue.dialogs),
+        _said(moves),
+        _said(catalogue.move_lines),
+        _said(hits),
+        _said(catalogue.dialogs),
         world.element_rows,
         world.event_rows,
         npcs.skill_rows(catalogue),
-        _described(pages, field=1),  # a skill's page: its grade, its description, its special moves
+        _pages(pages, special_moves),  # a skill's page: its grade, its description, its special moves
     ]
     rows = [items, people, moves, catalogue.move_lines, hits, catalogue.dialogs, world.headings, world.headings,
             catalogue.kits, pages]

@@ -1,7 +1,7 @@
 """The word lists and the small tables of the world."""
 
 from . import sizes
-from .table import read_numbered, read_words
+from .table import index_by, read_numbered, read_words
 
 IN_POINTS = dict(points=True, percent=False)
 #: The word lists, with the length that a rule fixes, if any.
@@ -20,15 +20,27 @@ WORD_LISTS = {
 }
 
 
+def _check_hideouts(regions):
+    """A map is a hideout of one region at most, and is named once."""
+    owners = {}
+    for row in regions:
+        for map_id in row.once("hideouts", row.words("hideouts")):
+            if (first := owners.setdefault(map_id, row)) is not row:
+                row.fail(f"hideouts: map {map_id} is a hideout of {first['name']} already, at {row.where(first)}")
+
+
 def _places(catalogue, world):
     regions = catalogue.regions
     last_map = world.count - 1
     altars = sizes.ALTARS.exact(read_numbered(catalogue.dir / "altars.tsv"))
-    takeoff_maps = read_words(catalogue.dir / "takeoff_maps.txt")
+    index_by(altars, "map")
+    takeoff_maps = read_words(catalogue.dir / "takeoff_maps.txt", "map")
+    index_by(takeoff_maps, "map")
+    _check_hideouts(regions)
     return {
         "VeskData::map_name": [row["name"] for row in regions],
         "VeskData::fly_dest_map": [row.int("landing", 0, last_map) for row in regions],
-        "VeskData::flyable_map": [row.int("word", 0, last_map) for row in takeoff_maps],
+        "VeskData::flyable_map": [row.int("map", 0, last_map) for row in takeoff_maps],
         "VeskData::bad_man_map": [
             sizes.HIDEOUTS.padded(row, "hideouts", row.ints("hideouts", 1, last_map), 0)
             for row in regions
@@ -67,6 +79,9 @@ def _sockets(catalogue):
 
 def tables(catalogue, world):
     villains = read_numbered(catalogue.dir / "villains.tsv")
+    index_by(villains, "npc")
+    for column in ("leader", "suit"):
+        index_by(catalogue.sects, column)
     return {
         **_words(catalogue),
         **_sockets(catalogue),

@@ -1,7 +1,11 @@
 #pragma once
 
 // The meaning of every slot of the hero's three saved int arrays. The numbers are part of the save
-// format. A `kFirst...` constant starts a run whose length is the `...Count` beside it.
+// format. A `kFirst...` constant starts a run whose length is the `...Count` on the next line, and
+// `kFirst... + N` names a member of the run; a namespace's `kCount` is the length of its array. The
+// build refuses two names for one slot of an array and a slot past its `kCount`
+// (tools/check_slots.py), so a constant here is a plain number, a member, a `...Count` or a
+// `kLast...` that ends a range and holds no slot of its own.
 
 /// Slots of `Player::ud`: what the regions and the online activities remember about the hero.
 namespace Ud {
@@ -71,6 +75,8 @@ constexpr int kPlacesVisited = 251;   ///< bit 0: the Miao village, which opens 
 constexpr int kKeepPortrait = 252;    ///< not 0: a worn skin does not change the hero's look
 constexpr int kGrowthFraction = 253;  ///< ten-thousandths of a minute left over by growth pills
 constexpr int kSaveStage = 255;       ///< one-time conversions of old saves done so far, 0-2
+
+constexpr int kCount = 256;
 }  // namespace Ud
 
 /// Slots of `Player::puren`: what the hero owns and has become.
@@ -91,10 +97,10 @@ constexpr int kLooksCare = 17;  ///< hundredths of a looks level, won and lost i
 /// The self-made weapon's sockets by kind: 0 locked, 1 empty, 2-6 the grade of the gem.
 constexpr int kFirstSocket = 18;
 constexpr int kSocketCount = 14;
-constexpr int kForceSocket = 25;
-constexpr int kAgilitySocket = 26;
-constexpr int kSavvySocket = 27;
-constexpr int kAptitudeSocket = 28;
+constexpr int kForceSocket = kFirstSocket + 7;
+constexpr int kAgilitySocket = kFirstSocket + 8;
+constexpr int kSavvySocket = kFirstSocket + 9;
+constexpr int kAptitudeSocket = kFirstSocket + 10;
 
 constexpr int kSwitches = 32;  ///< `PSwitch` bits
 
@@ -107,6 +113,8 @@ constexpr int kAptitudeBonus = 36;
 constexpr int kFirstLeaderKills = 37;  ///< counted wins over each sect's leader, by sect id
 constexpr int kLeaderCount = 12;
 constexpr int kLeaderFightsToday = 50;  ///< 10000 x counted fights + the day they belong to
+
+constexpr int kCount = 64;
 }  // namespace Puren
 
 /// Slots of `Player::lasting_tasks`: quests and effects that outlive a run of the game.
@@ -145,6 +153,8 @@ constexpr int kPotentialBonusRate = 24;     ///< that multiplier; 0 stands for 1
 
 constexpr int kTollGateOpen = 36;  ///< 1 once the highwayman has been beaten
 constexpr int kRunesLearned = 37;  ///< bits 0-2 the rune drawings, bits 3-5 the incantations
+
+constexpr int kCount = 40;
 }  // namespace Lasting
 
 /// Slots of `Player::select_skills`. They are numbered like the skill types.

@@ -470,14 +470,14 @@ public:
     int decrtp = 0;
     int dexuan = 0;
 
-    int potential_rate = 0;       ///< unsaved: multiplies gains of potential
-    std::array<int, 64> puren{};  ///< by `Puren` slot
-    std::array<int, 256> ud{};    ///< by `Ud` slot
-    NpcValues tnpep{};            ///< experience donated to each NPC
-    NpcValues tnppt{};            ///< potential donated to each NPC
-    int skill_gezi = 0;           ///< unsaved: usable skill slots
+    int potential_rate = 0;                  ///< unsaved: multiplies gains of potential
+    std::array<int, Puren::kCount> puren{};  ///< by `Puren` slot
+    std::array<int, Ud::kCount> ud{};        ///< by `Ud` slot
+    NpcValues tnpep{};                       ///< experience donated to each NPC
+    NpcValues tnppt{};                       ///< potential donated to each NPC
+    int skill_gezi = 0;                      ///< unsaved: usable skill slots
     SkillSlots skills{};
-    std::array<int, 40> lasting_tasks{};                ///< by `Lasting` slot
+    std::array<int, Lasting::kCount> lasting_tasks{};   ///< by `Lasting` slot
     int played_time = 0;                                ///< minutes
     std::array<EquipSlot, Equip::kCount> equips{};      ///< unsaved
     std::array<int, Selected::kCount> select_skills{};  ///< by `Selected` slot

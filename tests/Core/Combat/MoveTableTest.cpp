@@ -1,105 +1,165 @@
-// Every special move keeps the id, name, cost, kind and switch that the game's rules give it: saves, the online
-// switches and the move lists hold moves by these ids.
-#include <gtest/gtest.h>
-
+// What the special moves do in a fight, as the player sees it: what each costs its user, how often it lands, the
+// damage it deals when it does, and the states it leaves. Each case is fought from two hundred seeds between two
+// fighters of round numbers, so the bands are those of the rolls of real fights; what each single roll does is
+// SpecialMovesTest's.
+#include <algorithm>
+#include <limits>
+#include <optional>
 #include <set>
+#include <tuple>
 
-#include "Core/Combat/Magic.h"
+#include "Core/Combat/DuelTest.h"
+#include "Core/Combat/MoveUse.h"
 
 using namespace MoveId;
+using namespace SkillId;
 
 namespace {
 
-enum Kind { kMove, kSpell, kPassive };
-enum Switch : bool { kOff = false, kOn = true };
+constexpr int kHero = Battle::kHero;
+constexpr int kFoe = Battle::kOpponent;
+constexpr std::uint32_t kSeeds = 200;
 
-struct MoveRow {
-    int move;
-    const char* name;
-    int cost;
-    Kind kind;
-    Switch atStart;
+enum Whom { kUser, kTarget };
+
+struct State {
+    Whom on;
+    BfType kind;
 };
 
+struct Cost {
+    BatDataType pool;
+    int amount;
+    int hp = 0;
+};
+
+struct Band {
+    int least;
+    int most;
+};
+
+struct FightCase {
+    int move;
+    int user;
+    /// Selected by the user at level 200 on a base of 200.
+    std::vector<int> skills;
+    /// Paid on every use, whether the move lands or not.
+    Cost cost;
+    /// In how many of a hundred fights the move lands; a move that deals no damage always does.
+    Band landsIn100;
+    /// The target's hit points lost when the move lands.
+    Band damage;
+    std::optional<State> onLanding{};
+    std::optional<State> onMiss{};
+};
+
+constexpr BatDataType kFp = Bat::kFp;
+constexpr BatDataType kMp = Bat::kMp;
+constexpr State kUserStunned{kUser, BfType::kStunned};
+constexpr State kTargetStunned{kTarget, BfType::kStunned};
+
 // clang-format off
-/// By id, from 0 up.
-const MoveRow kRows[] = {
-    {kMeteorThrow, "流星飞掷", 300, kMove, kOn},
-    {kRollingThunder, "雷动九天", 100, kMove, kOn},
-    {kRedLotus, "红莲出世", 100, kMove, kOn},
-    {kIceHeart, "冰心诀", 100, kMove, kOn},
-    {kSixSnowflakes, "雪花六出", 200, kMove, kOn},
-    {kGodsTumble, "神倒鬼跌", 200, kMove, kOn},
-    {kThreeFlowers, "三花聚顶", 100, kMove, kOn},
-    {kFallingPetals, "落英缤纷", 200, kMove, kOn},
-    {kWillowOrioles, "柳浪闻莺", 200, kMove, kOn},
-    {kBearForm, "变熊术", 100, kMove, kOn},
-    {kTigerRoar, "恶虎啸", 150, kMove, kOn},
-    {kFlashBolt, "闪光弹", 100, kSpell, kOn},
-    {kThunderBolt, "雷火弹", 150, kSpell, kOn},
-    {kPalmThunder, "掌心雷", 200, kSpell, kOn},
-    {kChainLightning, "连珠雷", 200, kSpell, kOn},
-    {kFireBolt, "火焰弹", 100, kSpell, kOn},
-    {kFireball, "烈焰球", 150, kSpell, kOn},
-    {kTrueFire, "三昧火", 500, kSpell, kOn},
-    {kFirestorm, "火风暴", 800, kSpell, kOn},
-    {kIceBolt, "寒冰弹", 100, kSpell, kOn},
-    {kMistDart, "雾棱镖", 200, kSpell, kOn},
-    {kIceSwords, "冰凌剑", 800, kSpell, kOn},
-    {kBlizzard, "暴风雪", 400, kSpell, kOn},
-    {kPalmBlade, "化掌为刀", 200, kMove, kOn},
-    {kTrigramBlades, "八卦刀影掌", 300, kMove, kOn},
-    {kSmokeScreen, "忍法烟幕术", 150, kMove, kOn},
-    {kShadowDouble, "忍法影分身", 250, kMove, kOn},
-    {kWhirlwindCuts, "旋风三连斩", 300, kMove, kOn},
-    {kWindCleaver, "迎风一刀斩", 350, kMove, kOn},
-    {kShock, "震字诀", 150, kMove, kOn},
-    {kPress, "挤字诀", 150, kMove, kOn},
-    {kTangledRings, "乱环诀", 150, kMove, kOn},
-    {kYinYang, "阴阳诀", 200, kMove, kOn},
-    {kEntwine, "缠字诀", 100, kMove, kOn},
-    {kUnbrokenCircles, "连字诀", 110, kMove, kOn},
-    {kMoonRings, "三环套月", 300, kMove, kOn},
-    {kFormationBlades, "八阵刀影掌", 200, kMove, kOn},
-    {kSummonEagle, "飞鹰召唤", 250, kMove, kOn},
-    {kEagleForm, "变鹰术", 200, kMove, kOn},
-    {kCrossWaltz, "十字华尔兹", 100, kMove, kOn},
-    {kCrossShudder, "十字战栗曲", 200, kMove, kOn},
-    {kTorment, "折磨", 300, kMove, kOn},
-    {kDeath, "死亡", 500, kMove, kOn},
-    {kMightySwing, "巨力挥舞", 500, kMove, kOn},
-    {kImprison, "禁锢", 500, kMove, kOn},
-    {kPickpocket, "妙手空空", 200, kMove, kOff},
-    {kEightImmortals, "八仙过海", 200, kMove, kOff},
-    {kJudgesBrush, "判官挥笔", 500, kMove, kOff},
-    {kSamsara, "地藏轮回", 400, kMove, kOff},
-    {kUndyingKing, "不死冥王", 500, kMove, kOff},
-    {kWeaponCombo, "武器连击", 0, kPassive, kOff},
-    {kFistCombo, "拳脚连击", 0, kPassive, kOff},
-    {kPowderKeg, "引爆炸药桶", 500, kMove, kOff},
-    {kDragonVolley, "擒龙控鹤", 200, kMove, kOn},
-    {kPearBlossomRain, "暴雨梨花", 500, kMove, kOn},
-    {kTrickBox, "匣藏千机", 100, kMove, kOn},
-    {kSpiderCord, "软红蜘索", 200, kMove, kOn},
-    {kSpiderFangs, "蛛牙毒手", 200, kMove, kOn},
-    {kVenomWorms, "毒蛊化脉", 300, kMove, kOn},
-    {kPoisonSurge, "毒流激荡", 500, kMove, kOn},
+const FightCase kCases[] = {
+    // Sure blows of a fixed weight, from either side, one of them paid in the user's own blood.
+    {kMightySwing, kHero, {}, {kFp, 500}, {100, 100}, {5000, 5000}},
+    {kMightySwing, kFoe, {}, {kFp, 500}, {100, 100}, {5000, 5000}},
+    {kPowderKeg, kHero, {}, {kFp, 500, 2000}, {100, 100}, {4000, 4000}},
+    {kTorment, kHero, {kRequiem, kSevenSinsSeal}, {kFp, 300, 3000}, {65, 85}, {4500, 4500}},
+    // No damage, only a state.
+    {kImprison, kHero, {}, {kFp, 500}, {100, 100}, {0, 0}, kTargetStunned},
+    {kIceHeart, kHero, {kSnowForce}, {kFp, 100}, {100, 100}, {0, 0}, State{kUser, BfType::kDefenceUp}},
+    // A gamble: the target is struck or stunned, or the user is left stunned.
+    {kMeteorThrow, kHero, {kUniversalForce, kWildWindStaff}, {kFp, 300}, {35, 55}, {5000, 10000}, {}, kUserStunned},
+    {kMeteorThrow, kFoe, {kUniversalForce, kWildWindStaff}, {kFp, 300}, {35, 55}, {5000, 10000}, {}, kUserStunned},
+    {kGodsTumble, kHero, {kSnowForce, kSnowGrapple}, {kFp, 200}, {35, 55}, {300, 480}, kTargetStunned, kUserStunned},
+    {kTigerRoar, kHero, {kDragonElephantForce, kTigerFist}, {kFp, 150}, {45, 65}, {200, 200}, kTargetStunned, kUserStunned},
+    // Blows that rise and fall with the rolls, and what some of them leave behind.
+    {kShock, kHero, {kTaijiForce, kTaijiFist}, {kFp, 150}, {60, 80}, {90, 400}},
+    {kSixSnowflakes, kHero, {kSnowForce, kSnowSword}, {kFp, 200}, {100, 100}, {340, 1760}, kUserStunned},
+    {kSpiderFangs, kHero, {kSpiderHand}, {kFp, 200}, {95, 100}, {430, 2000}, State{kTarget, BfType::kPoison}},
+    {kTrickBox, kHero, {kIngenuityForce}, {kFp, 100}, {75, 90}, {470, 540}, State{kTarget, BfType::kHitDown}},
+    {kWindCleaver, kHero, {kNinjutsu, kMapleBlade}, {kFp, 350}, {100, 100}, {820, 900}, State{kTarget, BfType::kDizzy}},
+    // Spells, paid in mana, from either side.
+    {kFlashBolt, kHero, {kThunderSpell, kCelestialWay}, {kMp, 110}, {70, 90}, {230, 460}},
+    {kFlashBolt, kFoe, {kThunderSpell, kCelestialWay}, {kMp, 110}, {70, 90}, {230, 460}},
+    {kPalmThunder, kHero, {kThunderSpell, kGuyiForce, kCelestialWay}, {kMp, 210}, {70, 90}, {380, 760}, State{kTarget, BfType::kAttackDown}},
+    {kTrueFire, kHero, {kFireSpell, kGuyiForce}, {kMp, 510}, {30, 50}, {500, 500}},
+    {kChainLightning, kHero, {kThunderSpell}, {kMp, 2000}, {100, 100}, {100, 600}, kUserStunned},
 };
 // clang-format on
 
-}  // namespace
-
-TEST(MoveTable, EachMoveHasItsIdNameCostKindAndSwitch) {
-    std::set<int> covered;
-    for (int id = 0; const MoveRow& row : kRows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(row.move, id++);
-        covered.insert(row.move);
-        EXPECT_EQ(Magic::MAGIC_NAME[row.move], row.name);
-        EXPECT_EQ(Magic::MAGIC_COST[row.move], row.cost);
-        EXPECT_EQ(Magic::MAGIC_SPELL[row.move], row.kind == kSpell);
-        EXPECT_EQ(Magic::MAGIC_BEIDONG[row.move], row.kind == kPassive);
-        EXPECT_EQ(Magic::MAGIC_ENABLE[row.move], row.atStart);
+class MoveTable : public DuelTest {
+protected:
+    static void prepare(const FightCase& test, std::uint32_t seed) {
+        begin();
+        Player::si()->lasting_tasks[Lasting::kRunesLearned] = 0x3f;
+        battle().actingSide = test.user;
+        for (const int skill : test.skills) select(battle().fighters[test.user], skill, 200, 200);
+        platform::seedRandom(seed);
     }
-    EXPECT_EQ(std::ssize(covered), kCount);
+
+    static bool has(const Fighter& user, const Fighter& target, State state) {
+        const Fighter& fighter = state.on == kUser ? user : target;
+        return std::ranges::find(fighter.buffs, state.kind, &BuffUnit::kind) != fighter.buffs.end();
+    }
+};
+
+TEST_F(MoveTable, EachMoveCostsItsPriceLandsAsOftenAsItShouldAndStrikesWithinItsBand) {
+    for (const FightCase& test : kCases) {
+        SCOPED_TRACE(Magic::MAGIC_NAME[test.move] + (test.user == kHero ? " by the hero" : " by the opponent"));
+        const int target = Battle::other(test.user);
+        const BatDataType otherPool = test.cost.pool == kFp ? kMp : kFp;
+        // What the two hundred fights came to: the prices paid, and the landings, their damage and missing states.
+        std::set<std::tuple<int, int, int>> prices;
+        int landed = 0;
+        int least = std::numeric_limits<int>::max();
+        int most = 0;
+        int stateless = 0;
+        for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
+            prepare(test, seed);
+            const auto before = battle().fighters;
+            ASSERT_EQ(Magic::UseMagic(test.move), "") << "seed " << seed;
+            battle().onceGetBattleLog();
+            const Fighter& user = battle().fighters[test.user];
+            const Fighter& other = battle().fighters[target];
+            const auto paid = [&](BatDataType pool) { return before[test.user][pool] - user[pool]; };
+            prices.emplace(paid(test.cost.pool), paid(otherPool), paid(Bat::kHp));
+
+            const int damage = before[target][Bat::kHp] - other[Bat::kHp];
+            const bool lands = damage > 0 || test.damage.most == 0;
+            if (lands) {
+                ++landed;
+                least = std::min(least, damage);
+                most = std::max(most, damage);
+            }
+            const std::optional<State>& state = lands ? test.onLanding : test.onMiss;
+            stateless += state && !has(user, other, *state);
+        }
+        EXPECT_EQ(prices, (std::set{std::tuple{test.cost.amount, 0, test.cost.hp}}));
+        EXPECT_GE(landed * 100, test.landsIn100.least * kSeeds);
+        EXPECT_LE(landed * 100, test.landsIn100.most * kSeeds);
+        if (landed > 0) {
+            EXPECT_GE(least, test.damage.least);
+            EXPECT_LE(most, test.damage.most);
+        }
+        EXPECT_EQ(stateless, 0);
+    }
 }
+
+TEST_F(MoveTable, APassiveMoveOrOneSwitchedOffIsRefusedFreeOfCharge) {
+    for (int move = 0; move < MoveId::kCount; ++move) {
+        for (const bool switchedOff : {false, true}) {
+            if (!switchedOff && !Magic::MAGIC_BEIDONG[move]) continue;
+            SCOPED_TRACE(Magic::MAGIC_NAME[move]);
+            begin();
+            Magic::MAGIC_ENABLE[move] = !switchedOff;
+            const auto before = battle().fighters;
+            EXPECT_NE(Magic::UseMagic(move), "");
+            EXPECT_EQ(me()[kFp], before[kHero][kFp]);
+            EXPECT_EQ(me()[kMp], before[kHero][kMp]);
+            EXPECT_TRUE(battle().pending.changes.empty());
+        }
+    }
+}
+
+}  // namespace
