@@ -1454,8 +1454,8 @@ const std::vector<Claim>& claims() {
         }
         list.push_back({"regions.html", "招架若还是掌法，拿着兵器就不算数，「查看」里的战斗等级也要低好几级",
                         "八卦门, 青龙坛的地图, 招架掌法", "比招架选刀低的战斗等级", palmParryLevels, 3, 15, "级"});
-        regions("空着手打的尹贺谷弟子刚拿到地罡坛地图（六十一级上下）就去，坛主一个人有五到七成", "五到七成",
-                "尹贺谷", "地罡坛的地图", "地罡坛主", npc(kEarthStarLord), 130001, nullptr, "", kBareHanded);
+        regions("空着手打的尹贺谷弟子刚拿到地罡坛地图（六十一级上下）就去，坛主一个人有五到七成", "五到七成", "尹贺谷",
+                "地罡坛的地图", "地罡坛主", npc(kEarthStarLord), 130001, nullptr, "", kBareHanded);
         regions("练到六十五级上下再去，有六七成", "六七成", "尹贺谷", "地罡坛的地图", "地罡坛主", npc(kEarthStarLord),
                 0, nullptr, "", kBareHanded);
         list.push_back({"regions.html", "赏格却至少有一千五百六十六点经验", "八卦门, 七门 11 级",
