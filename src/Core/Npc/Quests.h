@@ -35,6 +35,11 @@ void offer(const Barter& barter);
 /// The talk of a character who barters; false for any other.
 bool talkOfBarter(int npc);
 
+/// The talk of an NPC who gives a step of content/quest_steps.tsv: he offers it, waits for it, pays for it once.
+void talkOfStep(int npc);
+/// Marks the steps that asked for a win over `npc` as done, once they have been given.
+void noteStepWin(int npc);
+
 /// The two ends of the stone errand.
 void talkAtQuarry();
 void talkAtBuildingSite();
