@@ -31,13 +31,16 @@ bool fulfilled(const QuestStep& step, int state) {
     }
 }
 
+/// The reward, two parts a line, so that no number is broken across the lines of the box.
 std::string rewardText(const QuestStep& step, std::int64_t potential) {
-    std::string text = task::award;
+    std::vector<std::string> parts;
     for (const NpcItem& item : step.items)
-        if (item.id > 0) text += platform::format("%s×%d ", Items::item_names[item.id].c_str(), item.count);
-    if (step.money > 0) text += platform::format("%d金钱 ", step.money);
-    if (step.exp > 0) text += platform::format("%d%s", step.exp, task::award_exp);
-    if (potential > 0) text += platform::format("%lld%s", static_cast<long long>(potential), task::award_potential);
+        if (item.id > 0) parts.push_back(platform::format("%s×%d", Items::item_names[item.id].c_str(), item.count));
+    if (step.money > 0) parts.push_back(platform::format("%d金钱", step.money));
+    if (step.exp > 0) parts.push_back(platform::format("%d点经验", step.exp));
+    if (potential > 0) parts.push_back(platform::format("%lld点潜能", static_cast<long long>(potential)));
+    std::string text = "你被奖励了：";
+    for (std::size_t part = 0; part < parts.size(); ++part) text += (part % 2 == 0 ? "\n" : " ") + parts[part];
     return text;
 }
 
