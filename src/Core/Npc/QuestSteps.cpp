@@ -72,19 +72,22 @@ const QuestStep* stepOf(int npc) {
 
 void quests::talkOfStep(int npc) {
     const QuestStep* step = stepOf(npc);
-    if (step == nullptr) return task::CommonDialog();
-    int& state = stateOf(*step);
-    if (state == QuestStep::kRewarded) return UI::Say(step->afterRow);
-    if (state == 0) {
-        state = QuestStep::kGiven;
-        return UI::Say(step->offerRow);
-    }
-    if (!fulfilled(*step, state)) return UI::Say(step->waitingRow);
-    reward(*step);
+    step == nullptr ? task::CommonDialog() : talkOfStep(*step);
 }
 
-void quests::noteStepWin(int npc) {
-    for (const QuestStep& step : NPC::quest_steps)
+void quests::talkOfStep(const QuestStep& step) {
+    int& state = stateOf(step);
+    if (state == QuestStep::kRewarded) return UI::Say(step.afterRow);
+    if (state == 0) {
+        state = QuestStep::kGiven;
+        return UI::Say(step.offerRow);
+    }
+    if (!fulfilled(step, state)) return UI::Say(step.waitingRow);
+    reward(step);
+}
+
+void quests::noteStepWin(int npc, std::span<const QuestStep> steps) {
+    for (const QuestStep& step : steps)
         if (step.asks == QuestStep::kBeat && step.what == npc && stateOf(step) == QuestStep::kGiven)
             stateOf(step) = QuestStep::kFoeBeaten;
 }
