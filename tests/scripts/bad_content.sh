@@ -89,6 +89,22 @@ expect make_content.py shops.tsv $((shop + 1)) "$((shop + 1))s/^FlowerGirl/AuntA
     "npc: 'AuntAqing' is used twice, first at line $shop"
 expect make_content.py shops.tsv "$shop" "${shop}s/^AuntAqing/OldTailor/" \
     "npc: OldTailor trades in a scene of his own, which never opens this shop"
+# A quest step names an NPC who talks of it, things and lines that are there, and a slot of the hero's run of steps;
+# an NPC has one step at a time, and one who talks of his step has a row.
+step=$(row quest_steps.tsv 1)
+aqing=$(grep -n '	AuntAqing	' "$root/content/npcs.tsv" | cut -d: -f1)
+expect make_content.py quest_steps.tsv "$step" "${step}s/\tUncleDu\t/\tUncleDoo\t/" "npc: 'UncleDoo' is unknown"
+expect make_content.py quest_steps.tsv "$step" "${step}s/bring 干柴/bring 湿柴/" "asks: '湿柴' is unknown"
+expect make_content.py quest_steps.tsv "$step" "${step}s/\tUncleDuOffer\t/\tUncleDuHello\t/" \
+    "offer: 'UncleDuHello' is unknown"
+expect make_content.py quest_steps.tsv "$step" "${step}s/^0\t/40\t/" \
+    "id: the hero's save keeps steps 0-39 (Ud::kStepCount in src/Core/Player/HeroSlots.h)"
+expect make_content.py quest_steps.tsv "$step" "${step}s/\tUncleDu\t/\tAuntAqing\t/" \
+    "npc: AuntAqing talks of 'special', at content/npcs.tsv:$aqing, so nobody hears of this step"
+expect make_content.py quest_steps.tsv $((step + 1)) "${step}p; $((step))s/^0\t/1\t/" \
+    "npc: 'UncleDu' is used twice, first at line $step"
+expect make_content.py npcs.tsv "$urchin" "${urchin}s/\tspecial\t-\t/\tstep\t-\t/" \
+    "talk: Urchin talks of his step, but quest_steps.tsv has no row for Urchin"
 # A row that the game would never read after an earlier one of the same NPC, move or event.
 theft=$(row thefts.tsv 1)
 expect make_content.py thefts.tsv $((theft + 1)) "$((theft + 1))s/^[A-Za-z0-9]*/TangHuaiyi/" \

@@ -1,6 +1,6 @@
 """Puts the generated files together."""
 
-from . import cpp, items, maps, npcs, skills, sizes, special_moves, texts, vocabulary
+from . import cpp, items, maps, npcs, skills, sizes, special_moves, steps, texts, vocabulary
 from .catalogue import Catalogue
 from .table import keys_of
 
@@ -19,6 +19,7 @@ MEASURED = {
     "ChattyNpcs": "NPCINFO::NPC_mutiltalk",
     "BarringNpcs": "NPC::NPC_AliveNotPass",
     "Thefts": "NPC::NPC_drop_hidden_item",
+    "QuestSteps": "NPC::quest_steps",
     "Villains": "VeskData::bad_man_based_npc",
     "HideoutRegions": "VeskData::bad_man_map",
     "TakeoffMaps": "VeskData::flyable_map",
@@ -44,6 +45,7 @@ def generate(content_dir):
         **items.tables(catalogue),
         **skills.tables(catalogue),
         **npcs.tables(catalogue, world),
+        **steps.tables(catalogue),
         **vocabulary.tables(catalogue, world),
         **special_moves.tables(moves),
     }

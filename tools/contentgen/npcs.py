@@ -1,6 +1,6 @@
 """The NPCs: who they are, how they fight, what they carry and sell."""
 
-from . import sizes
+from . import sizes, steps
 from .table import index_by, read_parallel, read_table
 
 STATS = (
@@ -20,7 +20,7 @@ OWN_COUNTERS = ("OldTailor", "LuChangqing")
 
 
 def _attributes(catalogue, who, stats):
-    talk = who.choice("talk", catalogue.dialog_ids | {"special": -1}, blank=0)
+    talk = who.choice("talk", catalogue.dialog_ids | {"special": -1, "step": steps.STEP_TALK}, blank=0)
     role = who.choice("role", catalogue.sect_ids | {"trader": TRADER}, blank=0)
     numbers = (stats.int(column, 1 if column in ("agility", "aptitude") else 0) for column in STATS)
     return (talk, role, who.int("age", 10, 1000), *numbers, 0, 0)

@@ -61,6 +61,9 @@ BOUNTIES = Fixed("BountyNpcs", "VeskData::kill_task_table", 147)
 KIT_ITEMS = Fixed("KitItems", "NPCINFO::NPC_item", 5)
 SHOP_GOODS = Fixed("ShopGoods", "NPC::NPC_sell_list", 15)
 NPC_SKILLS = Fixed("NpcSkills", "an NPC's row of skills", 15)
+# The hero's saved steps, a run of Ud::kStepCount slots, and what one step gives besides money, experience and potential.
+STEP_SLOTS = Fixed("StepSlots", "the hero's saved steps", 40)
+STEP_REWARDS = Fixed("StepRewards", "NPC::quest_steps", 3)
 # The labels of the map events 0-49, which a map's event row codes as 1000-1049.
 EVENT_LABELS = Fixed("EventLabels", "NPC::Event_names", 50)
 # The base skill of each weapon type 0-16 and of each skill type 0-7.

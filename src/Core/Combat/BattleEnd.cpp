@@ -7,6 +7,7 @@
 #include "Core/Combat/FightPoints.h"
 #include "Core/Combat/SuitExt.h"
 #include "Core/Map/Map.h"
+#include "Core/Npc/Quests.h"
 #include "Core/Npc/Task.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/Ids.h"
@@ -169,6 +170,7 @@ bool Battle::keepWhatFits() {
 
 void Battle::payOut(int money) {
     points::fights::regions.won(opponentId);
+    quests::noteStepWin(opponentId);
 
     Player& hero = *Player::si();
     for (const NpcItem& item : loot) {

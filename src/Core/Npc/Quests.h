@@ -1,8 +1,10 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "Core/Npc/Task.h"
+#include "Core/Res/NPC.h"
 
 /// What the talks and quests of this folder share.
 namespace quests {
@@ -34,6 +36,13 @@ struct Barter {
 void offer(const Barter& barter);
 /// The talk of a character who barters; false for any other.
 bool talkOfBarter(int npc);
+
+/// The talk of an NPC who gives a step of content/quest_steps.tsv: he offers it, waits for it, pays for it once.
+void talkOfStep(int npc);
+/// The same talk, of one step.
+void talkOfStep(const QuestStep& step);
+/// Marks those of `steps` that asked for a win over `npc` as done, once they have been given.
+void noteStepWin(int npc, std::span<const QuestStep> steps = NPC::quest_steps);
 
 /// The two ends of the stone errand.
 void talkAtQuarry();

@@ -54,6 +54,7 @@ void answer(int npc) {
         talk == NPCATTRIB::kCommonTalk && pass > 0 && KTLR::Map::MapPassable(npc))
         return UI::Say(platform::format("没有%s，谁也别想从这里过去。", Items::item_names[pass].c_str()));
     if (talk == NPCATTRIB::kCommonTalk) return task::CommonDialog();
+    if (talk == NPCATTRIB::kStepTalk) return quests::talkOfStep(npc);
     if (talk < 0) return task::SpecialDialog(npc);
     speak(pickOwnLine(npc, talk));
 }

@@ -70,6 +70,10 @@ constexpr int kEldersBeaten = 167;      ///< bits 0-3 the four elders, bit 4 the
 constexpr int kPuzzleDigits = 168;      ///< the hidden-weapon room's code as entered so far
 constexpr int kBoxWeaponsLoaded = 169;  ///< hidden weapons loaded into the clan's box, 0-6
 
+// The quest steps of content/quest_steps.tsv, by the step's id: 0 not given, then `QuestStep::State`
+constexpr int kFirstStep = 170;
+constexpr int kStepCount = 40;
+
 // The hero himself
 constexpr int kPlacesVisited = 251;   ///< bit 0: the Miao village, which opens the flight there
 constexpr int kKeepPortrait = 252;    ///< not 0: a worn skin does not change the hero's look

@@ -11,9 +11,10 @@ struct NPCATTRIB {
     static constexpr int kColumns = 25;
     static constexpr int kCommonTalk = 0;
     static constexpr int kSpecialTalk = -1;
+    static constexpr int kStepTalk = -2;  ///< he talks of his row of `NPC::quest_steps`
     static constexpr int kTrader = 255;
 
-    int talk;      ///< `kCommonTalk`, `kSpecialTalk` or his own dialog row
+    int talk;      ///< `kCommonTalk`, `kSpecialTalk`, `kStepTalk` or his own dialog row
     int class_id;  ///< the sect he takes disciples for, 0 for none, or `kTrader`
     int age;
     int exp;
@@ -93,6 +94,27 @@ struct HiddenDrop {
     std::array<Loot, 2> loot;
 };
 
+/// A quest step that an NPC gives, from a row of content/quest_steps.tsv.
+struct QuestStep {
+    enum Asks { kBring, kBeat, kLevel };
+    /// What the hero's slot `Ud::kFirstStep + slot` holds; 0 before the step is given.
+    enum State { kGiven = 1, kFoeBeaten, kRewarded };
+
+    int slot;
+    int npc;
+    int asks;
+    int what;   ///< the item to bring or the NPC to beat; 0 for a level
+    int count;  ///< the pieces to bring, or the level to reach
+    int offerRow;
+    int waitingRow;
+    int thanksRow;
+    int afterRow;
+    std::array<NpcItem, TableSize::kStepRewards> items;  ///< an id of 0 is an empty place
+    int money;
+    int exp;
+    int potential;  ///< multiplied by the hero's rate of potential, as every gain of it is
+};
+
 /// The NPCs as compiled in. The rows are in content/.
 class NPCINFO {
 public:
@@ -124,6 +146,7 @@ public:
     static const std::array<int, kCount> NPC_try_info;
     static const std::array<int, TableSize::kBarringNpcs> NPC_AliveNotPass;  ///< those who bar the way while they live
     static const std::array<HiddenDrop, TableSize::kThefts> NPC_drop_hidden_item;
+    static const std::array<QuestStep, TableSize::kQuestSteps> quest_steps;
     static constexpr std::array<int, 10> NPC_taofan_images{159, 161, 163, 165, 169, 175, 181, 189, 192, 214};
 
     static constexpr bool isValid(int npc) { return npc >= 0 && npc < kCount; }

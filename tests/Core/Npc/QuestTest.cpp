@@ -4,6 +4,7 @@
 #include "Core/Combat/Battle.h"
 #include "Core/Map/Map.h"
 #include "Core/Npc/NpcMenus.h"
+#include "Core/Npc/Quests.h"
 #include "Core/Npc/Task.h"
 #include "Core/Player/Player.h"
 #include "Core/Res/DialogIds.h"
@@ -108,6 +109,50 @@ TEST_F(Quests, ErrandsNameOnlyPeopleWhoStandOnAMap) {
             shownBy(ask);
             EXPECT_TRUE(placed.contains(state[slot])) << "NPC " << state[slot];
         }
+    }
+}
+
+TEST_F(Quests, AStepOfAWinOrALevelIsDoneOnlyOnceGivenAndPaysOnce) {
+    const QuestStep bring = NPC::quest_steps.at(0);
+    QuestStep beat = bring;
+    beat.asks = QuestStep::kBeat;
+    beat.what = NpcId::kUrchin;
+    beat.slot = Ud::kStepCount - 1;
+    QuestStep level = beat;
+    level.asks = QuestStep::kLevel;
+    level.what = 0;
+    level.count = 30;
+    const QuestStep steps[] = {beat, level};
+    const auto heard = [this](const QuestStep& step, int row) {
+        const std::string line = UI::readDialogText(row).substr(0, 15);
+        EXPECT_NE(shownBy([&] { quests::talkOfStep(step); }).find(line), std::string::npos) << line;
+    };
+    struct Case {
+        const QuestStep& step;
+        std::function<void()> doIt;
+    };
+    const Case cases[] = {
+        {beat, [&steps] { quests::noteStepWin(NpcId::kUrchin, steps); }},
+        {level, [this] { run("teach BasicFist 500"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step.asks);
+        int& state = hero.ud.at(Ud::kFirstStep + c.step.slot);
+        state = 0;
+        // A win before the step is given, or over somebody else, does not count.
+        quests::noteStepWin(NpcId::kUrchin, steps);
+        quests::noteStepWin(NpcId::kPedlar, steps);
+        heard(c.step, c.step.offerRow);
+        EXPECT_EQ(state, QuestStep::kGiven);
+        quests::noteStepWin(NpcId::kPedlar, steps);
+        heard(c.step, c.step.waitingRow);
+        c.doIt();
+        const std::int64_t exp = hero.exp;
+        heard(c.step, c.step.thanksRow);
+        EXPECT_EQ(state, QuestStep::kRewarded);
+        EXPECT_EQ(hero.exp, exp + c.step.exp);
+        heard(c.step, c.step.afterRow);
+        EXPECT_EQ(hero.exp, exp + c.step.exp);
     }
 }
 
