@@ -20,6 +20,7 @@ TEST_F(ReaderTest, AnOverrideStartsFromTheCompiledRowAndRowsAreBounded) {
     EXPECT_EQ(Res::readtext(TextTable::kCount, 0), "");
     EXPECT_EQ(VeskData::levelWord(500), "返璞归真");
     EXPECT_EQ(VeskData::GetSkillLvDesc(500), "不堪一击「二周天」");
+    EXPECT_EQ(VeskData::GetSkillLvDesc(1200), "傲视群雄「三周天」");
 }
 
 TEST_F(ReaderTest, OnlyTheClosedPairsOfASkillRowCount) {
