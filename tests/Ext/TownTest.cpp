@@ -78,6 +78,9 @@ TEST_F(TownTest, SolvedCasePaysAPageOrExperience) {
     run("is item[FlowerFragment5] 1\nis exp 0\nkey confirm\nwin\nleave\nset exp 0\nset potential 0\nset hp 100");
     solve("25 4");
     run("is exp 215\nis potential 86\nis bs 1");
+    run("key confirm\nwin\nleave\nset exp 0\nset potential 0\nset hp 100\nset bliss 10");
+    solve("25 4");
+    run("is exp 275\nis potential 116");
 }
 
 TEST_F(TownTest, RaceGivesEveryPlaceOnce) {

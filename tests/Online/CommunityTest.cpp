@@ -187,8 +187,8 @@ TEST_F(CommunityTest, AFounderIsShownHisMembersAndNotTheGuildsHeHadListed) {
     platform::answerAllRequestsWith(R"({"err":0,"data":[{"id":12,"name":"嵩山"}]})");
     run("visit CommunityBoard\nkey confirm 2\nexpect 嵩山\nleave");
     platform::answerAllRequestsWith(std::nullopt);
-    run("key confirm\nkey down\nkey confirm\ntype 华山\ntap 创建\ntap 知道了\nkey confirm 2\nexpect 令狐㊣\nreject "
-        "嵩山");
+    run("key confirm\nkey down\nkey confirm\ntype 华山\ntap 创建\ntap 知道了\nkey confirm 2\nexpect 令狐㊣\nexpect "
+        "单身男\nreject 嵩山");
 }
 
 TEST_F(CommunityTest, TheLongestGuildNameStaysInItsBarAndTheLongestMemberNameInItsColumn) {

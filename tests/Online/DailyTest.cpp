@@ -11,6 +11,7 @@
 #include "Platform/Device/Clock.h"
 #include "Platform/Device/Random.h"
 #include "Platform/Net/Http.h"
+#include "Platform/Strings.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -87,6 +88,17 @@ TEST_F(DailyTest, TheBoardWrapsSurvivesAShorterListAndLeavesNoTimerBehind) {
     run("key down\nexpect 1. top\nleave");
     LREventListener::setEnable(false);
     run("wait 11\nis keys 0");
+}
+
+TEST_F(DailyTest, EachRankingStoneFetchesItsOwnList) {
+    platform::answerAllRequestsWith(R"({"err":0,"data":{"rank":0,"list":[{"name":"top","sexcl":1}]}})");
+    for (const auto& [stone, type] : {std::pair{"DesertRanking", MTTDType::kDesert},
+                                      {"MineRanking", MTTDType::kStarMine},
+                                      {"RuinsRanking", MTTDType::kBlackRuins}}) {
+        run(platform::format("visit %s\nkey confirm\nwait 1\nexpect 1. top\nleave", stone));
+        EXPECT_EQ(Online::m_ranksMap[type].size(), 1U) << stone;
+    }
+    EXPECT_EQ(Online::m_ranksMap.size(), 3U);
 }
 
 TEST_F(DailyTest, ALeaderDropsByTheRollAndGrowsWithHisDefeats) {

@@ -598,6 +598,10 @@ TEST_F(AccountsTest, AGuildsNameIsRefusedForWhatAnAccountsIsRefused) {
         const Json reply = founder(++founders).send("gonghui_new", {{"name", name}});
         return reply["err"].toInt() == 0 ? std::string() : reply["desc"].toText();
     });
+    // And it is shorter.
+    EXPECT_TRUE(founder(++founders).may("gonghui_new", {{"name", std::string(16, 'g')}}));
+    EXPECT_EQ(founder(++founders).send("gonghui_new", {{"name", std::string(17, 'h')}})["desc"].toText(),
+              "公会名称须为1到16个字");
 }
 
 TEST_F(AccountsTest, GuessesAtAChineseNameInAnyOfItsFormsCountTogether) {

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "Core/Combat/AttackRows.h"
 #include "Core/Combat/DuelTest.h"
 #include "Core/Combat/MoveUse.h"
 #include "Core/Combat/SuitExt.h"
@@ -127,6 +128,24 @@ TEST_F(Duel, ArmourHoldsBackSevenTenthsUnlessTheBlowHasArmourBreak) {
     me()[Bat::kCritChance] = 10000;
     me()[Bat::kCritRate] = 5000;
     EXPECT_EQ(blow(), bare + bare / 2);
+}
+
+// The second of the blood seals' rows adds three tenths of the life that the foe has over the striker, and never
+// takes any away.
+TEST_F(Duel, ABloodSealAddsAShareOfTheFoesLeadInLife) {
+    begin();
+    fixRolls(kLucky);
+    battle().trick = {.move = AttackRows::kBloodSeals.first + 1};
+    const auto sealed = [] {
+        const int damage = battle().PhyAttack(true, false);
+        battle().ClearActiveQueue();
+        return damage;
+    };
+    const int even = sealed();
+    for (const auto& [foeHp, extra] : {std::pair{11000, 300}, {9000, 0}}) {
+        foe()[Bat::kHp] = foeHp;
+        EXPECT_EQ(sealed(), even + extra) << foeHp;
+    }
 }
 
 TEST_F(Duel, TheHitChanceKeepsItsBoundsWhateverTheValues) {

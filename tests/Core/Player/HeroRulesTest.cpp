@@ -1,6 +1,8 @@
 #include "Core/Player/Player.h"
 #include "Core/Res/Ids.h"
 #include "Core/Res/Items.h"
+#include "Core/Res/Messages.h"
+#include "Core/Res/Res.h"
 #include "Core/Shell/VeskTemp.h"
 #include "Platform/Device/Random.h"
 #include "support/GameTest.h"
@@ -218,6 +220,32 @@ TEST_F(HeroRulesTest, ARevivalUndoesADeathButForItsRounding) {
     run("is money 802\nis exp 900\nis bliss -2\nis skill[BasicFist] 0");
     hero.PlayerDeadUseHuanhundan();
     run("is money 1002\nis exp 1000\nis bliss 3\nis skill[BasicFist] 1\nis item[RevivalPill] 0");
+}
+
+// Catching breath needs fifty of force, in its level and in store, and healing a wound a hundred and fifty.
+TEST_F(HeroRulesTest, BreathAndHealingNeedTheirForceBothLearntAndInStore) {
+    struct Case {
+        std::string (Player::*exercise)();
+        int level, store;
+        Message outcome;
+    };
+    const Case kCases[] = {
+        {&Player::Breathing, 50, 50, Message::kBreathDone},
+        {&Player::Breathing, 49, 50, Message::kBreathNeedsForce},
+        {&Player::Breathing, 50, 49, Message::kBreathNeedsForce},
+        {&Player::Recovery, 150, 150, Message::kHealingEffort},
+        {&Player::Recovery, 149, 150, Message::kHealingNeedsForce},
+        {&Player::Recovery, 150, 149, Message::kHealingNeedsForce},
+    };
+    run("teach BasicForce 100\nteach TaijiForce 40\nselect TaijiForce");
+    for (const Case& c : kCases) {
+        hero.hp_full = 400;
+        hero.hp_max = 300;
+        hero.hp = 200;
+        hero.fp_level = c.level;
+        hero.fp = c.store;
+        EXPECT_EQ((hero.*c.exercise)(), Res::message(c.outcome)) << c.level << " " << c.store;
+    }
 }
 
 TEST_F(HeroRulesTest, TheTickHealsWhileFoodAndWaterLastAndEndsThePotentialBonus) {

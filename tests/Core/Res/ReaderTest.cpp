@@ -20,6 +20,7 @@ TEST_F(ReaderTest, AnOverrideStartsFromTheCompiledRowAndRowsAreBounded) {
     EXPECT_EQ(Res::readtext(TextTable::kCount, 0), "");
     EXPECT_EQ(VeskData::levelWord(500), "返璞归真");
     EXPECT_EQ(VeskData::GetSkillLvDesc(500), "不堪一击「二周天」");
+    EXPECT_EQ(VeskData::GetSkillLvDesc(1200), "傲视群雄「三周天」");
 }
 
 TEST_F(ReaderTest, OnlyTheClosedPairsOfASkillRowCount) {
@@ -32,8 +33,9 @@ TEST_F(ReaderTest, OnlyTheClosedPairsOfASkillRowCount) {
 
 TEST_F(ReaderTest, EachRangeOfImageIdsHasItsFolder) {
     const std::pair<int, const char*> kFiles[] = {
-        {-1, "editbox.png"},          {1999, "png/1999.png"}, {2010, "png/r.png"},  {2011, "editbox.png"},
-        {20999, "mutinpc/20999.png"}, {21000, "mini/0.png"},  {21300, "108/0.png"}, {30001, "editbox.png"}};
+        {-1, "editbox.png"},          {1999, "png/1999.png"}, {2010, "png/r.png"},   {2011, "editbox.png"},
+        {20999, "mutinpc/20999.png"}, {21000, "mini/0.png"},  {21001, "mini/1.png"}, {21300, "108/0.png"},
+        {21301, "108/1.png"},         {30001, "editbox.png"}};
     for (const auto& [id, file] : kFiles) EXPECT_EQ(Res::imageFile(id), file);
     EXPECT_EQ(Res::loadimage(1999), Res::loadimage(-1)) << "a missing file gives the fallback";
 }
@@ -41,6 +43,7 @@ TEST_F(ReaderTest, EachRangeOfImageIdsHasItsFolder) {
 TEST_F(ReaderTest, AnNpcStartsAsHisTemplateAndTheSkinShopHasASeason) {
     EXPECT_EQ(NPC::NPC_attrib[NpcId::kContender].hp, 99999999);
     EXPECT_EQ(NPC::CopyItemList(NpcId::kGrandet), 0);
+    EXPECT_EQ(NPC::CopyItemList(NpcId::kMarcoLopo), 12) << "out of season until the service says otherwise";
     run("param skin_chris 0");
     EXPECT_EQ(NPC::CopyItemList(NpcId::kMarcoLopo), 12);
     run("param skin_chris 1");
