@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "Core/Player/Player.h"
 #include "Core/Res/Ids.h"
 #include "Core/Res/Items.h"
@@ -244,7 +246,8 @@ TEST_F(HeroRulesTest, BreathAndHealingNeedTheirForceBothLearntAndInStore) {
         hero.hp = 200;
         hero.fp_level = c.level;
         hero.fp = c.store;
-        EXPECT_EQ((hero.*c.exercise)(), Res::message(c.outcome)) << c.level << " " << c.store;
+        const std::string said = std::invoke(c.exercise, hero);
+        EXPECT_EQ(said, Res::message(c.outcome)) << c.level << " " << c.store;
     }
 }
 
