@@ -121,6 +121,32 @@ TEST_F(DailyTest, ALeaderDropsByTheRollAndGrowsWithHisDefeats) {
     EXPECT_EQ(NPC::NPC_attrib[47].exp, NPCINFO::NPC_attribute[47].exp * 7 / 2);
 }
 
+// The shadow play pays by the hero's level: 51 potential a level and up to 20 more, 45 experience and up to 25 more,
+// at least 256 of each, and a gem on 69 rolls in a hundred.
+TEST_F(DailyTest, TheShowPaysByTheHerosLevelAndAGemOnSixtyNineRollsInAHundred) {
+    run("teach BasicFist 60\nteach BasicForce 60\nteach BasicParry 60\nteach BasicLight 60");
+    Player& hero = *Player::si();
+    const std::int64_t level = hero.GetPlayerLevel();
+    ASSERT_GT(level * 45, 256);
+    struct Case {
+        std::uint32_t potentialRoll, expRoll, gemRoll;
+        std::int64_t potentialPerLevel, expPerLevel;
+        int gems;
+    };
+    const Case cases[] = {{0, 0, 30, 51, 45, 0}, {20, 25, 31, 71, 70, 1}, {21, 26, 99, 51, 45, 1}};
+    for (const Case& each : cases) {
+        hero.potential = hero.exp = 0;
+        hero.bs = 0;
+        NetTaskExt::beginShowAdTime = static_cast<int>(SafeStore::secondsOfNow()) - 10;
+        platform::scriptRandom({each.potentialRoll, each.expRoll, each.gemRoll});
+        NetTaskExt::Ad_GetRewardCallback(1);
+        EXPECT_EQ(hero.potential, level * each.potentialPerLevel) << each.potentialRoll;
+        EXPECT_EQ(hero.exp, level * each.expPerLevel) << each.expRoll;
+        EXPECT_EQ(hero.bs, each.gems) << each.gemRoll;
+        run("leave");
+    }
+}
+
 TEST_F(DailyTest, TheCooliesHintsDecideTheChiefsMoves) {
     using namespace MoveId;
     const std::pair<int, std::vector<int>> cases[] = {
