@@ -88,6 +88,29 @@ TEST_F(LifecycleTest, ARatingIsRewardedOnceAndOnlyAfterAWhile) {
     EXPECT_EQ(rate("away 50"), 0) << "within five days";
 }
 
+TEST_F(LifecycleTest, ARatingIsRewardedFromLevelSixteenAndNotToAHeroWhoHasTheHelmet) {
+    const auto rate = [&] {
+        Setting::saveInt(0, "ratever");
+        GameCenter::backforEvalet = SafeStore::secondsOfNow();
+        run("away 50");
+        return Player::si()->GetItemCount(ItemId::kMilitiaSuitHead);
+    };
+    Player& hero = *Player::si();
+    hero.item_package = {};
+    const auto teachBasics = [&](int level) {
+        for (const char* skill : {"BasicForce", "BasicLight", "BasicFist", "BasicParry"})
+            run(platform::format("teach %s %d", skill, level));
+    };
+    teachBasics(45);
+    ASSERT_EQ(hero.GetPlayerLevel(), 15);
+    EXPECT_EQ(rate(), 0);
+    teachBasics(48);
+    ASSERT_EQ(hero.GetPlayerLevel(), 16);
+    EXPECT_EQ(rate(), 1);
+    ASSERT_EQ(hero.ExistItem(ItemId::kMilitiaSuitHead, 1), 0);
+    EXPECT_EQ(rate(), 1) << "the helmet in the first slot";
+}
+
 TEST_F(LifecycleTest, AMultiplierAboveTenEndsWithItsBonus) {
     Setting::setQianBei(20);
     run("set lasting_tasks[23] 20\nset lasting_tasks[24] 15\nwait 10\nis potential_rate 15\nwait 20\nis potential_rate "

@@ -59,6 +59,18 @@ TEST_F(CommunityTest, MessagesAreShownOneAtATimeAndOnlyMarriageOnesPassTheTurn) 
     EXPECT_TRUE(Online::handleMessageList.empty());
 }
 
+TEST_F(CommunityTest, TheSpouseIsDrawnWithTheFirstPortraitOfTheOtherSex) {
+    const std::pair<int, int> kCases[] = {{0, 20013}, {1, 20001}};
+    for (const auto& [sex, sprite] : kCases) {
+        SCOPED_TRACE(sex);
+        Player::si()->married = 0;
+        Player::si()->sex = sex;
+        arrive("1001", "jh");
+        run("wait 1\ntap 同意\nwait 1\nis married 1");
+        EXPECT_EQ(Player::si()->puren[Puren::kSpouseSprite], sprite);
+    }
+}
+
 TEST_F(CommunityTest, AWaitIsNeverLongerThanItsLengthAndARefusalEndsIt) {
     UserConfig::getInstance()._lastMarrirTime = SafeStore::secondsOfNow() + 86400;
     EXPECT_EQ(Online::canSendMarrir(), -3600);

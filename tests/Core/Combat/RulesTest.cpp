@@ -248,6 +248,21 @@ TEST_F(Duel, AVillainNowAndThenLeavesGemsOrStones) {
     }
 }
 
+TEST_F(Duel, AnAltarsLordTakesBackOneCopyOfHisMapEvenFromTheFirstSlot) {
+    const struct { int maps, left; } cases[] = {{1, 0}, {2, 1}};
+    Player& hero = *Player::si();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.maps);
+        begin(NpcId::kAzureDragonLord);
+        hero.item_package = {};
+        for (int map = 0; map < test.maps; ++map) hero.GainOneItem(ItemId::kAzureDragonMap);
+        ASSERT_EQ(hero.ExistItem(ItemId::kAzureDragonMap, 1), 0);
+        battle().TaskEnd(NpcId::kAzureDragonLord, [](int) {});
+        run("wait 0.1\nexpect 50000点经验\nkey confirm");
+        EXPECT_EQ(hero.GetItemCount(ItemId::kAzureDragonMap), test.left);
+    }
+}
+
 TEST_F(Duel, LifeStealReturnsAShareOfASmallBlow) {
     begin();
     me()[Bat::kHp] = 5000;

@@ -79,10 +79,21 @@ protected:
 // clang-format off
 std::vector<MoveCase> SpecialMoves::cases() {
     const SkillNeed way{kCelestialWay, 0};
+    // The leader has more inner force, fighting level and experience; both stay below level 50.
+    const auto ahead = [](Fighter& leader, Fighter& behind) {
+        leader[Bat::kFp] = 4000;
+        behind[Bat::kFp] = 400;
+        leader[Bat::kFightingLevel] = 40;
+        behind[Bat::kFightingLevel] = 0;
+        leader[Bat::kExperience] = 1000;
+        behind[Bat::kExperience] = 0;
+    };
     return {
     {kMeteorThrow, {{kUniversalForce, 120}, {kWildWindStaff, 120}}, kLucky, "fp-300 | hp-5000 limit-5000 | 0,6", {14, 15}},
     {kMeteorThrow, {{kUniversalForce, 0}, {kWildWindStaff, 0}}, kUnlucky, "fp-300 4:0x2 | | 0,0", {14, 16}},
     {kMeteorThrow, {{kUniversalForce, 0}, {kWildWindStaff, 0}}, kLucky, "膂力不够,无法使用绝招", {}, [] { me()[Bat::kStrength] = 32; }},
+    {kMeteorThrow, {{kUniversalForce, 0}, {kWildWindStaff, 0}}, 50, "fp-300 | hp-7500 limit-7500 | 0,6", {14, 15}, [ahead] { ahead(me(), foe()); }},
+    {kMeteorThrow, {{kUniversalForce, 0}, {kWildWindStaff, 0}}, 50, "fp-300 | | 0,0", {14, 116}, [ahead] { ahead(foe(), me()); }},
     {kRollingThunder, {{kUniversalForce, 90}}, 5, "fp-100 1:26x10 0:2600x10 | | 0,0", {12}},
     {kRedLotus, {{kUniversalForce, 120}, {kRedLotusDoctrine, 0}}, kLucky, "limit+550 fp-100 0:7x3 | | 0,6", {13},
         [] { me().buffs = {buff(BfType::kHitUp, 7, 3), buff(BfType::kHpRegen, 7, 3), buff(BfType::kPoison, 7, 3)}; }},

@@ -2,9 +2,11 @@
 
 #include "Core/Npc/Task.h"
 #include "Core/Player/Player.h"
+#include "Core/Player/SafeStore.h"
 #include "Core/Res/Ids.h"
 #include "Core/Res/NPC.h"
 #include "Core/Res/VeskData.h"
+#include "Ext/Castle/Tangmen.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -64,6 +66,17 @@ TEST_F(MapTest, EachAltarOpensToItsOwnMapAndEndsAtItsLord) {
         }
         driver.settle();
         EXPECT_TRUE(driver.sees(NPC::NPC_names[lords[altar]]));
+    }
+}
+
+TEST_F(MapTest, TheOldMasterStepsOutAfterEightSecondsOfMeditation) {
+    constexpr int kBesideTheStone = 26;
+    map.arriveAt(MapId::kTangCorridor);
+    for (const auto& [seconds, appears] : {std::pair{7.5, false}, {8.5, true}}) {
+        SCOPED_TRACE(seconds);
+        Tangmen::beginFPTime = SafeStore::timeOfNow() - seconds;
+        Tangmen::addRecoverStep();
+        EXPECT_EQ(map.eventAt(kBesideTheStone) == NpcId::kTangJian, appears);
     }
 }
 
