@@ -121,6 +121,14 @@ TEST_F(DailyTest, ALeaderDropsByTheRollAndGrowsWithHisDefeats) {
     EXPECT_EQ(NPC::NPC_attrib[47].exp, NPCINFO::NPC_attribute[47].exp * 7 / 2);
 }
 
+// A destination's description longer than its box scrolls until its last line is in the box.
+TEST_F(DailyTest, AnExpeditionsLongDescriptionScrollsToItsLastLine) {
+    NetTaskExt::onChuzheng_detail(
+        "金龙港", "第一行\n第二行\n第三行\n第四行\n第五行\n第六行\n第七行\n第八行\n第九行\n第十行\n第十一行\n末一行",
+        {});
+    run("key down\nkey confirm\nexpect 第一行\nkey down 12\nexpect 末一行\nexpect 第十一行");
+}
+
 // The shadow play pays by the hero's level: 51 potential a level and up to 20 more, 45 experience and up to 25 more,
 // at least 256 of each, and a gem on 69 rolls in a hundred.
 TEST_F(DailyTest, TheShowPaysByTheHerosLevelAndAGemOnSixtyNineRollsInAHundred) {

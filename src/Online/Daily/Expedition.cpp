@@ -18,9 +18,10 @@ struct DescriptionBox {
     static constexpr int kWidth = Video::kWidth - 6;
     static constexpr int kHeight = Video::kHeight - 2;
     static constexpr int kTitleHeight = 14;
-    static constexpr int kPageRows = (kHeight - kTitleHeight) / 6;
     static constexpr float kFontSize = 7;
     static constexpr float kLinePitch = 8.5F;
+    /// As many rows as the box holds below its title, so that the last of a long description can be scrolled into it.
+    static constexpr int kPageRows = static_cast<int>((kHeight - kTitleHeight) / kLinePitch);
 
     void onKey(int key) {
         if (key & Key::kConfirmOrCancel) {
