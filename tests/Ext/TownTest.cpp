@@ -147,6 +147,17 @@ TEST_F(TownTest, FullSetIsRewardedOnce) {
     run(claim + "key left\nis bs 3500\n" + claim + "expect 您已经领过奖品了");
 }
 
+// A student of the school leaves at his next lesson once he has reached 550, and not one level before.
+TEST_F(TownTest, AStudentGraduatesAtHisFirstLessonFromFiveHundredAndFifty) {
+    const struct { int level, after; } cases[] = {{549, 550}, {550, 0}, {551, 0}};
+    for (const auto& each : cases) {
+        Player::si()->ud[Ud::kFirstStudent] = each.level;
+        town::WG_p_add_student_level(0, 1);
+        EXPECT_EQ(Player::si()->ud[Ud::kFirstStudent], each.after) << each.level;
+        run("leave");
+    }
+}
+
 TEST_F(TownTest, GeneratedOpponentsFollowTheirLevel) {
     // A master's level: there his hit points and his hit grow faster.
     constexpr int kMaster = 200;
