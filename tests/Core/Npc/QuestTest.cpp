@@ -1,5 +1,6 @@
 #include <climits>
 #include <set>
+#include <vector>
 
 #include "Core/Combat/Battle.h"
 #include "Core/Map/Map.h"
@@ -299,6 +300,24 @@ TEST_F(Quests, TheEighthVillainIsMeasuredAgainstTheHero) {
     EXPECT_EQ(std::tuple(villain.fp, villain.fp_plus, villain.exp), std::tuple(1900, 32, 40100));
     EXPECT_EQ(villain.hp, hero.GetHPMax() * 5 / 2);
     EXPECT_EQ(task::bad_man_skill[2], 48) << "the level of his first skill";
+}
+
+// A villain's bounty grows with his number, a hundred experience and fifty potential each, up to the fortieth.
+TEST_F(Quests, AVillainsBountyGrowsWithHisNumberUpToTheFortieth) {
+    run("set exp 50000\nset fp_level 1000\nteach BasicFist 20");
+    const struct {
+        int earlier;
+        int exp;
+    } cases[] = {{38, 3900}, {39, 4000}, {50, 4000}};
+    for (const auto& each : cases) {
+        state[TempTask::kVillainActive] = 0;
+        state[TempTask::kVillainsIssued] = each.earlier;
+        state[TempTask::kVillainSeconds] = 300;
+        platform::scriptRandom(std::vector<std::uint32_t>(400, 0));
+        shownBy(task::KillWanted);
+        EXPECT_EQ(state[TempTask::kVillainExp], each.exp) << each.earlier;
+        EXPECT_EQ(state[TempTask::kVillainPotential], each.exp / 2) << each.earlier;
+    }
 }
 
 TEST_F(Quests, TheFirstVillainOfANewcomerKnowsEverythingAsWellAsHisBestArt) {
