@@ -9,6 +9,8 @@
 #include "Core/Res/VeskData.h"
 #include "Core/Shell/LREventListener.h"
 #include "Ext/Tournament/Wulin.h"
+#include "Platform/Device/Random.h"
+#include "Platform/Strings.h"
 #include "support/GameTest.h"
 
 using namespace town;
@@ -47,6 +49,34 @@ TEST_F(TownTest, AFugitiveCanBeMetInEveryHideoutAndBlocksNoDoor) {
             run(enter + "\nmeet BaiBaoshan\nkey confirm\nexpect 交谈\nleave");
             EXPECT_EQ(doors(), doorsWithoutHim);
         }
+    }
+}
+
+// The stronghold's chief pays gems for the hero's luck, a roll below a fifteenth of it, and for his ill fame, a sixth
+// of how far his name stands from the most infamous; each part is at least one and at most five.
+TEST_F(TownTest, TheChiefPaysGemsForLuckAndForIllFame) {
+    const struct {
+        int bliss, fame;
+        std::uint32_t roll;
+        int gems;
+    } cases[] = {
+        {0, -860, 0, 2},  // the most infamous, with no luck: one and one
+        {0, -620, 0, 3},  // twelve ranks from the most infamous: two
+        {0, 0, 0, 6},     // unknown: five
+        {42, 0, 2, 6},    // a roll below two
+        {45, 0, 2, 7},    // a roll below three
+        {150, 0, 7, 10},  // luck, too, pays five at most
+    };
+    for (const auto& each : cases) {
+        run(
+            platform::format("set ud[132] 3\ngoto stronghold_floor_5\nset bs 0\nset bliss %d\nset puren[16] %d\n"
+                             "fight HuHeifeng",
+                             each.bliss, each.fame));
+        run("win");
+        platform::scriptRandom({0, 0, each.roll});
+        run("key confirm");
+        EXPECT_EQ(Player::si()->bs, each.gems) << each.bliss << " " << each.fame;
+        run("leave");
     }
 }
 
