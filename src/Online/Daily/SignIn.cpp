@@ -28,9 +28,11 @@ std::string rewardText(int week) {
 std::string signIn(const SignDaysUnit& rewards) {
     const int signs = NetTaskExt::p_getSignTimesInWeek();
     const int day = NetTaskExt::p_getFactDateDaysInYear();
-    // On 1 January the last sign-in may be of the old year, so only the weekday bounds the count.
-    if (signs >= NetTaskExt::p_getFactDateDaysInWeek() || (day != 0 && day < NetTaskExt::p_getSignDaysInYear()))
-        return "今天您已经签到过了!";
+    // On 1 January the last sign-in may be of the old year, which leaves its day greater than today's. One of today
+    // leaves 1, and one of a 1 January a year ago leaves the week without a sign-in.
+    const int lastDay = NetTaskExt::p_getSignDaysInYear();
+    const bool signedToday = day != 0 ? day < lastDay : signs > 0 && lastDay == 1;
+    if (signs >= NetTaskExt::p_getFactDateDaysInWeek() || signedToday) return "今天您已经签到过了!";
     const std::string granted = rewards.runDaysUnitOper(signs, DaysUnitOper::kGrant);
     if (granted == SignDaysUnit::kNotLearned) return "失败，可能技能已满等";
     if (granted == SignDaysUnit::kBagFull) return Player::kBagFull;
